@@ -1,0 +1,10 @@
+#include "application.h"
+
+namespace zp {
+
+Application::Application() : main_(std::make_unique<Tzuvariop>())
+{
+    main_->setOpenedWindows({});
+}
+
+} // namespace zp

@@ -1,0 +1,114 @@
+#include "calculator_window.h"
+
+#include "numeric.h"
+#include "platform.h"
+#include "window_setup.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace zp {
+
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Keys that type no character pass: navigation, Delete, Tab, function
+    // keys, and Alt combinations (mnemonics).
+    if (key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
+        return false;
+    for (const char32_t typed : key->text().toUcs4())
+        if (!FilterNumericKey(typed)) {
+            platform().beep();
+            return true;
+        }
+    return false;
+}
+
+CalculatorWindow::CalculatorWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+}
+
+void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vector<QLineEdit *> results,
+                                       Recalculation recalculation)
+{
+    inputs_ = std::move(inputs);
+    results_ = std::move(results);
+    recalculation_ = recalculation;
+
+    auto *keyFilter = new NumericKeyFilter(this);
+    for (QLineEdit *input : inputs_) {
+        input->installEventFilter(keyFilter);
+        connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+    }
+    for (QLineEdit *result : results_) {
+        // Shows text only: no focus, no editing; a flat white box, black text.
+        result->setReadOnly(true);
+        result->setEnabled(false);
+        result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
+    }
+    setUpWindow(this);
+}
+
+void CalculatorWindow::recalculate()
+{
+    // QString keeps its text in UTF-16: the views below borrow it, copy nothing.
+    std::array<QString, kMaxInputs> texts;
+    std::array<std::u16string_view, kMaxInputs> views;
+    const std::size_t count = std::min(inputs_.size(), texts.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        texts[i] = inputs_[i]->text();
+        views[i] = std::u16string_view(reinterpret_cast<const char16_t *>(texts[i].utf16()), std::size_t(texts[i].size()));
+    }
+
+    ResetFloatingPoint();
+    Outcome outcome;
+    try {
+        outcome = recalculation_(InputTexts(views.data(), count));
+    } catch (const ArithmeticFault &fault) {
+        ResetFloatingPoint();
+        // The results keep their texts: none was written before the fault.
+        platform().showFault(this, QString::fromLatin1(fault.what()) + QLatin1Char('.'));
+        return;
+    }
+
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;
+        results_[i]->setText(shown ? QString::fromLatin1(outcome.texts[i]) : QString());
+    }
+}
+
+void CalculatorWindow::FormShow()
+{
+    if (inputs_.empty())
+        return;
+    inputs_.front()->setFocus(Qt::OtherFocusReason);
+    inputs_.front()->selectAll();
+}
+
+void CalculatorWindow::showEvent(QShowEvent *event)
+{
+    // Centred on the screen whenever it is shown.
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Escape does not close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zp

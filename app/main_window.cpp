@@ -1,0 +1,67 @@
+#include "main_window.h"
+
+#include "platform.h"
+#include "ui_main_window.h"
+#include "window_setup.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zp {
+
+Tzuvariop::Tzuvariop(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::Tzuvariop>())
+{
+    ui->setupUi(this);
+    setUpWindow(this);
+
+    ui->StatusPanel321->setPanelWidths(290, 0, 0, 0, 95);
+    ui->StatusPanel321->setText(QString::fromUtf8(kCopyrightLine));
+    QPalette whiteText = ui->StatusPanel321->palette();
+    whiteText.setColor(QPalette::WindowText, Qt::white);
+    ui->StatusPanel321->setPalette(whiteText);
+
+    connect(ui->Button2, &QPushButton::clicked, this, &Tzuvariop::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &Tzuvariop::Button1Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &Tzuvariop::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &Tzuvariop::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &Tzuvariop::Button5Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &Tzuvariop::Button6Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &Tzuvariop::Button7Click);
+    connect(ui->Button8, &QPushButton::clicked, this, &Tzuvariop::Button8Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &Tzuvariop::BitBtn3Click);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+Tzuvariop::~Tzuvariop() { FormDestroy(); }
+
+void Tzuvariop::FormDestroy() { platform().quitHelp(); }
+
+void Tzuvariop::openCalculator(QDialog *calculator)
+{
+    if (!calculator)
+        return;
+    hide();
+    calculator->exec();
+    show();
+}
+
+void Tzuvariop::BitBtn3Click()
+{
+    if (windows_.about)
+        windows_.about->exec();
+}
+
+void Tzuvariop::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+} // namespace zp

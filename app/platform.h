@@ -1,0 +1,31 @@
+// What the windows ask of the desktop: the beep, the fault message box and the
+// help viewer. Tests put a recording stand-in in place of the desktop.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zp {
+
+inline constexpr char kApplicationTitle[] = "Zuvario Points1.1";
+inline constexpr char kHelpFileName[] = "ZUVARIO.HLP";
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void beep() = 0;
+    // A modal box over `over`: the message, the application title as caption,
+    // an OK button and the stop icon.
+    virtual void showFault(QWidget *over, const QString &message) = 0;
+    // Shows the help topic with this context number.
+    virtual void showHelpTopic(int helpNumber) = 0;
+    // Closes the help viewer if it is open.
+    virtual void quitHelp() = 0;
+};
+
+Platform &platform();
+// Replaces the desktop (tests); nullptr puts the desktop back.
+void setPlatform(Platform *replacement);
+
+} // namespace zp

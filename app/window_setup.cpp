@@ -1,0 +1,115 @@
+#include "window_setup.h"
+
+#include "numeric.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVariant>
+
+namespace zp {
+
+void prepareApplication()
+{
+    ResetFloatingPoint();
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // The windows name Windows faces; these are their metric twins here.
+    QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // A calculator closes while the main window is hidden; only closing the
+    // main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int helpNumberOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const int number = widget->property("HelpContext").toInt();
+        if (number != 0)
+            return number;
+    }
+    return 0;
+}
+
+QIcon glyphIcon(const QString &resourcePath)
+{
+    const QImage strip(resourcePath);
+    QIcon icon;
+    const QColor olive(128, 128, 0);
+    auto transparentOlive = [&](int left, QIcon::Mode mode) {
+        QPixmap half = QPixmap::fromImage(strip.copy(left, 0, 16, 16));
+        half.setMask(half.createMaskFromColor(olive, Qt::MaskInColor));
+        icon.addPixmap(half, mode);
+    };
+    transparentOlive(0, QIcon::Normal);
+    transparentOlive(16, QIcon::Disabled);
+    return icon;
+}
+
+namespace {
+
+// The forms give font heights in pixels, as the windows were drawn on a pixel
+// grid; a form can only carry point sizes, so the number is stored there and
+// taken as pixels here.
+void usePixelFontHeights(QWidget *window)
+{
+    auto convert = [](QWidget *w) {
+        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
+            return;
+        QFont f = w->font();
+        f.setPixelSize(f.pointSize());
+        w->setFont(f);
+    };
+    convert(window);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        convert(child);
+}
+
+void wireButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        // No default button: Enter and Escape click nothing.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+
+        const QString kind = button->property("Kind").toString();
+        QString glyph = button->property("Glyph").toString();
+        if (kind == QLatin1String("bkHelp")) {
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [button] { platform().showHelpTopic(helpNumberOf(button)); });
+            if (glyph.isEmpty())
+                glyph = QStringLiteral(":/pictures/glyph_help.png");
+        } else if (kind == QLatin1String("bkClose")) {
+            QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
+            if (glyph.isEmpty())
+                glyph = QStringLiteral(":/pictures/glyph_close.png");
+        }
+        if (!glyph.isEmpty()) {
+            button->setIcon(glyphIcon(glyph));
+            button->setIconSize(QSize(16, 16));
+        }
+    }
+}
+
+} // namespace
+
+void setUpWindow(QWidget *window)
+{
+    usePixelFontHeights(window);
+    wireButtons(window);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(help, &QShortcut::activated, window, [window] {
+        const int number = helpNumberOf(window->focusWidget() ? window->focusWidget() : window);
+        if (number != 0)
+            platform().showHelpTopic(number);
+    });
+    window->setFixedSize(window->size());
+}
+
+} // namespace zp

@@ -1,0 +1,28 @@
+// What every window of the program shares: fonts given in pixels, buttons that
+// act by their kind, context help on F1.
+#pragma once
+
+class QWidget;
+class QIcon;
+class QString;
+
+namespace zp {
+
+// Once, before any window exists: the title, the font faces, the arithmetic state.
+void prepareApplication();
+
+// The help number of a control: its own "HelpContext" when not 0, else that of
+// the nearest enclosing widget that has one; 0 when none has.
+int helpNumberOf(const QWidget *widget);
+
+// A button glyph: two 16 × 16 images side by side (normal, disabled) on an
+// olive ground that is drawn transparent.
+QIcon glyphIcon(const QString &resourcePath);
+
+// Applies the shared behaviour to a window made from its form: pixel font
+// heights, button kinds ("Kind": bkHelp asks for its help topic, bkClose
+// closes the window) and glyphs ("Glyph"), no default button, F1 help, and a
+// fixed client size.
+void setUpWindow(QWidget *window);
+
+} // namespace zp
