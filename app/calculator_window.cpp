@@ -99,6 +99,18 @@ void CalculatorWindow::showEvent(QShowEvent *event)
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
     FormShow();
+    // Activation, which follows the show, can drop the selection: select again then.
+    focusOnActivation_ = true;
+}
+
+bool CalculatorWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && focusOnActivation_) {
+        focusOnActivation_ = false;
+        FormShow();
+    }
+    return handled;
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)

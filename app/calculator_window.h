@@ -31,11 +31,13 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     std::vector<QLineEdit *> inputs_;
     std::vector<QLineEdit *> results_;
     Recalculation recalculation_ = nullptr;
+    bool focusOnActivation_ = false;
 };
 
 // The key filter of every input field: only typed characters that pass the

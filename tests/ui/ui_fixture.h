@@ -1,0 +1,75 @@
+// What every window test needs: the offscreen platform, a recording stand-in
+// for the beep, the fault box and help, and a guard that fails a test (rather
+// than hanging it) when a modal window stays open.
+#pragma once
+
+#include "platform.h"
+#include "window_setup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+namespace zp::test {
+
+class RecordingPlatform : public Platform {
+public:
+    void beep() override { ++beeps; }
+    void showFault(QWidget *, const QString &message) override { faults.push_back(message); }
+    void showHelpTopic(int helpNumber) override { helpTopics.push_back(helpNumber); }
+    void quitHelp() override { ++helpQuits; }
+
+    int beeps = 0;
+    std::vector<QString> faults;
+    std::vector<int> helpTopics;
+    int helpQuits = 0;
+};
+
+// Closes a modal window that stays open longer than a test should need, and
+// remembers that it had to.
+class ModalGuard : public QObject {
+public:
+    ModalGuard()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal != seen_) {
+                seen_ = modal;
+                ticks_ = 0;
+            } else if (modal && ++ticks_ > 20) {
+                tripped = true;
+                modal->close();
+            }
+        });
+        timer_.start(250);
+    }
+    bool tripped = false;
+
+private:
+    QTimer timer_;
+    QWidget *seen_ = nullptr;
+    int ticks_ = 0;
+};
+
+// Installs the recording platform for the lifetime of a test.
+struct RecordingScope {
+    RecordingScope() { setPlatform(&recorder); }
+    ~RecordingScope() { setPlatform(nullptr); }
+    RecordingPlatform recorder;
+};
+
+} // namespace zp::test
+
+#define ZP_UI_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                       \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        zp::prepareApplication();                                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
