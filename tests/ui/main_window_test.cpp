@@ -1,0 +1,253 @@
+// The main window: its controls, the calculators it opens, help, the clock and
+// ending the program.
+#include "application.h"
+#include "main_window.h"
+#include "status_panel.h"
+#include "ui_fixture.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace zp;
+using namespace zp::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingScope> scope;
+    std::unique_ptr<ModalGuard> guard;
+    std::unique_ptr<Tzuvariop> window;
+    RecordingPlatform &recorder() { return scope->recorder; }
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        scope = std::make_unique<RecordingScope>();
+        guard = std::make_unique<ModalGuard>();
+        window = std::make_unique<Tzuvariop>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup()
+    {
+        window.reset();
+        QVERIFY2(!guard->tripped, "a modal window stayed open");
+        guard.reset();
+        scope.reset();
+    }
+
+    void the_window_is_a_fixed_391_by_288_menu()
+    {
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("zp::Tzuvariop"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zuvario Points 1.1"));
+        QCOMPARE(window->size(), QSize(391, 288));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->property("HelpContext").toInt(), 10);
+        auto *background = window->findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(background);
+        QCOMPARE(background->geometry(), QRect(0, 0, 391, 269));
+        QCOMPARE(background->pixmap().size(), QSize(395, 273));
+        auto *status = window->findChild<StatusPanel32 *>(QStringLiteral("StatusPanel321"));
+        QVERIFY(status);
+        QCOMPARE(status->geometry(), QRect(0, 269, 391, 19));
+    }
+
+    void buttons_stand_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("helpNumber");
+        QTest::newRow("Button2") << "Button2" << QRect(24, 96, 169, 25) << "Dvoupásmová 6dB" << 1;
+        QTest::newRow("Button1") << "Button1" << QRect(24, 128, 169, 25) << "Třípásmová 6dB" << 2;
+        QTest::newRow("Button3") << "Button3" << QRect(24, 160, 169, 25) << "Dvoupásmová 12dB" << 3;
+        QTest::newRow("Button4") << "Button4" << QRect(24, 192, 169, 25) << "Třípásmová 12dB" << 4;
+        QTest::newRow("Button5") << "Button5" << QRect(200, 96, 169, 25) << "Dvoupásmová 18db" << 5;
+        QTest::newRow("Button6") << "Button6" << QRect(200, 128, 169, 25) << "Kompenzace indukčnosti" << 6;
+        QTest::newRow("Button7") << "Button7" << QRect(200, 160, 169, 25) << "Snížení citlivosti" << 7;
+        QTest::newRow("Button8") << "Button8" << QRect(200, 192, 169, 25) << "Návr tlumivky" << 8;
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(48, 232, 107, 25) << "&Nápověda" << 10;
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(160, 232, 75, 25) << "&Konec" << 10;
+        QTest::newRow("BitBtn3") << "BitBtn3" << QRect(240, 232, 105, 25) << "&O programu" << 9;
+    }
+    void buttons_stand_where_the_layout_puts_them()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, helpNumber);
+        QPushButton *b = button(name.toLatin1().constData());
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), geometry);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->property("HelpContext").toInt(), helpNumber);
+        QCOMPARE(b->font().family(), QStringLiteral("Arial CE"));
+        QCOMPARE(b->font().pixelSize(), 11);
+        QVERIFY(b->font().bold());
+        QVERIFY(!b->autoDefault());
+        QCOMPARE(b->icon().isNull(), name.startsWith(QLatin1String("Button")));
+    }
+
+    void tab_runs_through_the_buttons_in_order()
+    {
+        const QStringList expected{"Button2", "Button1", "Button3", "Button4", "Button5", "Button6",
+                                   "Button7", "Button8", "BitBtn1", "BitBtn2", "BitBtn3", "Button2"};
+        button("Button2")->setFocus(Qt::TabFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void each_calculator_button_opens_its_window_with_the_main_window_hidden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("window"); // index into OpenedWindows' calculators
+        QTest::newRow("two-way 6 dB") << "Button2" << 1;
+        QTest::newRow("three-way 6 dB") << "Button1" << 2;
+        QTest::newRow("two-way 12 dB") << "Button3" << 3;
+        QTest::newRow("three-way 12 dB") << "Button4" << 4;
+        QTest::newRow("two-way 18 dB") << "Button5" << 5;
+        QTest::newRow("compensation opens window 7") << "Button6" << 7;
+        QTest::newRow("sensitivity opens window 6") << "Button7" << 6;
+        QTest::newRow("inductor design") << "Button8" << 8;
+    }
+    void each_calculator_button_opens_its_window_with_the_main_window_hidden()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, window);
+        QDialog calculators[8];
+        OpenedWindows opened{&calculators[0], &calculators[1], &calculators[2], &calculators[3],
+                             &calculators[4], &calculators[5], &calculators[6], &calculators[7]};
+        this->window->setOpenedWindows(opened);
+        int shown = 0;
+        bool mainHidden = false;
+        QTimer::singleShot(0, this, [&] {
+            for (int i = 0; i < 8; ++i)
+                if (calculators[i].isVisible())
+                    shown = i + 1;
+            mainHidden = !this->window->isVisible();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        button(name.toLatin1().constData())->click();
+        QCOMPARE(shown, window);
+        QVERIFY(mainHidden);
+        QVERIFY(this->window->isVisible());
+    }
+
+    void a_button_whose_window_is_not_built_does_nothing()
+    {
+        button("Button2")->click();
+        button("BitBtn3")->click();
+        QVERIFY(window->isVisible());
+    }
+
+    void the_about_window_opens_over_the_visible_main_window()
+    {
+        QDialog about;
+        window->setOpenedWindows({.about = &about});
+        bool seen = false, mainVisible = false;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (!about.isVisible())
+                return;
+            seen = true;
+            mainVisible = window->isVisible() && QApplication::activeModalWidget() == &about;
+            about.close();
+        });
+        poll.start(10);
+        // A mnemonic clicks its button a moment later, as a mouse click would.
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(seen);
+        QVERIFY(mainVisible);
+    }
+
+    void help_asks_for_the_topic_of_the_focused_button()
+    {
+        button("BitBtn1")->click();
+        for (const char *name : {"Button2", "Button6", "Button7", "BitBtn3", "BitBtn2"}) {
+            button(name)->setFocus();
+            QTest::keyClick(button(name), Qt::Key_F1);
+        }
+        QCOMPARE(recorder().helpTopics, (std::vector<int>{10, 1, 6, 7, 9, 10}));
+    }
+
+    void the_status_bar_shows_the_copyright_line_and_a_ticking_clock()
+    {
+        auto *status = window->findChild<StatusPanel32 *>(QStringLiteral("StatusPanel321"));
+        QCOMPARE(status->textPanel()->text(), QStringLiteral(" © 1997 Vývojový tým Zuvario Points"));
+        QCOMPARE(status->textPanel()->width(), 290);
+        QVERIFY(status->clockPanel()->width() >= 95);
+        const QRegularExpression form(QStringLiteral("^(0[1-9]|1[0-2])\\D(\\d\\d)\\D(\\d\\d) \\S+"));
+        const QString first = status->clockPanel()->text();
+        QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
+        QTRY_VERIFY_WITH_TIMEOUT(status->clockPanel()->text() != first, 2500);
+    }
+
+    void the_clock_reads_twelve_hours_with_the_locale_designator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Czech afternoon") << QLocale(QLocale::Czech, QLocale::Czechia) << QTime(14, 10, 32) << "02:10:32 odp.";
+        QTest::newRow("Czech morning") << QLocale(QLocale::Czech, QLocale::Czechia) << QTime(9, 5, 7) << "09:05:07 dop.";
+        QTest::newRow("midnight") << QLocale::c() << QTime(0, 0, 0) << "12:00:00 AM";
+        QTest::newRow("noon") << QLocale::c() << QTime(12, 0, 59) << "12:00:59 PM";
+        QTest::newRow("last second") << QLocale::c() << QTime(23, 59, 59) << "11:59:59 PM";
+    }
+    void the_clock_reads_twelve_hours_with_the_locale_designator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(StatusPanel32::clockText(time, locale), text);
+    }
+
+    void closing_the_main_window_ends_the_program_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Konec") << "Konec";
+        QTest::newRow("Alt+K") << "Alt+K";
+        QTest::newRow("close box") << "close";
+    }
+    void closing_the_main_window_ends_the_program()
+    {
+        QFETCH(QString, how);
+        QTimer::singleShot(0, this, [&] {
+            if (how == QLatin1String("Konec"))
+                button("BitBtn2")->click();
+            else if (how == QLatin1String("Alt+K"))
+                QTest::keyClick(window.get(), Qt::Key_K, Qt::AltModifier);
+            else
+                window->close();
+        });
+        QTimer failsafe;
+        failsafe.callOnTimeout([] { QCoreApplication::exit(3); });
+        failsafe.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window->isVisible());
+    }
+
+    void the_help_viewer_is_told_to_quit_when_the_main_window_goes()
+    {
+        QCOMPARE(recorder().helpQuits, 0);
+        window.reset();
+        QCOMPARE(recorder().helpQuits, 1);
+    }
+
+    void the_program_makes_its_main_window_first_and_shows_only_it()
+    {
+        Application program;
+        QVERIFY(!program.mainWindow().isVisible());
+        QCOMPARE(QString::fromLatin1(program.mainWindow().metaObject()->className()), QStringLiteral("zp::Tzuvariop"));
+    }
+};
+
+ZP_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
