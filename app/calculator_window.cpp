@@ -4,10 +4,8 @@
 #include "platform.h"
 #include "window_setup.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace zp {
 
@@ -38,6 +36,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vector<QLineEdit *> results,
                                        Recalculation recalculation)
 {
+    Q_ASSERT(inputs.size() <= std::size_t(kMaxInputs) && results.size() <= std::size_t(kMaxResults));
     inputs_ = std::move(inputs);
     results_ = std::move(results);
     recalculation_ = recalculation;
@@ -95,8 +94,7 @@ void CalculatorWindow::FormShow()
 void CalculatorWindow::showEvent(QShowEvent *event)
 {
     // Centred on the screen whenever it is shown.
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
     QDialog::showEvent(event);
     FormShow();
     // Activation, which follows the show, can drop the selection: select again then.

@@ -1,6 +1,7 @@
 #include "help_viewer.h"
 
 #include "platform.h"
+#include "window_setup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,8 @@ bool HelpViewer::showTopic(int helpNumber)
         browser_->setHtml(QStringLiteral("<p>Téma nápovědy č. %1 v souboru nápovědy není.</p>").arg(helpNumber));
     else
         browser_->setHtml(QStringLiteral("<h3>%1</h3>%2").arg(found->second.title.toHtmlEscaped(), found->second.html));
+    if (!isVisible())
+        centreOnScreen(this);
     show();
     raise();
     activateWindow();

@@ -7,8 +7,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace zp {
 
@@ -35,8 +33,7 @@ Tzuvariop::Tzuvariop(QWidget *parent)
     connect(ui->Button8, &QPushButton::clicked, this, &Tzuvariop::Button8Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &Tzuvariop::BitBtn3Click);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
 }
 
 Tzuvariop::~Tzuvariop() { FormDestroy(); }

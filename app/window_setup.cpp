@@ -4,6 +4,8 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QBitmap>
 #include <QFont>
 #include <QIcon>
@@ -98,6 +100,12 @@ void wireButtons(QWidget *window)
 }
 
 } // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
 
 void setUpWindow(QWidget *window)
 {

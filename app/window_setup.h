@@ -19,6 +19,8 @@ int helpNumberOf(const QWidget *widget);
 // olive ground that is drawn transparent.
 QIcon glyphIcon(const QString &resourcePath);
 
+void centreOnScreen(QWidget *window);
+
 // Applies the shared behaviour to a window made from its form: pixel font
 // heights, button kinds ("Kind": bkHelp asks for its help topic, bkClose
 // closes the window) and glyphs ("Glyph"), no default button, F1 help, and a
