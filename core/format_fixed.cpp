@@ -1,4 +1,4 @@
-#include "numeric.h"
+#include "extended_bits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,13 +21,9 @@ struct Decomposed {
 
 Decomposed decompose(Extended magnitude)
 {
-    unsigned char raw[sizeof(Extended)];
-    std::memcpy(raw, &magnitude, sizeof raw);
-    Decomposed d{};
-    std::memcpy(&d.significand, raw, 8);
-    const int biased = int((raw[8] | (unsigned(raw[9]) << 8)) & 0x7FFF);
-    d.exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
-    return d;
+    const ExtendedBits b = bitsOf(magnitude);
+    // A denormal has the exponent of the smallest normal value.
+    return {b.significand, (b.biasedExponent == 0 ? 1 : b.biasedExponent) - 16383 - 63};
 }
 
 constexpr std::uint64_t pow5(int k)

@@ -1,30 +1,10 @@
-#include "numeric.h"
+#include "extended_bits.h"
 
 #include <cstring>
 
 namespace zp {
 
 namespace {
-
-// The x87 extended layout: a 64-bit significand with an explicit integer bit,
-// then 15 exponent bits biased by 16383 and the sign.
-struct ExtendedBits {
-    std::uint64_t significand;
-    int biasedExponent;
-    bool negative;
-};
-
-ExtendedBits bitsOf(Extended x)
-{
-    unsigned char raw[sizeof(Extended)];
-    std::memcpy(raw, &x, sizeof raw);
-    ExtendedBits b{};
-    std::memcpy(&b.significand, raw, 8);
-    const unsigned top = raw[8] | (unsigned(raw[9]) << 8);
-    b.biasedExponent = int(top & 0x7FFF);
-    b.negative = (top & 0x8000) != 0;
-    return b;
-}
 
 Extended extendedOf(std::uint64_t significand, int biasedExponent, bool negative)
 {

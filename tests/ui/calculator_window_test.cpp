@@ -13,10 +13,9 @@ using namespace zp::test;
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RecordingScope> scope;
-    std::unique_ptr<ModalGuard> guard;
-    std::unique_ptr<ProbeWindow> window;
-    RecordingPlatform &recorder() { return scope->recorder; }
+    WindowUnderTest<ProbeWindow> under;
+    std::unique_ptr<ProbeWindow> &window = under.window;
+    RecordingPlatform &recorder() { return under.scope->recorder; }
 
     void type(QLineEdit *field, const QString &text)
     {
@@ -30,21 +29,8 @@ class CalculatorWindowTest : public QObject {
     QStringList results() const { return {window->product->text(), window->quotient->text()}; }
 
 private slots:
-    void init()
-    {
-        scope = std::make_unique<RecordingScope>();
-        guard = std::make_unique<ModalGuard>();
-        window = std::make_unique<ProbeWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void cleanup()
-    {
-        window.reset();
-        QVERIFY2(!guard->tripped, "a modal window stayed open");
-        guard.reset();
-        scope.reset();
-    }
+    void init() { QVERIFY(under.open()); }
+    void cleanup() { QVERIFY2(under.close(), "a modal window stayed open"); }
 
     void every_change_recomputes_every_result_data()
     {

@@ -16,28 +16,14 @@ using namespace zp::test;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RecordingScope> scope;
-    std::unique_ptr<ModalGuard> guard;
-    std::unique_ptr<Tzuvariop> window;
-    RecordingPlatform &recorder() { return scope->recorder; }
+    WindowUnderTest<Tzuvariop> under;
+    std::unique_ptr<Tzuvariop> &window = under.window;
+    RecordingPlatform &recorder() { return under.scope->recorder; }
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QString::fromLatin1(name)); }
 
 private slots:
-    void init()
-    {
-        scope = std::make_unique<RecordingScope>();
-        guard = std::make_unique<ModalGuard>();
-        window = std::make_unique<Tzuvariop>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void cleanup()
-    {
-        window.reset();
-        QVERIFY2(!guard->tripped, "a modal window stayed open");
-        guard.reset();
-        scope.reset();
-    }
+    void init() { QVERIFY(under.open()); }
+    void cleanup() { QVERIFY2(under.close(), "a modal window stayed open"); }
 
     void the_window_is_a_fixed_391_by_288_menu()
     {

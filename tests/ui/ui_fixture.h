@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace zp::test {
@@ -54,11 +55,35 @@ private:
     int ticks_ = 0;
 };
 
-// Installs the recording platform for the lifetime of a test.
+// Installs the recording platform and the modal guard for the lifetime of a test.
 struct RecordingScope {
     RecordingScope() { setPlatform(&recorder); }
     ~RecordingScope() { setPlatform(nullptr); }
     RecordingPlatform recorder;
+    ModalGuard guard;
+};
+
+// One window per test, shown and active, with the recording platform.
+template <class Window>
+struct WindowUnderTest {
+    std::unique_ptr<RecordingScope> scope;
+    std::unique_ptr<Window> window;
+
+    bool open()
+    {
+        scope = std::make_unique<RecordingScope>();
+        window = std::make_unique<Window>();
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    // False when a modal window had to be closed by the guard.
+    bool close()
+    {
+        window.reset();
+        const bool clean = !scope->guard.tripped;
+        scope.reset();
+        return clean;
+    }
 };
 
 } // namespace zp::test
