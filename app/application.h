@@ -5,17 +5,24 @@
 #include "main_window.h"
 
 #include <memory>
+#include <vector>
 
 namespace zp {
+
+class Tzuvario1;
 
 class Application {
 public:
     Application();
+    ~Application();
     Tzuvariop &mainWindow() { return *main_; }
+    // Every window, in the order of creation.
+    std::vector<QWidget *> windows() const;
 
 private:
     // Declared in creation order; destroyed in reverse, the main window last.
     std::unique_ptr<Tzuvariop> main_;
+    std::unique_ptr<Tzuvario1> zuvario1_;
 };
 
 } // namespace zp

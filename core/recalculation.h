@@ -22,6 +22,7 @@ struct Outcome {
     std::array<std::string, kMaxResults> texts{};
     int count = 0;
 
+    static Outcome results() { return {Kind::Results, {}, 0}; }
     static Outcome empty() { return {}; }
     static Outcome cleared() { return {Kind::Cleared, {}, 0}; }
     void add(std::string text) { texts[std::size_t(count++)] = std::move(text); }

@@ -28,7 +28,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
+
+#include "pictures.h"
 
 namespace {
 
@@ -558,7 +562,25 @@ QImage drawGlyphClose()
     return twoStateGlyph(pixelArt(rows, palette));
 }
 
+
+std::map<std::string, DrawPicture> &registry()
+{
+    static std::map<std::string, DrawPicture> pictures;
+    return pictures;
+}
+
+const bool builtIn = registerPicture("background.png", drawBackground) &&
+                     registerPicture("glyph_about.png", drawGlyphAbout) &&
+                     registerPicture("glyph_help.png", drawGlyphHelp) &&
+                     registerPicture("glyph_close.png", drawGlyphClose);
+
 } // namespace
+
+bool registerPicture(const char *fileName, DrawPicture draw)
+{
+    registry()[fileName] = draw;
+    return true;
+}
 
 int main(int argc, char **argv)
 {
@@ -579,9 +601,7 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    ok = savePicture(drawBackground(), dir, "background.png") && ok;
-    ok = savePicture(drawGlyphAbout(), dir, "glyph_about.png") && ok;
-    ok = savePicture(drawGlyphHelp(), dir, "glyph_help.png") && ok;
-    ok = savePicture(drawGlyphClose(), dir, "glyph_close.png") && ok;
+    for (const auto &[name, draw] : registry())
+        ok = savePicture(draw(), dir, name.c_str()) && ok;
     return ok ? 0 : 1;
 }

@@ -14,7 +14,7 @@ Outcome recalculate(InputTexts inputs)
         return Outcome::cleared();
     const Ext product = Stored(a * b);
     const Ext quotient = Stored(a / b);
-    Outcome outcome{Outcome::Kind::Results, {}, 0};
+    Outcome outcome = Outcome::results();
     outcome.add(FormatFixed(product.value(), 5, 4));
     outcome.add(FormatFixed(quotient.value(), 5, 6));
     return outcome;

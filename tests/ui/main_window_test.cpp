@@ -230,8 +230,37 @@ private slots:
     void the_program_makes_its_main_window_first_and_shows_only_it()
     {
         Application program;
-        QVERIFY(!program.mainWindow().isVisible());
-        QCOMPARE(QString::fromLatin1(program.mainWindow().metaObject()->className()), QStringLiteral("zp::Tzuvariop"));
+        const std::vector<QWidget *> windows = program.windows();
+        QCOMPARE(windows.front(), &program.mainWindow());
+        for (QWidget *w : windows)
+            QVERIFY(!w->isVisible());
+    }
+
+    void the_program_s_buttons_open_its_calculators_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("Dvoupásmová 6dB") << "Button2" << "zp::Tzuvario1";
+    }
+    void the_program_s_buttons_open_its_calculators()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, windowClass);
+        Application program;
+        program.mainWindow().show();
+        QString opened;
+        bool mainHidden = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            opened = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+            mainHidden = !program.mainWindow().isVisible();
+            if (modal)
+                modal->close();
+        });
+        program.mainWindow().findChild<QPushButton *>(button)->click();
+        QCOMPARE(opened, windowClass);
+        QVERIFY(mainHidden);
+        QVERIFY(program.mainWindow().isVisible());
     }
 };
 

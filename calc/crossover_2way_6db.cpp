@@ -1,0 +1,28 @@
+#include "crossover_2way_6db.h"
+
+#include "constants.h"
+
+namespace zp::crossover_2way_6db {
+
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const Ext f = Stored(TextToValue(inputs[0]).value);
+    const Ext rv = Stored(TextToValue(inputs[1]).value);
+    const Ext rh = Stored(TextToValue(inputs[2]).value);
+    if (!(f > 0.0f) || !(rv > 0.0f) || !(rh > 0.0f))
+        return Outcome::cleared();
+
+    // Each part's reactance equals its driver's impedance at the crossover
+    // frequency: Lx = Rh / (2πf), Cx = 1 / (2πf·Rv).
+    const Ext lx = Stored((rh / (f * kTwoPi)) * 1000.0f);
+    const Ext cx = Stored((Ext(1.0f) / ((f * kTwoPi) * rv)) * 1000000.0f);
+
+    Outcome outcome = Outcome::results();
+    outcome.add(FormatFixed(lx.value(), 5, 4));
+    outcome.add(FormatFixed(cx.value(), 5, 4));
+    return outcome;
+}
+
+} // namespace zp::crossover_2way_6db

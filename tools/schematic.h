@@ -1,0 +1,117 @@
+// Drawing a schematic: black lines and marks on white, two colours only (no
+// antialiasing), at exactly the picture's size.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+namespace schematic {
+
+inline QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Two colours, as saved.
+inline QImage finished(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+inline void begin(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+}
+
+inline void wire(QPainter &p, int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+
+// A filled junction dot.
+inline void junction(QPainter &p, int x, int y)
+{
+    p.fillRect(x - 1, y - 1, 3, 3, Qt::black);
+}
+
+// An input terminal: a small open circle centred on (x, y).
+inline void terminal(QPainter &p, int x, int y) { p.drawEllipse(x - 2, y - 2, 4, 4); }
+
+inline void plus(QPainter &p, int x, int y)
+{
+    p.drawLine(x - 2, y, x + 2, y);
+    p.drawLine(x, y - 2, x, y + 2);
+}
+
+inline QFont markFont(int pixelSize = 9, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Text centred in a box.
+inline void mark(QPainter &p, const QRect &box, const QString &text, int pixelSize = 9, bool bold = false)
+{
+    p.setFont(markFont(pixelSize, bold));
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// A coil along a horizontal wire from x to x + 7·turns: half-circle humps above the wire.
+inline void inductorHorizontal(QPainter &p, int x, int y, int turns = 4)
+{
+    for (int i = 0; i < turns; ++i)
+        p.drawArc(x + 7 * i, y - 3, 7, 7, 0, 180 * 16);
+}
+
+// A coil along a vertical wire from y to y + 7·turns: humps to the right.
+inline void inductorVertical(QPainter &p, int x, int y, int turns = 4)
+{
+    for (int i = 0; i < turns; ++i)
+        p.drawArc(x - 3, y + 7 * i, 7, 7, -90 * 16, 180 * 16);
+}
+
+// A capacitor across a horizontal wire: two plates at x and x + 4.
+inline void capacitorHorizontal(QPainter &p, int x, int y)
+{
+    p.drawLine(x, y - 6, x, y + 6);
+    p.drawLine(x + 4, y - 6, x + 4, y + 6);
+}
+
+// A capacitor across a vertical wire: two plates at y and y + 4.
+inline void capacitorVertical(QPainter &p, int x, int y)
+{
+    p.drawLine(x - 6, y, x + 6, y);
+    p.drawLine(x - 6, y + 4, x + 6, y + 4);
+}
+
+// A resistor across a vertical wire: a 6 × 16 box from y down.
+inline void resistorVertical(QPainter &p, int x, int y) { p.drawRect(x - 3, y, 6, 16); }
+
+// A resistor across a horizontal wire: a 16 × 6 box from x right.
+inline void resistorHorizontal(QPainter &p, int x, int y) { p.drawRect(x, y - 3, 16, 6); }
+
+// A loudspeaker: a 10 × 20 box marked "R" whose top-left corner is (x, y),
+// leads leaving at the middle of its top (+) and bottom, and the radiator to
+// the right: a cone for a woofer or midrange, a dome for a tweeter.
+enum class Driver { Cone, Dome };
+
+inline void loudspeaker(QPainter &p, int x, int y, Driver kind)
+{
+    p.drawRect(x, y, 10, 20);
+    mark(p, QRect(x + 1, y + 1, 9, 19), QStringLiteral("R"));
+    if (kind == Driver::Cone) {
+        p.drawPolyline(QPolygon({QPoint(x + 10, y), QPoint(x + 20, y - 10), QPoint(x + 20, y + 30),
+                                 QPoint(x + 10, y + 20)}));
+    } else {
+        p.drawArc(x + 3, y + 3, 14, 14, -90 * 16, 180 * 16);
+    }
+}
+
+} // namespace schematic
