@@ -9,6 +9,7 @@
 
 namespace zp {
 
+class TAbout;
 class Tzuvario1;
 
 class Application {
@@ -23,6 +24,7 @@ private:
     // Declared in creation order; destroyed in reverse, the main window last.
     std::unique_ptr<Tzuvariop> main_;
     std::unique_ptr<Tzuvario1> zuvario1_;
+    std::unique_ptr<TAbout> about_;
 };
 
 } // namespace zp

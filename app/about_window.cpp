@@ -1,0 +1,29 @@
+#include "about_window.h"
+
+#include "ui_about_window.h"
+#include "window_setup.h"
+
+#include <QLabel>
+
+namespace zp {
+
+TAbout::TAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TAbout>())
+{
+    ui->setupUi(this);
+    setUpWindow(this);
+    // The value labels take the width of their texts, so none is cut.
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
+        label->adjustSize();
+}
+
+TAbout::~TAbout() = default;
+
+void TAbout::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace zp

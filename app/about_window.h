@@ -1,0 +1,27 @@
+// The About window: the program's name, description, version, date and makers.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TAbout;
+}
+
+namespace zp {
+
+class TAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAbout(QWidget *parent = nullptr);
+    ~TAbout() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TAbout> ui;
+};
+
+} // namespace zp
