@@ -3,7 +3,10 @@
 #include "ui_about_window.h"
 #include "window_setup.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace zp {
 
@@ -16,6 +19,13 @@ TAbout::TAbout(QWidget *parent)
     // The value labels take the width of their texts, so none is cut.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
         label->adjustSize();
+    // The title's letters are narrowed until it fits between the two icons.
+    QFont title = ui->Label3D1->font();
+    const int natural = QFontMetrics(title).horizontalAdvance(ui->Label3D1->caption());
+    if (natural > ui->Label3D1->width()) {
+        title.setStretch(std::max(50, 100 * (ui->Label3D1->width() - 2) / natural));
+        ui->Label3D1->setFont(title);
+    }
 }
 
 TAbout::~TAbout() = default;

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,6 +23,7 @@ void prepareApplication()
 {
     ResetFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     // The windows name Windows faces; these are their metric twins here.
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -99,6 +102,37 @@ void wireButtons(QWidget *window)
     }
 }
 
+// Gives each field the text of the caption label on its left as accessible
+// name (and makes that label its buddy), and the unit label on its right as
+// accessible description, so a screen reader says "Dělící frekvence : 3000 Hz".
+void nameFieldsByTheirLabels(QWidget *window)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        QLabel *caption = nullptr;
+        QLabel *unit = nullptr;
+        const int row = field->geometry().center().y();
+        for (QLabel *label : labels) {
+            if (label->parentWidget() != field->parentWidget() || label->text().isEmpty() ||
+                qAbs(label->geometry().center().y() - row) > field->height() / 2)
+                continue;
+            if (label->geometry().right() < field->x()) {
+                if (!caption || label->x() > caption->x())
+                    caption = label;
+            } else if (label->x() > field->geometry().right()) {
+                if (!unit || label->x() < unit->x())
+                    unit = label;
+            }
+        }
+        if (caption) {
+            caption->setBuddy(field);
+            field->setAccessibleName(caption->text());
+        }
+        if (unit)
+            field->setAccessibleDescription(unit->text());
+    }
+}
+
 } // namespace
 
 void centreOnScreen(QWidget *window)
@@ -111,6 +145,7 @@ void setUpWindow(QWidget *window)
 {
     usePixelFontHeights(window);
     wireButtons(window);
+    nameFieldsByTheirLabels(window);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(help, &QShortcut::activated, window, [window] {
         const int number = helpNumberOf(window->focusWidget() ? window->focusWidget() : window);

@@ -157,6 +157,20 @@ private slots:
         QCOMPARE(field("fd")->selectedText(), QStringLiteral("3000"));
     }
 
+    void fields_are_named_by_their_labels_for_screen_readers()
+    {
+        const std::pair<const char *, QStringList> expected[] = {
+            {"fd", {"Dělící frekvence :", "Hz"}},   {"rv", {"Výškový reproduktor :", "Ohm"}},
+            {"rh", {"Basový reproduktor :", "Ohm"}}, {"Edit1", {"Tlumivka Lx =", "mH"}},
+            {"Edit2", {"Kondenzátor Cx =", "uF"}},
+        };
+        for (const auto &[name, texts] : expected) {
+            QCOMPARE(field(name)->accessibleName(), texts[0]);
+            QCOMPARE(field(name)->accessibleDescription(), texts[1]);
+        }
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->buddy(), field("fd"));
+    }
+
     void help_is_topic_1_everywhere()
     {
         window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
