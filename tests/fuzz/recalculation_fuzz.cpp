@@ -1,0 +1,67 @@
+// Any texts up to the fields' lengths give results, empty results, cleared
+// results or a fault: never a crash, and results of at most 255 characters.
+// Built once per calculator, with UNIT naming it.
+#include "fuzz_support.h"
+#include "numeric.h"
+#include "recalculation.h"
+#include UNIT_HEADER
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct Fields {
+    std::vector<std::size_t> maxLengths;
+    int results;
+};
+
+// The input fields' lengths and the number of results of each calculator.
+Fields fieldsOf(std::string_view unit)
+{
+    if (unit == "crossover_2way_6db")
+        return {{9, 6, 6}, 2};
+    fuzz::fail("unknown calculator");
+}
+
+#define STRINGIFY2(x) #x
+#define STRINGIFY(x) STRINGIFY2(x)
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const Fields fields = fieldsOf(STRINGIFY(UNIT));
+    // The bytes are split into the fields at each 0x00.
+    std::vector<std::u16string> texts;
+    std::size_t start = 0;
+    for (std::size_t length : fields.maxLengths) {
+        std::size_t end = start;
+        while (end < size && data[end] != 0)
+            ++end;
+        texts.push_back(fuzz::fieldTextOf(data + start, end - start, length));
+        start = end < size ? end + 1 : end;
+    }
+    std::vector<std::u16string_view> views(texts.begin(), texts.end());
+
+    zp::ResetFloatingPoint();
+    zp::Outcome outcome;
+    try {
+        outcome = zp::UNIT::recalculate(views);
+    } catch (const zp::ArithmeticFault &) {
+        return 0;
+    }
+    bool anyEmpty = false;
+    for (const auto &t : texts)
+        anyEmpty = anyEmpty || t.empty();
+    fuzz::require((outcome.kind == zp::Outcome::Kind::Empty) == anyEmpty, "empty exactly when a field is empty");
+    if (outcome.kind == zp::Outcome::Kind::Results) {
+        fuzz::require(outcome.count == fields.results, "every result");
+        for (int i = 0; i < outcome.count; ++i)
+            fuzz::require(!outcome.texts[std::size_t(i)].empty() && outcome.texts[std::size_t(i)].size() <= 255,
+                          "a result text of 1 to 255 characters");
+    } else {
+        fuzz::require(outcome.count == 0, "no texts without results");
+    }
+    return 0;
+}
