@@ -11,6 +11,10 @@ namespace zp {
 
 class TAbout;
 class Tzuvario1;
+class Tzuvario6;
+class TZuvario7;
+class Tzuvario8;
+class Tzuvario888;
 
 class Application {
 public:
@@ -24,6 +28,10 @@ private:
     // Declared in creation order; destroyed in reverse, the main window last.
     std::unique_ptr<Tzuvariop> main_;
     std::unique_ptr<Tzuvario1> zuvario1_;
+    std::unique_ptr<Tzuvario6> zuvario6_;
+    std::unique_ptr<TZuvario7> zuvario7_;
+    std::unique_ptr<Tzuvario8> zuvario8_;
+    std::unique_ptr<Tzuvario888> zuvario888_;
     std::unique_ptr<TAbout> about_;
 };
 

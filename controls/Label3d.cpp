@@ -15,6 +15,9 @@ TLabel3D::TLabel3D(QWidget *parent) : QWidget(parent)
     // Always transparent: it fills no background, so the parent's surface
     // shows between the letters.
     setAutoFillBackground(false);
+    // mouseMove is raised for every move over the label, not only while a
+    // button is held.
+    setMouseTracking(true);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);
     font.setBold(true);

@@ -240,12 +240,18 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("windowClass");
-        QTest::newRow("Dvoupásmová 6dB") << "Button2" << "zp::Tzuvario1";
+        QTest::addColumn<bool>("mainHides");
+        QTest::newRow("Dvoupásmová 6dB") << "Button2" << "zp::Tzuvario1" << true;
+        QTest::newRow("Kompenzace indukčnosti") << "Button6" << "zp::TZuvario7" << true;
+        QTest::newRow("Snížení citlivosti") << "Button7" << "zp::Tzuvario6" << true;
+        QTest::newRow("Návr tlumivky") << "Button8" << "zp::Tzuvario8" << true;
+        QTest::newRow("O programu: over the visible main window") << "BitBtn3" << "zp::TAbout" << false;
     }
     void the_program_s_buttons_open_its_calculators()
     {
         QFETCH(QString, button);
         QFETCH(QString, windowClass);
+        QFETCH(bool, mainHides);
         Application program;
         program.mainWindow().show();
         QString opened;
@@ -259,7 +265,7 @@ private slots:
         });
         program.mainWindow().findChild<QPushButton *>(button)->click();
         QCOMPARE(opened, windowClass);
-        QVERIFY(mainHidden);
+        QCOMPARE(mainHidden, mainHides);
         QVERIFY(program.mainWindow().isVisible());
     }
 };

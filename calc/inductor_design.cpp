@@ -1,0 +1,45 @@
+#include "inductor_design.h"
+
+#include "constants.h"
+
+namespace zp::inductor_design {
+
+Ext wireDiameter(Ext z, Ext y, Ext n)
+{
+    // Each turn's share of the winding section, Z·Y/N, filled with copper at
+    // 0.6, is a circle of area π·d²/4: d = 2·√(0.6·Z·Y/(π·N)).
+    Ext t = (z * y) / n;
+    t = t * kOneOverPi;
+    t = t * k0_6;
+    return Stored(sqrt(t) * 2.0f);
+}
+
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    Ext l = Stored(TextToValue(inputs[0]).value);
+    const Ext rt = Stored(TextToValue(inputs[1]).value);
+    if (!(l > 0.0f) || !(rt > 0.0f))
+        return Outcome::cleared();
+
+    l = Stored(l * k0_001); // mH to H
+    // The coil's resistance is budgeted at five per cent of the driver impedance.
+    const Ext rc = Stored(rt * k0_05);
+    // A Brooks-style coil: the winding in fixed proportions (X : r : Y : Z =
+    // 1.5 : 1 : 1 : 0.9), sized so that its copper (fill factor 0.6) has the
+    // resistance Rc at the inductance L; dimensions in mm.
+    const Ext x = Stored(sqrt(l / (rc * k0_6)) * 399.0f);
+    const Ext n = Stored(sqrt(sqrt((rc * l) * k0_6)) * 1188.0f);
+    const Ext r = Stored((x * 2.0f) * kOneThird);
+    const Ext y = r;
+    const Ext z = Stored(y * k0_9);
+    const Ext d = wireDiameter(z, y, n);
+
+    Outcome outcome = Outcome::results();
+    for (const Ext value : {y, z, x, r, n, d})
+        outcome.add(FormatFixed(value.value(), 5, 6));
+    return outcome;
+}
+
+} // namespace zp::inductor_design

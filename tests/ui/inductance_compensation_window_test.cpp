@@ -1,0 +1,142 @@
+// The inductance compensation window, typed into as a user would.
+#include "inductance_compensation_window.h"
+#include "lrsbmp32.h"
+#include "ui_fixture.h"
+#include "window_layout.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+using namespace zp;
+using namespace zp::test;
+
+class InductanceCompensationWindowTest : public QObject {
+    Q_OBJECT
+
+    WindowUnderTest<TZuvario7> under;
+    std::unique_ptr<TZuvario7> &window = under.window;
+    RecordingPlatform &recorder() { return under.scope->recorder; }
+    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    QStringList results() { return {field("Edit1")->text(), field("Edit2")->text()}; }
+
+private slots:
+    void init() { QVERIFY(under.open()); }
+    void cleanup() { QVERIFY2(under.close(), "a modal window stayed open"); }
+
+    void the_window_is_laid_out_as_designed()
+    {
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("zp::TZuvario7"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kompenzace indukčnosti"));
+        QCOMPARE(window->size(), QSize(369, 153));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(matchesLayout(window.get(), {
+            {"GroupBox1", {8, 8, 225, 65}, "Základní údaje"},
+            {"Label1", {8, 19, 126, 12}, "Impedance reproduktoru :"},
+            {"fd", {136, 16, 49, 19}, "", 6},
+            {"Label6", {192, 19, 24, 12}, "Ohm"},
+            {"Label2", {8, 43, 128, 12}, "Indukčnost kmitací cívky :"},
+            {"rv", {136, 40, 49, 19}, "", 6},
+            {"m", {192, 43, 17, 12}, "mH"},
+            {"GroupBox2", {8, 80, 209, 65}, "Výpočet"},
+            {"Label7", {8, 19, 51, 12}, "Odpor R ="},
+            {"Edit1", {96, 16, 73, 19}},
+            {"Label3", {176, 19, 24, 12}, "Ohm"},
+            {"Label11", {8, 43, 82, 12}, "Kondenzátor C ="},
+            {"Edit2", {96, 40, 73, 19}},
+            {"Label4", {176, 43, 13, 12}, "uF"},
+            {"LrsBmp1", {240, 8, 116, 89}},
+            {"BitBtn2", {224, 120, 65, 25}, "&Popis "},
+            {"BitBtn1", {296, 120, 65, 25}, "&Konec "},
+        }));
+        QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "BitBtn2", "BitBtn1"}));
+        for (const char *name : {"Edit1", "Edit2"}) {
+            QVERIFY(field(name)->isReadOnly());
+            QVERIFY(!field(name)->isEnabled());
+        }
+        QCOMPARE(window->property("HelpContext").toInt(), 6);
+        for (const char *name : {"fd", "rv", "BitBtn2", "BitBtn1"})
+            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 6);
+        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
+        QCOMPARE(schematic->bitMap().size(), QSize(116, 89));
+        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+    }
+
+    void typing_the_worked_examples_shows_both_results()
+    {
+        const struct {
+            const char *fd, *rv, *r, *c;
+        } rows[] = {
+            {"8", "0.5", "8.0000", "7.8125"},
+            {"6", "0.8", "6.0000", "22.2222"},
+            {"4", "0.3", "4.0000", "18.7500"},
+            {"3.2", "0.25", "3.2000", "24.4141"},
+        };
+        for (const auto &row : rows) {
+            type("fd", row.fd);
+            type("rv", row.rv);
+            QCOMPARE(results(), (QStringList{row.r, row.c}));
+        }
+        QCOMPARE(recorder().beeps, 0);
+    }
+
+    void large_values_are_not_limited()
+    {
+        type("fd", "999999");
+        type("rv", "0.0001");
+        QCOMPARE(results(), (QStringList{"999999.0000", "0.0000"}));
+    }
+
+    void empty_zero_and_malformed_inputs()
+    {
+        type("fd", "8");
+        type("rv", "0.5");
+        type("fd", "");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        type("fd", "8.");
+        QCOMPARE(results(), (QStringList{"8.0000", "7.8125"}));
+        type("rv", "0");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        type("rv", ".");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        QCOMPARE(recorder().beeps, 0);
+        QVERIFY(recorder().faults.empty());
+    }
+
+    void two_pasted_infinities_are_an_invalid_operation_and_the_results_stay()
+    {
+        type("fd", "8");
+        type("rv", "0.5");
+        QGuiApplication::clipboard()->setText(QStringLiteral("1e9999"));
+        for (const char *name : {"fd", "rv"}) {
+            field(name)->setFocus();
+            field(name)->selectAll();
+            QTest::keyClick(field(name), Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        // The first paste alone shows R as infinite; the second faults.
+        QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Invalid floating point operation.")});
+        QCOMPARE(results(), (QStringList{" +Inf", "0.0000"}));
+    }
+
+    void help_is_topic_6_everywhere()
+    {
+        window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        for (const char *name : {"fd", "rv"}) {
+            field(name)->setFocus();
+            QTest::keyClick(field(name), Qt::Key_F1);
+        }
+        QCOMPARE(recorder().helpTopics, (std::vector<int>{6, 6, 6}));
+    }
+};
+
+ZP_UI_TEST_MAIN(InductanceCompensationWindowTest)
+#include "inductance_compensation_window_test.moc"

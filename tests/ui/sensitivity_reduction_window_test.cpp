@@ -1,0 +1,184 @@
+// The sensitivity reduction window, typed into as a user would.
+#include "Label3d.h"
+#include "lrsbmp32.h"
+#include "sensitivity_reduction_window.h"
+#include "ui_fixture.h"
+#include "window_layout.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+using namespace zp;
+using namespace zp::test;
+
+class SensitivityReductionWindowTest : public QObject {
+    Q_OBJECT
+
+    WindowUnderTest<Tzuvario6> under;
+    std::unique_ptr<Tzuvario6> &window = under.window;
+    RecordingPlatform &recorder() { return under.scope->recorder; }
+    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    QStringList results() { return {field("Edit1")->text(), field("Edit2")->text()}; }
+
+private slots:
+    void init() { QVERIFY(under.open()); }
+    void cleanup() { QVERIFY2(under.close(), "a modal window stayed open"); }
+
+    void the_window_is_laid_out_as_designed()
+    {
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("zp::Tzuvario6"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Snížení citlivosti reproduktoru"));
+        QCOMPARE(window->size(), QSize(361, 153));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(matchesLayout(window.get(), {
+            {"GroupBox1", {8, 8, 209, 65}, "Základní údaje"},
+            {"Label1", {8, 19, 106, 12}, "Požadované snížení :"},
+            {"fd", {120, 16, 49, 19}, "", 6},
+            {"Label6", {176, 19, 13, 12}, "dB"},
+            {"Label2", {8, 43, 103, 12}, "Odpor reproduktoru :"},
+            {"rv", {120, 40, 49, 19}, "", 6},
+            {"Label5", {176, 43, 24, 12}, "Ohm"},
+            {"GroupBox2", {8, 80, 185, 65}, "Výpočet"},
+            {"Label7", {8, 19, 57, 12}, "Odpor R1 ="},
+            {"Edit1", {72, 16, 73, 19}},
+            {"Label3", {152, 19, 24, 12}, "Ohm"},
+            {"Label11", {8, 43, 57, 12}, "Odpor R2 ="},
+            {"Edit2", {72, 40, 73, 19}},
+            {"Label4", {152, 43, 24, 12}, "Ohm"},
+            {"LrsBmp1", {220, 0, 134, 80}},
+            {"Label3D1", {206, 90, 143, 17}},
+            {"BitBtn2", {200, 120, 73, 25}, " &Popis "},
+            {"BitBtn1", {280, 120, 73, 25}, " &Konec "},
+        }));
+        QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "BitBtn2", "BitBtn1"}));
+        for (const char *name : {"Edit1", "Edit2"}) {
+            QVERIFY(field(name)->isReadOnly());
+            QVERIFY(!field(name)->isEnabled());
+        }
+        QCOMPARE(window->property("HelpContext").toInt(), 7);
+        for (const char *name : {"fd", "rv", "BitBtn2", "BitBtn1"})
+            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 7);
+        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
+        QCOMPARE(schematic->bitMap().size(), QSize(134, 80));
+        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+    }
+
+    void the_title_is_silver_and_pressed_in()
+    {
+        auto *title = window->findChild<TLabel3D *>(QStringLiteral("Label3D1"));
+        QVERIFY(title);
+        QCOMPARE(title->caption(), QStringLiteral("Zuvario Points 2.0"));
+        // Offset -1 set first; the style it already has then changes nothing.
+        QCOMPARE(title->offset(), -1);
+        QCOMPARE(title->labelStyle(), TLabel3D::lsRaised);
+        QVERIFY(!title->asButton());
+        QCOMPARE(title->fontColor(), QColor(192, 192, 192));
+        QCOMPARE(title->font().pixelSize(), 16);
+        QVERIFY(title->font().bold());
+    }
+
+    void typing_the_worked_examples_shows_both_results()
+    {
+        const struct {
+            const char *fd, *rv, *r1, *r2;
+        } rows[] = {
+            {"6", "8", "3.9905", "8.0381"},      {"3", "4", "1.1682", "9.6961"},
+            {"20", "8", "7.2000", "0.8889"},     {"50", "8", "7.9747", "0.0254"},
+            {"0.5", "8", "0.4475", "135.0126"},  {"0.0001", "8", "0.0001", "694867.1711"},
+        };
+        for (const auto &row : rows) {
+            type("fd", row.fd);
+            type("rv", row.rv);
+            QCOMPARE(results(), (QStringList{row.r1, row.r2}));
+        }
+        QCOMPARE(recorder().beeps, 0);
+    }
+
+    void fifty_decibels_is_accepted_and_more_is_refused_silently()
+    {
+        type("rv", "8");
+        type("fd", "50");
+        QCOMPARE(results(), (QStringList{"7.9747", "0.0254"}));
+        QTest::keyClicks(field("fd"), ".01");
+        QCOMPARE(field("fd")->text(), QStringLiteral("50.01"));
+        QCOMPARE(results(), (QStringList{"", ""}));
+        QTest::keyClick(field("fd"), Qt::Key_Backspace);
+        QTest::keyClick(field("fd"), Qt::Key_Backspace);
+        QCOMPARE(results(), (QStringList{"7.9747", "0.0254"})); // "50." is 50
+        QCOMPARE(recorder().beeps, 0);
+        QVERIFY(recorder().faults.empty());
+    }
+
+    void empty_zero_and_malformed_inputs()
+    {
+        type("fd", "6");
+        type("rv", "8");
+        type("rv", "");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        type("rv", "8");
+        type("fd", "0");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        type("fd", ".");
+        QCOMPARE(results(), (QStringList{"", ""}));
+        type("fd", "1.2.3");
+        QCOMPARE(results(), (QStringList{"5.9905", "2.6836"}));
+        QCOMPARE(recorder().beeps, 0);
+        QVERIFY(recorder().faults.empty());
+    }
+
+    void a_letter_is_swallowed_with_a_beep()
+    {
+        type("fd", "6");
+        QTest::keyClick(field("fd"), Qt::Key_Minus);
+        QCOMPARE(field("fd")->text(), QStringLiteral("6"));
+        QCOMPARE(recorder().beeps, 1);
+    }
+
+    void a_pasted_infinite_resistance_divides_by_zero_and_the_results_stay()
+    {
+        type("fd", "6");
+        type("rv", "8");
+        QGuiApplication::clipboard()->setText(QStringLiteral("1e9999"));
+        field("rv")->setFocus();
+        field("rv")->selectAll();
+        QTest::keyClick(field("rv"), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field("rv")->text(), QStringLiteral("1e9999"));
+        QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
+    }
+
+    void help_is_topic_7_everywhere()
+    {
+        window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        for (const char *name : {"fd", "rv"}) {
+            field(name)->setFocus();
+            QTest::keyClick(field(name), Qt::Key_F1);
+        }
+        QCOMPARE(recorder().helpTopics, (std::vector<int>{7, 7, 7}));
+    }
+
+    void the_close_button_hides_the_window_and_keeps_its_texts()
+    {
+        type("fd", "6");
+        type("rv", "8");
+        window->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY(!window->isVisible());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
+        QCOMPARE(QApplication::focusWidget(), field("fd"));
+    }
+};
+
+ZP_UI_TEST_MAIN(SensitivityReductionWindowTest)
+#include "sensitivity_reduction_window_test.moc"
