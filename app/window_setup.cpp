@@ -1,5 +1,6 @@
 #include "window_setup.h"
 
+#include "lrsbmp32.h"
 #include "numeric.h"
 #include "platform.h"
 
@@ -23,7 +24,7 @@ void prepareApplication()
 {
     ResetFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png"))); // with icon@2x.png
     // The windows name Windows faces; these are their metric twins here.
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -42,18 +43,44 @@ int helpNumberOf(const QWidget *widget)
     return 0;
 }
 
+QString denseVariant(const QString &path)
+{
+    QString dense = path;
+    dense.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    return dense;
+}
+
+QPixmap loadPicture(const QString &path)
+{
+    if (qApp->devicePixelRatio() > 1.0) {
+        QPixmap dense;
+        if (dense.load(denseVariant(path))) {
+            dense.setDevicePixelRatio(2.0);
+            return dense;
+        }
+    }
+    return QPixmap(path);
+}
+
 QIcon glyphIcon(const QString &resourcePath)
 {
-    const QImage strip(resourcePath);
     QIcon icon;
     const QColor olive(128, 128, 0);
-    auto transparentOlive = [&](int left, QIcon::Mode mode) {
-        QPixmap half = QPixmap::fromImage(strip.copy(left, 0, 16, 16));
-        half.setMask(half.createMaskFromColor(olive, Qt::MaskInColor));
-        icon.addPixmap(half, mode);
-    };
-    transparentOlive(0, QIcon::Normal);
-    transparentOlive(16, QIcon::Disabled);
+    // The strip as drawn, and its twin drawn at twice the density where there is one.
+    for (const int ratio : {1, 2}) {
+        const QImage strip(ratio == 1 ? resourcePath : denseVariant(resourcePath));
+        if (strip.isNull())
+            continue;
+        const int side = 16 * ratio;
+        auto transparentOlive = [&](int left, QIcon::Mode mode) {
+            QPixmap half = QPixmap::fromImage(strip.copy(left, 0, side, side));
+            half.setMask(half.createMaskFromColor(olive, Qt::MaskInColor));
+            half.setDevicePixelRatio(ratio);
+            icon.addPixmap(half, mode);
+        };
+        transparentOlive(0, QIcon::Normal);
+        transparentOlive(side, QIcon::Disabled);
+    }
     return icon;
 }
 
@@ -74,6 +101,21 @@ void usePixelFontHeights(QWidget *window)
     convert(window);
     for (QWidget *child : window->findChildren<QWidget *>())
         convert(child);
+}
+
+// Pictures are named in the forms by the dynamic property "Picture" (a
+// resource path), so that each is loaded in the variant for the screen.
+void loadPictures(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString path = w->property("Picture").toString();
+        if (path.isEmpty())
+            continue;
+        if (auto *bitmap = qobject_cast<TLrsBmp *>(w))
+            bitmap->setBitMap(loadPicture(path));
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            label->setPixmap(loadPicture(path));
+    }
 }
 
 void wireButtons(QWidget *window)
@@ -144,6 +186,7 @@ void centreOnScreen(QWidget *window)
 void setUpWindow(QWidget *window)
 {
     usePixelFontHeights(window);
+    loadPictures(window);
     wireButtons(window);
     nameFieldsByTheirLabels(window);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);

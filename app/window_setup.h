@@ -4,6 +4,7 @@
 
 class QWidget;
 class QIcon;
+class QPixmap;
 class QString;
 
 namespace zp {
@@ -15,6 +16,10 @@ void prepareApplication();
 // the nearest enclosing widget that has one; 0 when none has.
 int helpNumberOf(const QWidget *widget);
 
+// The picture at a resource path; on a screen of device pixel ratio above 1,
+// its twin drawn at twice the density ("name@2x.png") where there is one.
+QPixmap loadPicture(const QString &path);
+
 // A button glyph: two 16 × 16 images side by side (normal, disabled) on an
 // olive ground that is drawn transparent.
 QIcon glyphIcon(const QString &resourcePath);
@@ -22,7 +27,7 @@ QIcon glyphIcon(const QString &resourcePath);
 void centreOnScreen(QWidget *window);
 
 // Applies the shared behaviour to a window made from its form: pixel font
-// heights, button kinds ("Kind": bkHelp asks for its help topic, bkClose
+// heights, pictures ("Picture"), button kinds ("Kind": bkHelp asks for its help topic, bkClose
 // closes the window) and glyphs ("Glyph"), no default button, F1 help, and a
 // fixed client size.
 void setUpWindow(QWidget *window);

@@ -23,10 +23,16 @@ TLrsBmp::TLrsBmp(QWidget *parent) : QWidget(parent)
 void TLrsBmp::setBitMap(const QImage &picture)
 {
     picture_ = picture.copy();
-    const int height = picture_.height() == 0 ? kDefaultSide : picture_.height();
-    const int width = picture_.width() == 0 ? kDefaultSide : picture_.width();
-    resize(width, height);
+    const QSize size = pictureSize();
+    resize(size.width() == 0 ? kDefaultSide : size.width(), size.height() == 0 ? kDefaultSide : size.height());
     update();
+}
+
+QSize TLrsBmp::pictureSize() const
+{
+    // A picture drawn for a denser screen (device pixel ratio 2) covers the
+    // same area as its plain twin.
+    return picture_.deviceIndependentSize().toSize();
 }
 
 void TLrsBmp::setTransparentColor(int color)
@@ -68,9 +74,9 @@ void TLrsBmp::paintEvent(QPaintEvent *)
     }
     // Unstretched, the control always has the picture's size: sizes set from
     // outside are undone here.
-    if (!stretch_ && size() != picture_.size())
-        resize(picture_.size());
-    const QRect target = stretch_ ? QRect(0, 0, width(), height()) : QRect(QPoint(0, 0), picture_.size());
+    if (!stretch_ && size() != pictureSize())
+        resize(pictureSize());
+    const QRect target = stretch_ ? QRect(0, 0, width(), height()) : QRect(QPoint(0, 0), pictureSize());
 
     if (transparentColor_ < 0) {
         painter.drawImage(target, picture_);

@@ -36,6 +36,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture's size in the window's units.
+    QSize pictureSize() const;
+
+
     QImage picture_;
     int transparentColor_ = -1;
     bool stretch_ = false;

@@ -21,6 +21,14 @@ Fields fieldsOf(std::string_view unit)
 {
     if (unit == "crossover_2way_6db")
         return {{9, 6, 6}, 2};
+    if (unit == "sensitivity_reduction")
+        return {{6, 6}, 2};
+    if (unit == "inductance_compensation")
+        return {{6, 6}, 2};
+    if (unit == "inductor_design")
+        return {{9, 6}, 6};
+    if (unit == "inductance_check")
+        return {{11, 11, 11, 9}, 2};
     fuzz::fail("unknown calculator");
 }
 
