@@ -114,4 +114,41 @@ inline void loudspeaker(QPainter &p, int x, int y, Driver kind)
     }
 }
 
+// --- Optional parts, drawn dashed, and braces -------------------------------
+
+// A dashed horizontal or vertical wire: 2 pixels drawn, 2 left out.
+inline void dashedWire(QPainter &p, int x1, int y1, int x2, int y2)
+{
+    const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
+    const int steps = dx != 0 ? (x2 - x1) * dx : (y2 - y1) * dy;
+    for (int i = 0; i <= steps; ++i)
+        if (i % 4 < 2)
+            p.drawPoint(x1 + dx * i, y1 + dy * i);
+}
+
+// resistorVertical, dashed.
+inline void dashedResistorVertical(QPainter &p, int x, int y)
+{
+    dashedWire(p, x - 3, y, x + 3, y);
+    dashedWire(p, x - 3, y + 16, x + 3, y + 16);
+    dashedWire(p, x - 3, y, x - 3, y + 16);
+    dashedWire(p, x + 3, y, x + 3, y + 16);
+}
+
+// capacitorVertical, dashed.
+inline void dashedCapacitorVertical(QPainter &p, int x, int y)
+{
+    dashedWire(p, x - 6, y, x + 6, y);
+    dashedWire(p, x - 6, y + 4, x + 6, y + 4);
+}
+
+// A brace under a span from x1 to x2 whose top is at y, its tip 5 pixels
+// lower at the middle: it gathers the parts above it under one mark.
+inline void braceBelow(QPainter &p, int x1, int x2, int y)
+{
+    const int mid = (x1 + x2) / 2;
+    p.drawPolyline(QPolygon({QPoint(x1, y), QPoint(x1 + 2, y + 2), QPoint(mid - 3, y + 2), QPoint(mid, y + 5)}));
+    p.drawPolyline(QPolygon({QPoint(x2, y), QPoint(x2 - 2, y + 2), QPoint(mid + 3, y + 2), QPoint(mid, y + 5)}));
+}
+
 } // namespace schematic

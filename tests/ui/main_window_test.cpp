@@ -231,6 +231,11 @@ private slots:
     {
         Application program;
         const std::vector<QWidget *> windows = program.windows();
+        QStringList classes;
+        for (QWidget *w : windows)
+            classes << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+        QCOMPARE(classes, (QStringList{"Tzuvariop", "Tzuvario1", "Tzuvario2", "Tzuvario3", "Tzuvario4", "TZuvario5",
+                                       "Tzuvario6", "TZuvario7", "Tzuvario8", "Tzuvario888", "TAbout"}));
         QCOMPARE(windows.front(), &program.mainWindow());
         for (QWidget *w : windows)
             QVERIFY(!w->isVisible());
@@ -242,6 +247,10 @@ private slots:
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<bool>("mainHides");
         QTest::newRow("Dvoupásmová 6dB") << "Button2" << "zp::Tzuvario1" << true;
+        QTest::newRow("Třípásmová 6dB") << "Button1" << "zp::Tzuvario2" << true;
+        QTest::newRow("Dvoupásmová 12dB") << "Button3" << "zp::Tzuvario3" << true;
+        QTest::newRow("Třípásmová 12dB") << "Button4" << "zp::Tzuvario4" << true;
+        QTest::newRow("Dvoupásmová 18db") << "Button5" << "zp::TZuvario5" << true;
         QTest::newRow("Kompenzace indukčnosti") << "Button6" << "zp::TZuvario7" << true;
         QTest::newRow("Snížení citlivosti") << "Button7" << "zp::Tzuvario6" << true;
         QTest::newRow("Návr tlumivky") << "Button8" << "zp::Tzuvario8" << true;
