@@ -20,6 +20,11 @@ public:
     // Recomputes every result from the input texts (the recalculation cycle).
     void recalculate();
 
+    // The input fields in field order, the result fields in writing order.
+    const std::vector<QLineEdit *> &inputFields() const { return inputs_; }
+    const std::vector<QLineEdit *> &resultFields() const { return results_; }
+    Recalculation recalculation() const { return recalculation_; }
+
 protected:
     // Called by a window once its form is set up: its input fields in field
     // order, its result fields in the order the recalculation writes them.

@@ -4,50 +4,37 @@
 #include "fuzz_support.h"
 #include "numeric.h"
 #include "recalculation.h"
-#include UNIT_HEADER
+#include "calculators.h"
 
 #include <array>
 #include <vector>
 
 namespace {
 
-struct Fields {
-    std::vector<std::size_t> maxLengths;
-    int results;
-};
-
-// The input fields' lengths and the number of results of each calculator.
-Fields fieldsOf(std::string_view unit)
-{
-    if (unit == "crossover_2way_6db")
-        return {{9, 6, 6}, 2};
-    if (unit == "sensitivity_reduction")
-        return {{6, 6}, 2};
-    if (unit == "inductance_compensation")
-        return {{6, 6}, 2};
-    if (unit == "inductor_design")
-        return {{9, 6}, 6};
-    if (unit == "inductance_check")
-        return {{11, 11, 11, 9}, 2};
-    fuzz::fail("unknown calculator");
-}
-
 #define STRINGIFY2(x) #x
 #define STRINGIFY(x) STRINGIFY2(x)
+
+const zp::test::Calculator &calculator()
+{
+    static const zp::test::Calculator *found = zp::test::calculatorNamed(STRINGIFY(UNIT));
+    if (!found)
+        fuzz::fail("unknown calculator");
+    return *found;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const Fields fields = fieldsOf(STRINGIFY(UNIT));
+    const zp::test::Calculator &c = calculator();
     // The bytes are split into the fields at each 0x00.
     std::vector<std::u16string> texts;
     std::size_t start = 0;
-    for (std::size_t length : fields.maxLengths) {
+    for (int length : c.maxLengths) {
         std::size_t end = start;
         while (end < size && data[end] != 0)
             ++end;
-        texts.push_back(fuzz::fieldTextOf(data + start, end - start, length));
+        texts.push_back(fuzz::fieldTextOf(data + start, end - start, std::size_t(length)));
         start = end < size ? end + 1 : end;
     }
     std::vector<std::u16string_view> views(texts.begin(), texts.end());
@@ -55,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     zp::ResetFloatingPoint();
     zp::Outcome outcome;
     try {
-        outcome = zp::UNIT::recalculate(views);
+        outcome = c.recalculate(views);
     } catch (const zp::ArithmeticFault &) {
         return 0;
     }
@@ -64,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         anyEmpty = anyEmpty || t.empty();
     fuzz::require((outcome.kind == zp::Outcome::Kind::Empty) == anyEmpty, "empty exactly when a field is empty");
     if (outcome.kind == zp::Outcome::Kind::Results) {
-        fuzz::require(outcome.count == fields.results, "every result");
+        fuzz::require(outcome.count == c.results, "every result");
         for (int i = 0; i < outcome.count; ++i)
             fuzz::require(!outcome.texts[std::size_t(i)].empty() && outcome.texts[std::size_t(i)].size() <= 255,
                           "a result text of 1 to 255 characters");

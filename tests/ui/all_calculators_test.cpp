@@ -1,0 +1,170 @@
+// All nine calculator windows of the program at once: they match the table of
+// calculators the other checks rely on, and they hold up under a long run of
+// random typing, pasting and deleting.
+#include "application.h"
+#include "calculator_window.h"
+#include "calculators.h"
+#include "numeric.h"
+#include "ui_fixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include <random>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+std::vector<CalculatorWindow *> calculatorWindows(const Application &program)
+{
+    std::vector<CalculatorWindow *> found;
+    for (QWidget *w : program.windows())
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(w))
+            found.push_back(calculator);
+    return found;
+}
+
+const Calculator &entryFor(const CalculatorWindow *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+    for (const Calculator &c : calculators())
+        if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
+            return c;
+    qFatal("no entry for %s", qPrintable(name));
+}
+
+// What the result fields must show for the inputs as they stand, or nothing
+// when the recalculation faults (the fields then keep their texts).
+std::optional<QStringList> expectedResults(const CalculatorWindow *window)
+{
+    std::vector<QString> texts;
+    for (QLineEdit *input : window->inputFields())
+        texts.push_back(input->text());
+    std::vector<std::u16string_view> views;
+    for (const QString &t : texts)
+        views.emplace_back(reinterpret_cast<const char16_t *>(t.utf16()), std::size_t(t.size()));
+    QStringList shown;
+    try {
+        ResetFloatingPoint();
+        const Outcome outcome = window->recalculation()(views);
+        for (std::size_t i = 0; i < window->resultFields().size(); ++i)
+            shown << (outcome.kind == Outcome::Kind::Results ? QString::fromStdString(outcome.texts[i]) : QString());
+    } catch (const ArithmeticFault &) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
+QStringList shownResults(const CalculatorWindow *window)
+{
+    QStringList shown;
+    for (QLineEdit *result : window->resultFields())
+        shown << result->text();
+    return shown;
+}
+
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+} // namespace
+
+class AllCalculatorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_table_of_calculators_matches_the_windows()
+    {
+        RecordingScope scope;
+        Application program;
+        const auto windows = calculatorWindows(program);
+        QCOMPARE(windows.size(), calculators().size());
+        for (const CalculatorWindow *window : windows) {
+            const Calculator &c = entryFor(window);
+            QVERIFY(window->recalculation() == c.recalculate);
+            QCOMPARE(int(window->resultFields().size()), c.results);
+            QCOMPARE(window->inputFields().size(), c.maxLengths.size());
+            for (std::size_t i = 0; i < c.maxLengths.size(); ++i)
+                QCOMPARE(window->inputFields()[i]->maxLength(), c.maxLengths[i]);
+        }
+    }
+
+    void random_typing_pasting_and_deleting_never_shows_a_wrong_result()
+    {
+        RecordingScope scope;
+        Application program;
+        std::mt19937 random(20261215);
+        const QString typed = QStringLiteral("0123456789..");
+        const QString pasted = QStringLiteral("0123456789.eE-+ ,xá");
+        auto pick = [&](const QString &from) { return from[int(random() % unsigned(from.size()))]; };
+
+        const auto windows = calculatorWindows(program);
+        long baseline = 0;
+        int withResults = 0;
+        constexpr int kTexts = 10000;
+        for (int n = 0; n < kTexts; ++n) {
+            CalculatorWindow *window = windows[std::size_t(n / 50) % windows.size()];
+            if (n % 50 == 0) {
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+            }
+            QLineEdit *field = window->inputFields()[random() % window->inputFields().size()];
+            field->setFocus();
+            QStringList before = shownResults(window);
+            switch (random() % 4) {
+            case 0: { // type a short number
+                field->selectAll();
+                QString text;
+                for (int i = int(random() % 6); i >= 0; --i)
+                    text += pick(typed);
+                QTest::keyClicks(field, text);
+                break;
+            }
+            case 1: { // paste any text, exponents and foreign characters included
+                QString text;
+                for (int i = int(random() % 12); i >= 0; --i)
+                    text += pick(pasted);
+                QGuiApplication::clipboard()->setText(text);
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            }
+            case 2: // delete a character
+                QTest::keyClick(field, Qt::Key_Backspace);
+                break;
+            default: // empty the field
+                field->clear();
+                break;
+            }
+            const std::optional<QStringList> expected = expectedResults(window);
+            const QStringList shown = shownResults(window);
+            if (expected)
+                QCOMPARE(shown, *expected);
+            else
+                QCOMPARE(shown, before); // a fault leaves the results as they were
+            withResults += !shown.front().isEmpty();
+            for (const QString &text : shown)
+                QVERIFY(text.size() <= 255);
+            if (n % 50 == 49)
+                window->close();
+            if (n == 1000)
+                baseline = residentKilobytes();
+        }
+        const long growth = residentKilobytes() - baseline;
+        QVERIFY2(growth < 4096, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
+        QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
+        QVERIFY2(withResults > kTexts / 10, qPrintable(QString::number(withResults)));
+    }
+};
+
+ZP_UI_TEST_MAIN(AllCalculatorsTest)
+#include "all_calculators_test.moc"
