@@ -1,9 +1,12 @@
-// What one keystroke costs in the numeric core and in a whole recalculation,
-// texts in and texts out.
+// What one keystroke costs in the numeric core and in each calculator's whole
+// recalculation, texts in and texts out.
+#include "calculators.h"
 #include "numeric.h"
 #include "probe_calculation.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -59,6 +62,21 @@ void ProbeRecalculation(benchmark::State &state)
 }
 BENCHMARK(ProbeRecalculation);
 
+// Each calculator on its worked example.
+void Recalculation(benchmark::State &state, const zp::test::Calculator *calculator)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculator->recalculate(calculator->example));
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (const zp::test::Calculator &c : zp::test::calculators())
+        benchmark::RegisterBenchmark(("Recalculation/" + std::string(c.windowClass)).c_str(), Recalculation, &c);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     }
     const double pm = median(programMs), fm = median(floorMs);
     const long pk = median(programKb), fk = median(floorKb);
-    std::printf("%-28s %10.1f ms %10.1f ms %8.2f\n", "start-up to shown (median)", pm, fm, pm / fm);
-    std::printf("%-28s %10.1f MB %10.1f MB %8.2f\n", "peak resident memory", pk / 1024.0, fk / 1024.0, double(pk) / double(fk));
+    std::printf("%-34s %9.1f ms %9.1f ms %7.2f\n", "Start-up to main window shown", pm, fm, pm / fm);
+    std::printf("%-34s %9.1f MB %9.1f MB %7.2f\n", "Peak resident memory", pk / 1024.0, fk / 1024.0, double(pk) / double(fk));
     return 0;
 }

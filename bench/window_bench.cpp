@@ -1,8 +1,12 @@
-// A keystroke in a real calculator window, from the key press to every result
-// text set, beside the floor: a bare line edit whose change handler only copies
-// its text into another line edit. Offscreen, in the same run.
-#include "crossover_2way_6db.h"
-#include "crossover_2way_6db_window.h"
+// A keystroke in each real calculator window, from the key press to every
+// result text set, beside the floor: a bare line edit whose change handler
+// only copies its text into another line edit. Offscreen, in the same run.
+// One iteration is two keystrokes: a digit typed into the last input field of
+// the window's worked example, then taken back.
+#include "application.h"
+#include "calculator_window.h"
+#include "calculators.h"
+#include "platform.h"
 #include "window_setup.h"
 
 #include <QApplication>
@@ -11,17 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
-void Tzuvario1Recalculation(benchmark::State &state)
-{
-    const std::u16string_view inputs[] = {u"3000", u"8", u"8"};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zp::crossover_2way_6db::recalculate(inputs));
-}
-BENCHMARK(Tzuvario1Recalculation);
-
-// One iteration is two keystrokes: a digit typed, then taken back.
 void typeAndTakeBack(benchmark::State &state, QLineEdit *field)
 {
     for (auto _ : state) {
@@ -30,21 +27,20 @@ void typeAndTakeBack(benchmark::State &state, QLineEdit *field)
     }
 }
 
-void KeyPressToResults_Tzuvario1(benchmark::State &state)
+void KeyPressToResults(benchmark::State &state, zp::CalculatorWindow *window, const zp::test::Calculator *calculator)
 {
-    zp::Tzuvario1 window;
-    window.show();
-    auto *fd = window.findChild<QLineEdit *>(QStringLiteral("fd"));
-    window.findChild<QLineEdit *>(QStringLiteral("rv"))->setText(QStringLiteral("8"));
-    window.findChild<QLineEdit *>(QStringLiteral("rh"))->setText(QStringLiteral("8"));
-    fd->setText(QStringLiteral("300"));
-    typeAndTakeBack(state, fd);
-    if (window.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text() != QStringLiteral("66.3146"))
-        state.SkipWithError("the window did not compute");
+    window->show();
+    const auto &inputs = window->inputFields();
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        inputs[i]->setText(QString::fromStdU16String(std::u16string(calculator->example[i])));
+    inputs.back()->setFocus();
+    typeAndTakeBack(state, inputs.back());
+    if (window->resultFields().front()->text().isEmpty())
+        state.SkipWithError("the window shows no results");
+    window->hide();
 }
-BENCHMARK(KeyPressToResults_Tzuvario1)->Unit(benchmark::kMicrosecond);
 
-void KeyPressToCopy_BareLineEdit(benchmark::State &state)
+void KeyPressToCopy_Floor(benchmark::State &state)
 {
     QWidget window;
     auto *input = new QLineEdit(&window);
@@ -56,7 +52,6 @@ void KeyPressToCopy_BareLineEdit(benchmark::State &state)
     input->setFocus();
     typeAndTakeBack(state, input);
 }
-BENCHMARK(KeyPressToCopy_BareLineEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -66,6 +61,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zp::prepareApplication();
+    zp::Application program;
+
+    benchmark::RegisterBenchmark("KeyPress/floor", KeyPressToCopy_Floor)->Unit(benchmark::kMicrosecond);
+    for (QWidget *w : program.windows()) {
+        auto *window = qobject_cast<zp::CalculatorWindow *>(w);
+        if (!window)
+            continue;
+        const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+        for (const zp::test::Calculator &c : zp::test::calculators())
+            if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
+                benchmark::RegisterBenchmark(("KeyPress/" + name.toStdString()).c_str(), KeyPressToResults, window, &c)
+                    ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

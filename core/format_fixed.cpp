@@ -1,6 +1,7 @@
 #include "extended_bits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -34,14 +35,6 @@ constexpr std::uint64_t pow5(int k)
     return p;
 }
 
-constexpr u128 pow10(int k)
-{
-    u128 p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
-}
-
 // n * 2^-shift rounded to an integer, ties to even (the reduction rounds as the
 // arithmetic unit does; only the final rounding goes away from zero).
 u128 shiftRightRoundingToEven(u128 n, int shift)
@@ -63,13 +56,20 @@ u128 divideRoundingToEven(u128 n, u128 d)
     return quotient + ((twice > d || (twice == d && (quotient & 1))) ? 1 : 0);
 }
 
+// Powers of ten up to 10^38, which covers every integer part below 2^120.
+constexpr auto kPowersOfTen = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 int digitCount(u128 n)
 {
     int count = 1;
-    while (n >= 10) {
-        n /= 10;
+    while (count < int(kPowersOfTen.size()) && n >= kPowersOfTen[std::size_t(count)])
         ++count;
-    }
     return count;
 }
 
@@ -87,13 +87,16 @@ int appendDigits(std::string &out, u128 n)
     return length;
 }
 
-std::string rightAligned(std::string text, int width)
+// The text with blanks on its left up to `width`, cut at the longest text a
+// result can hold.
+std::string rightAligned(std::string_view text, int width)
 {
-    if (int(text.size()) < width)
-        text.insert(0, std::size_t(width - int(text.size())), ' ');
-    if (text.size() > std::size_t(kMaxText))
-        text.resize(kMaxText);
-    return text;
+    const std::size_t blanks = std::size_t(std::max(0, width - int(text.size())));
+    std::string result;
+    result.reserve(std::min(std::size_t(kMaxText), blanks + text.size()));
+    result.append(blanks, ' ');
+    result.append(text.substr(0, std::size_t(kMaxText) - std::min(blanks, std::size_t(kMaxText))));
+    return result;
 }
 
 // Adds one to the last digit of digits[0..length), carrying left. Returns true
@@ -137,7 +140,7 @@ Reduced reduceFixed(Extended magnitude)
     }
     const int dropped = integerDigits - kReducedDigits;
     u128 numerator = v.significand;
-    u128 denominator = pow10(dropped);
+    u128 denominator = kPowersOfTen[std::size_t(dropped)];
     if (v.exponent >= 0)
         numerator <<= v.exponent;
     else
@@ -145,56 +148,55 @@ Reduced reduceFixed(Extended magnitude)
     return {divideRoundingToEven(numerator, denominator), 0, dropped};
 }
 
+// Writes n in decimal into `out`, returns the number of digits.
+int writeDigits(char *out, std::uint64_t n)
+{
+    char reversed[20];
+    int count = 0;
+    do {
+        reversed[count++] = char('0' + int(n % 10));
+        n /= 10;
+    } while (n != 0);
+    for (int i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
+    return count;
+}
+
 std::string formatFixedForm(Extended magnitude, bool negative, int width, int decimals)
 {
     const Reduced r = reduceFixed(magnitude);
-
-    // The reduced digit string, with at least one integer digit.
-    char digits[64];
-    char reversed[40];
-    int count = 0;
-    for (u128 n = r.digits; count == 0 || n != 0; n /= 10)
-        reversed[count++] = char('0' + int(n % 10));
-    const int leadingZeros = std::max(0, r.decimals + 1 - count);
-    std::memset(digits, '0', std::size_t(leadingZeros));
-    int length = leadingZeros;
-    while (count > 0)
-        digits[length++] = reversed[--count];
-    std::memset(digits + length, '0', std::size_t(r.trailingZeros));
-    length += r.trailingZeros;
-    int integerLength = length - r.decimals;
-
-    // Round to the wanted decimals on the digit string: a first dropped digit
-    // of 5 or more carries into the kept ones.
-    int kept = std::min(r.decimals, decimals);
-    if (kept < r.decimals) {
-        const bool roundUp = digits[integerLength + kept] >= '5';
-        length = integerLength + kept;
-        if (roundUp && incrementDigits(digits, length)) {
-            std::memmove(digits + 1, digits, std::size_t(length));
-            digits[0] = '1';
-            ++length;
-            ++integerLength;
-        }
+    // At most 19 digits: they fit 64 bits, where division by ten is cheap.
+    std::uint64_t digits = std::uint64_t(r.digits);
+    int held = r.decimals;
+    // Rounding to the wanted decimals: a first dropped digit of 5 or more
+    // carries into the kept ones (and may add an integer digit).
+    if (decimals < held) {
+        const std::uint64_t divisor = std::uint64_t(kPowersOfTen[std::size_t(held - decimals)]);
+        const bool up = (digits / (divisor / 10)) % 10 >= 5;
+        digits = digits / divisor + (up ? 1 : 0);
+        held = decimals;
     }
+    const std::uint64_t scale = std::uint64_t(kPowersOfTen[std::size_t(held)]);
 
-    // Leading zeros of the integer part go, one digit stays.
-    int start = 0;
-    while (start < integerLength - 1 && digits[start] == '0')
-        ++start;
-
-    std::string text;
-    text.reserve(std::size_t(std::min(kMaxText, 2 + (integerLength - start) + 1 + decimals)));
+    char text[2 * kMaxText];
+    int length = 0;
     if (negative)
-        text.push_back('-');
-    text.append(digits + start, std::size_t(integerLength - start));
+        text[length++] = '-';
+    length += writeDigits(text + length, digits / scale);
+    std::memset(text + length, '0', std::size_t(r.trailingZeros)); // digits beyond the 18th
+    length += r.trailingZeros;
     if (decimals > 0) {
-        text.push_back('.');
-        text.append(digits + integerLength, std::size_t(kept));
-        const int zeros = std::min(decimals - kept, kMaxText);
-        text.append(std::size_t(zeros), '0');
+        text[length++] = '.';
+        char fraction[20];
+        const int count = held > 0 ? writeDigits(fraction, digits % scale) : 0;
+        std::memset(text + length, '0', std::size_t(held - count)); // leading zeros of the fraction
+        std::memcpy(text + held - count + length, fraction, std::size_t(count));
+        length += held;
+        const int zeros = std::min(decimals - held, 2 * kMaxText - length);
+        std::memset(text + length, '0', std::size_t(zeros));
+        length += zeros;
     }
-    return rightAligned(std::move(text), width);
+    return rightAligned(std::string_view(text, std::size_t(length)), width);
 }
 
 // All decimal digits of an integral magnitude (2^120 and above): a little

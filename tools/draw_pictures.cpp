@@ -10,6 +10,11 @@
 // numbers, and only the raster paint engine of QImage (whose antialiasing is a
 // pure function of its input).  The glyphs are pixel art typed in below, so
 // they do not depend on any font or on antialiasing at all.
+//
+// Screens of device pixel ratio 2 get a twin of each picture, "name@2x.png",
+// drawn at twice the size from the same source: the background sampled twice
+// as densely, each schematic drawn again at scale 2, each glyph's pixels
+// doubled.
 
 #include <QColor>
 #include <QDir>
@@ -33,6 +38,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "schematic.h"
 
 namespace {
 
@@ -208,8 +214,11 @@ double landscapeDimming(double y)
 
 // Fills the whole picture (including the never-visible right and bottom
 // edges, so the landscape stays continuous there) with the fractal
-// landscape, 3 x 3 samples per pixel for smooth filigree.
-void drawLandscape(QImage &image)
+// landscape, 3 x 3 samples per pixel for smooth filigree.  At a scale of 2
+// the image has twice the pixels each way over the same part of the plane;
+// distances are still measured in the plain picture's pixels, so the rim, the
+// glow and the dimming lie where they do in the plain picture, only finer.
+void drawLandscape(QImage &image, int scale)
 {
     constexpr double kWidthInPlane = 2.7; // horizontal extent of the view
     constexpr double kCentreRe = 0.0;
@@ -219,13 +228,13 @@ void drawLandscape(QImage &image)
     const double pixel = kWidthInPlane / 391.0;
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const double dim = landscapeDimming(y + 0.5);
+        const double dim = landscapeDimming((y + 0.5) / scale);
         for (int x = 0; x < image.width(); ++x) {
             double sum[3] = {0, 0, 0};
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double px = x + (sx + 0.5) / kSamples - kVisibleCentreX;
-                    const double py = y + (sy + 0.5) / kSamples - kVisibleCentreY;
+                    const double px = (x + (sx + 0.5) / kSamples) / scale - kVisibleCentreX;
+                    const double py = (y + (sy + 0.5) / kSamples) / scale - kVisibleCentreY;
                     double rgb[3];
                     landscapeColour(kCentreRe + px * pixel, kCentreIm + py * pixel, pixel, rgb);
                     for (int c = 0; c < 3; ++c)
@@ -319,8 +328,10 @@ QPainterPath versionPath()
 }
 
 // Draws the lettering in white over a soft dark halo, so it reads on both the
-// dark basins and the light filigree.
-void drawLettering(QImage &image)
+// dark basins and the light filigree.  The outlines are in the plain picture's
+// units; at a scale of 2 the painter enlarges them with their pens, and the
+// halo's blur reaches twice as many pixels.
+void drawLettering(QImage &image, int scale)
 {
     const QPainterPath title = titlePath();
     const QPen brush(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -334,12 +345,14 @@ void drawLettering(QImage &image)
     halo.fill(Qt::transparent);
     {
         QPainter p(&halo);
+        if (scale != 1)
+            p.scale(scale, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::black);
         p.drawPath(lettering);
     }
-    halo = blurred(halo, 2);
+    halo = blurred(halo, 2 * scale);
 
     // The halo is deep navy rather than black, so it blends into the landscape.
     QImage tinted(halo.size(), QImage::Format_ARGB32_Premultiplied);
@@ -355,6 +368,8 @@ void drawLettering(QImage &image)
     p.setOpacity(0.85);
     p.drawImage(0, 0, tinted);
     p.setOpacity(1.0);
+    if (scale != 1)
+        p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(lettering);
@@ -363,13 +378,16 @@ void drawLettering(QImage &image)
     p.drawPath(title);
 }
 
-QImage drawBackground()
+QImage drawBackground(int scale)
 {
-    QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
-    drawLandscape(image);
-    drawLettering(image);
+    QImage image(kBackgroundWidth * scale, kBackgroundHeight * scale, QImage::Format_RGB32);
+    drawLandscape(image, scale);
+    drawLettering(image, scale);
     return image;
 }
+
+QImage drawBackground1x() { return drawBackground(1); }
+QImage drawBackground2x() { return drawBackground(2); }
 
 // ---------------------------------------------------------------------------
 // Glyphs: glyph_about.png, glyph_help.png, glyph_close.png
@@ -563,13 +581,36 @@ QImage drawGlyphClose()
 }
 
 
+// A glyph for a screen of device pixel ratio 2: each pixel of the pixel art
+// becomes a 2 x 2 block, so edges stay hard and olive stays background only.
+QImage pixelsDoubled(const QImage &image)
+{
+    QImage doubled(2 * image.width(), 2 * image.height(), QImage::Format_RGB32);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            doubled.setPixel(x, y, image.pixel(x / 2, y / 2));
+    return doubled;
+}
+
+// The name of a picture's twin for screens of device pixel ratio 2.
+std::string denseName(const std::string &name)
+{
+    return name.substr(0, name.rfind('.')) + "@2x" + name.substr(name.rfind('.'));
+}
+
+bool startsWith(const std::string &name, const char *prefix)
+{
+    return name.rfind(prefix, 0) == 0;
+}
+
 std::map<std::string, DrawPicture> &registry()
 {
     static std::map<std::string, DrawPicture> pictures;
     return pictures;
 }
 
-const bool builtIn = registerPicture("background.png", drawBackground) &&
+const bool builtIn = registerPicture("background.png", drawBackground1x) &&
+                     registerPicture("background@2x.png", drawBackground2x) &&
                      registerPicture("glyph_about.png", drawGlyphAbout) &&
                      registerPicture("glyph_help.png", drawGlyphHelp) &&
                      registerPicture("glyph_close.png", drawGlyphClose);
@@ -601,7 +642,17 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    for (const auto &[name, draw] : registry())
+    for (const auto &[name, draw] : registry()) {
         ok = savePicture(draw(), dir, name.c_str()) && ok;
+        // The twins for screens of device pixel ratio 2.  The background, the
+        // icon and the portrait register theirs themselves.
+        if (startsWith(name, "schematic_")) {
+            schematic::drawingScale() = 2;
+            ok = savePicture(draw(), dir, denseName(name).c_str()) && ok;
+            schematic::drawingScale() = 1;
+        } else if (startsWith(name, "glyph_")) {
+            ok = savePicture(pixelsDoubled(draw()), dir, denseName(name).c_str()) && ok;
+        }
+    }
     return ok ? 0 : 1;
 }

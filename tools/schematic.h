@@ -1,17 +1,32 @@
 // Drawing a schematic: black lines and marks on white, two colours only (no
 // antialiasing), at exactly the picture's size.
+//
+// A schematic is always described in the pixels of its plain picture. Drawn at
+// a scale s (2 for the twin shown on screens of device pixel ratio 2), every
+// pixel of the plain picture becomes an s × s block, so a one-pixel line stays
+// a crisp line s pixels wide; only text is set afresh at s times its size.
 #pragma once
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QRectF>
 
 namespace schematic {
 
+// The scale the next drawing is made at: 1 for the plain picture.
+inline int &drawingScale()
+{
+    static int scale = 1;
+    return scale;
+}
+
+// A blank picture of width × height plain pixels, at the drawing scale.
 inline QImage blank(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int s = drawingScale();
+    QImage image(width * s, height * s, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
@@ -26,16 +41,48 @@ inline void begin(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
+    // When the pen is scaled, mitred joins keep the corners of boxes square;
+    // the short limit (half the pen's width) cuts off the spike a mitre would
+    // put on the loudspeaker cone's sharp corners.
+    QPen pen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setMiterLimit(0.5);
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    if (const int s = drawingScale(); s > 1) {
+        // A line through pixel x of the plain picture runs along x + 0.5, and
+        // the pen, 1 wide and scaled with the drawing, then covers device
+        // pixels s·x .. s·x + s - 1: exactly the block of the plain pixel.
+        p.scale(s, s);
+        p.translate(0.5, 0.5);
+    }
 }
 
-inline void wire(QPainter &p, int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+// Fills the plain pixels x .. x + w - 1, y .. y + h - 1. Fills are not pens:
+// they cover the area itself, so the half-pixel shift begin() makes for the
+// pen of a scaled drawing is taken back here.
+inline void fillPixels(QPainter &p, int x, int y, int w, int h)
+{
+    if (drawingScale() == 1)
+        p.fillRect(x, y, w, h, Qt::black);
+    else
+        p.fillRect(QRectF(x - 0.5, y - 0.5, w, h), Qt::black);
+}
+
+// A line from pixel (x1, y1) to pixel (x2, y2), both drawn. A line of one
+// pixel is drawn as a point: the scaled pen would stroke a zero-length line
+// wider than the pixel.
+inline void wire(QPainter &p, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        p.drawPoint(x1, y1);
+    else
+        p.drawLine(x1, y1, x2, y2);
+}
 
 // A filled junction dot.
 inline void junction(QPainter &p, int x, int y)
 {
-    p.fillRect(x - 1, y - 1, 3, 3, Qt::black);
+    fillPixels(p, x - 1, y - 1, 3, 3);
 }
 
 // An input terminal: a small open circle centred on (x, y).
@@ -56,11 +103,21 @@ inline QFont markFont(int pixelSize = 9, bool bold = false)
     return font;
 }
 
-// Text centred in a box.
+// Text centred in a box. A scaled drawing sets the text at the scaled size in
+// device pixels, so its letters are drawn for that size rather than enlarged.
 inline void mark(QPainter &p, const QRect &box, const QString &text, int pixelSize = 9, bool bold = false)
 {
-    p.setFont(markFont(pixelSize, bold));
-    p.drawText(box, Qt::AlignCenter, text);
+    const int s = drawingScale();
+    if (s == 1) {
+        p.setFont(markFont(pixelSize, bold));
+        p.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+    p.save();
+    p.resetTransform();
+    p.setFont(markFont(pixelSize * s, bold));
+    p.drawText(QRect(box.topLeft() * s, box.size() * s), Qt::AlignCenter, text);
+    p.restore();
 }
 
 // A coil along a horizontal wire from x to x + 7·turns: half-circle humps above the wire.

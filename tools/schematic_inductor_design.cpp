@@ -18,14 +18,15 @@ constexpr int kLeft = 30, kRight = 74;  // Y = 44
 constexpr int kTop = 32, kBottom = 72;  // Z = 40, r = 48
 constexpr int kMiddle = (kTop + kBottom) / 2;
 
-// A dash-dot line (long dash, gap, dot, gap), horizontal.
+// A dash-dot line (long dash, gap, dot, gap), horizontal. Drawn with wire(),
+// which keeps the one-pixel dots (and arrow tips) one pixel at every scale.
 void dashDot(QPainter &p, int x1, int x2, int y)
 {
     constexpr int pattern[] = {7, 2, 1, 2}; // on, off, on, off
     int x = x1;
     for (int i = 0; x <= x2; i = (i + 1) % 4) {
         if (i % 2 == 0)
-            p.drawLine(x, y, std::min(x + pattern[i] - 1, x2), y);
+            wire(p, x, y, std::min(x + pattern[i] - 1, x2), y);
         x += pattern[i];
     }
 }
@@ -34,22 +35,22 @@ void dashDot(QPainter &p, int x1, int x2, int y)
 void arrowUp(QPainter &p, int x, int y)
 {
     for (int i = 0; i < 4; ++i)
-        p.drawLine(x - i / 2 - (i == 3), y + i, x + i / 2 + (i == 3), y + i);
+        wire(p, x - i / 2 - (i == 3), y + i, x + i / 2 + (i == 3), y + i);
 }
 void arrowDown(QPainter &p, int x, int y)
 {
     for (int i = 0; i < 4; ++i)
-        p.drawLine(x - i / 2 - (i == 3), y - i, x + i / 2 + (i == 3), y - i);
+        wire(p, x - i / 2 - (i == 3), y - i, x + i / 2 + (i == 3), y - i);
 }
 void arrowLeft(QPainter &p, int x, int y)
 {
     for (int i = 0; i < 4; ++i)
-        p.drawLine(x + i, y - i / 2 - (i == 3), x + i, y + i / 2 + (i == 3));
+        wire(p, x + i, y - i / 2 - (i == 3), x + i, y + i / 2 + (i == 3));
 }
 void arrowRight(QPainter &p, int x, int y)
 {
     for (int i = 0; i < 4; ++i)
-        p.drawLine(x - i, y - i / 2 - (i == 3), x - i, y + i / 2 + (i == 3));
+        wire(p, x - i, y - i / 2 - (i == 3), x - i, y + i / 2 + (i == 3));
 }
 
 // A vertical dimension arrow between y1 (top) and y2 (bottom).
