@@ -50,6 +50,11 @@ void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vec
         // Shows text only: no focus, no editing; a flat white box, black text.
         result->setReadOnly(true);
         result->setEnabled(false);
+        // Result texts are plain ASCII digits: laying them out needs no shaping,
+        // which is most of what setting a field's text costs.
+        QFont font = result->font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        result->setFont(font);
         result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
     }
     setUpWindow(this);
@@ -79,7 +84,10 @@ void CalculatorWindow::recalculate()
 
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;
-        results_[i]->setText(shown ? QString::fromLatin1(outcome.texts[i]) : QString());
+        const QString text = shown ? QString::fromLatin1(outcome.texts[i]) : QString();
+        // A field whose text stays is left alone: no layout, no repaint.
+        if (results_[i]->text() != text)
+            results_[i]->setText(text);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QBitmap>
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -103,6 +104,26 @@ void usePixelFontHeights(QWidget *window)
         convert(child);
 }
 
+// A group box's title takes its colour from "TitleColor"; the controls in
+// the box keep the window's text colour.
+void colourGroupTitles(QWidget *window)
+{
+    const QColor text = window->palette().color(QPalette::WindowText);
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        const QColor title(box->property("TitleColor").toString());
+        if (!title.isValid())
+            continue;
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, title);
+        box->setPalette(palette);
+        for (QWidget *child : box->findChildren<QWidget *>()) {
+            QPalette own = child->palette();
+            own.setColor(QPalette::WindowText, text);
+            child->setPalette(own);
+        }
+    }
+}
+
 // Pictures are named in the forms by the dynamic property "Picture" (a
 // resource path), so that each is loaded in the variant for the screen.
 void loadPictures(QWidget *window)
@@ -186,6 +207,7 @@ void centreOnScreen(QWidget *window)
 void setUpWindow(QWidget *window)
 {
     usePixelFontHeights(window);
+    colourGroupTitles(window);
     loadPictures(window);
     wireButtons(window);
     nameFieldsByTheirLabels(window);
