@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -64,10 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::require(j == shown.size() || text.size() == 255, "nothing else");
 
     if (decimals <= 17 && text.size() < 255) {
-        // The text reads back within half a unit of its last decimal, plus
-        // the 18 significant digits of the reduction.
+        // The text reads back within half a unit of its last decimal, plus the
+        // error of the first reduction (half a unit of the 17th decimal below
+        // 10, of the 18th significant digit from 10 on), plus the reading's own.
         const long double back = std::strtold(shown.c_str(), nullptr);
-        const long double allowed = 0.5L * std::pow(10.0L, -decimals) + std::fabs(x) * 1e-17L;
+        const long double allowed = 0.5L * std::pow(10.0L, -decimals) +
+                                    std::max(0.5e-17L, std::fabs(x) * 1e-17L) + std::fabs(x) * 1e-18L;
         fuzz::require(std::fabs(back - x) <= allowed, "reads back to the value");
     }
     return 0;
