@@ -36,7 +36,7 @@ private:
 
     QLabel *panels_[5];
     int widths_[5] = {290, 0, 0, 0, 95};
-    QTimer clock_;
+    QTimer clock_{this};
 };
 
 } // namespace zp

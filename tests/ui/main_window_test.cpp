@@ -5,6 +5,7 @@
 #include "status_panel.h"
 #include "ui_fixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -239,6 +240,23 @@ private slots:
         QCOMPARE(windows.front(), &program.mainWindow());
         for (QWidget *w : windows)
             QVERIFY(!w->isVisible());
+    }
+
+    void the_clock_is_the_only_timer_of_the_program()
+    {
+        Application program;
+        program.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
+        QStringList timers;
+        for (QWidget *window : program.windows()) {
+            QList<QObject *> objects = window->findChildren<QObject *>();
+            objects << window;
+            for (QObject *object : objects)
+                for (const QAbstractEventDispatcher::TimerInfo &timer :
+                     QAbstractEventDispatcher::instance()->registeredTimers(object))
+                    timers << QStringLiteral("%1 every %2 ms").arg(object->parent() ? object->parent()->objectName() : object->objectName()).arg(timer.interval);
+        }
+        QCOMPARE(timers, QStringList{QStringLiteral("StatusPanel321 every 1000 ms")});
     }
 
     void the_program_s_buttons_open_its_calculators_data()

@@ -1,0 +1,57 @@
+// A recalculation allocates nothing but its temporary texts: a result text of
+// up to 15 characters lives inside its string, so a worked example of any
+// calculator allocates nothing at all.
+#include "calculators.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<int> allocations{0};
+} // namespace
+
+// The replacements pair malloc with free themselves.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void *operator new(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+int allocationsOf(const zp::test::Calculator &c, const std::vector<std::u16string_view> &inputs)
+{
+    allocations = 0;
+    counting = true;
+    const zp::Outcome outcome = c.recalculate(inputs);
+    counting = false;
+    EXPECT_EQ(outcome.kind, zp::Outcome::Kind::Results) << c.unit;
+    return allocations;
+}
+
+TEST(Allocations, AWorkedExampleAllocatesNothing)
+{
+    for (const zp::test::Calculator &c : zp::test::calculators())
+        EXPECT_EQ(allocationsOf(c, c.example), 0) << c.unit;
+}
+
+TEST(Allocations, OnlyLongResultTextsAllocate)
+{
+    // 15915494309199872.0000 is 22 characters: one text that does not fit
+    // inside its string; 159154.9431 fits.
+    const zp::test::Calculator &c = *zp::test::calculatorNamed("crossover_2way_6db");
+    EXPECT_EQ(allocationsOf(c, {u"0.0000001", u"0.0001", u"0.0001"}), 1);
+}
+
+} // namespace
