@@ -165,28 +165,34 @@ void wireButtons(QWidget *window)
     }
 }
 
-// Gives each field the text of the caption label on its left as accessible
-// name (and makes that label its buddy), and the unit label on its right as
-// accessible description, so a screen reader says "Dělící frekvence : 3000 Hz".
+// Gives each field the text of its caption label as accessible name (and
+// makes that label its buddy), and the unit label on its right as accessible
+// description, so a screen reader says "Dělící frekvence : 3000 Hz". The
+// caption stands on the field's left on the same row, or just above it.
 void nameFieldsByTheirLabels(QWidget *window)
 {
     const auto labels = window->findChildren<QLabel *>();
     for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
         QLabel *caption = nullptr;
+        QLabel *above = nullptr;
         QLabel *unit = nullptr;
-        const int row = field->geometry().center().y();
+        const QRect f = field->geometry();
         for (QLabel *label : labels) {
-            if (label->parentWidget() != field->parentWidget() || label->text().isEmpty() ||
-                qAbs(label->geometry().center().y() - row) > field->height() / 2)
+            if (label->parentWidget() != field->parentWidget() || label->text().isEmpty())
                 continue;
-            if (label->geometry().right() < field->x()) {
-                if (!caption || label->x() > caption->x())
+            const QRect l = label->geometry();
+            if (qAbs(l.center().y() - f.center().y()) <= f.height() / 2) {
+                if (l.right() < f.x() && (!caption || l.x() > caption->x()))
                     caption = label;
-            } else if (label->x() > field->geometry().right()) {
-                if (!unit || label->x() < unit->x())
+                else if (l.x() > f.right() && (!unit || l.x() < unit->x()))
                     unit = label;
+            } else if (l.bottom() < f.y() && f.y() - l.bottom() <= f.height() && l.right() >= f.x() &&
+                       l.x() <= f.right() && (!above || l.y() > above->y())) {
+                above = label;
             }
         }
+        if (!caption)
+            caption = above;
         if (caption) {
             caption->setBuddy(field);
             field->setAccessibleName(caption->text());

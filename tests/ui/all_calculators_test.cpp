@@ -98,6 +98,28 @@ private slots:
         }
     }
 
+    void every_field_is_named_by_its_label_for_screen_readers()
+    {
+        RecordingScope scope;
+        Application program;
+        QStringList unnamed;
+        for (const CalculatorWindow *window : calculatorWindows(program)) {
+            std::vector<QLineEdit *> fields = window->inputFields();
+            fields.insert(fields.end(), window->resultFields().begin(), window->resultFields().end());
+            for (const QLineEdit *field : fields)
+                if (field->accessibleName().isEmpty() || field->accessibleDescription().isEmpty())
+                    unnamed << QStringLiteral("%1.%2").arg(QString::fromLatin1(window->metaObject()->className()),
+                                                          field->objectName());
+        }
+        QCOMPARE(unnamed, QStringList{});
+        // Where the caption stands above its field.
+        for (const CalculatorWindow *window : calculatorWindows(program))
+            if (entryFor(window).unit == "inductance_check") {
+                QCOMPARE(window->resultFields()[0]->accessibleName(), QStringLiteral("Výsledná indukčnost"));
+                QCOMPARE(window->resultFields()[1]->accessibleName(), QStringLiteral("Výsledný průměr drátu"));
+            }
+    }
+
     void random_typing_pasting_and_deleting_never_shows_a_wrong_result()
     {
         RecordingScope scope;

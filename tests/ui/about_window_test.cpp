@@ -1,0 +1,99 @@
+// The About window: its controls and texts, no help, closing by the platform.
+#include "Label3d.h"
+#include "about_window.h"
+#include "ui_fixture.h"
+#include "window_layout.h"
+
+#include <QFrame>
+#include <QLabel>
+
+using namespace zp;
+using namespace zp::test;
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+    WindowUnderTest<TAbout> under;
+    std::unique_ptr<TAbout> &window = under.window;
+    RecordingPlatform &recorder() { return under.scope->recorder; }
+    template <class T>
+    T *control(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+
+private slots:
+    void init() { QVERIFY(under.open()); }
+    void cleanup() { QVERIFY2(under.close(), "a modal window stayed open"); }
+
+    void the_window_shows_its_texts_where_the_layout_puts_them()
+    {
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("zp::TAbout"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("O programu"));
+        QCOMPARE(window->size(), QSize(305, 169));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(matchesLayout(window.get(), {
+            {"Bevel1", {8, 8, 289, 153}},
+            {"Image1", {16, 16, 32, 32}},
+            {"Label3D1", {59, 16, 188, 32}},
+            {"Image3", {256, 16, 32, 32}},
+            {"Label3D2", {16, 56, 37, 14}},
+            {"Label3D3", {16, 72, 38, 14}},
+            {"Label3D4", {16, 88, 42, 14}},
+            {"Label3D5", {16, 104, 35, 14}},
+            {"Bevel2", {232, 80, 52, 67}},
+            {"Image2", {233, 81, 50, 65}},
+        }));
+        const std::pair<const char *, const char *> captions[] = {
+            {"Label3D1", "Zuvario Points"}, {"Label3D2", "Popis :"}, {"Label3D3", "Verze :"},
+            {"Label3D4", "Datum :"},        {"Label3D5", "Autor :"},
+        };
+        for (const auto &[name, text] : captions) {
+            QCOMPARE(control<TLabel3D>(name)->caption(), QString::fromUtf8(text));
+            QCOMPARE(control<TLabel3D>(name)->labelStyle(), TLabel3D::lsRaised);
+            QCOMPARE(control<TLabel3D>(name)->offset(), 1);
+        }
+        QCOMPARE(control<TLabel3D>("Label3D1")->fontColor(), QColor(Qt::blue));
+        QCOMPARE(control<TLabel3D>("Label3D2")->fontColor(), QColor(Qt::red));
+        const std::pair<const char *, const char *> values[] = {
+            {"Label1", "Program na návrh repro výhybek"}, {"Label2", "2.0"}, {"Label3", "11.11.1997"},
+            {"Label4", "Vývojový tým Zuvario Points"},    {"Label5", "Česká republika"}, {"Label6", "tel. neuvedeno"},
+        };
+        int top = 56;
+        for (const auto &[name, text] : values) {
+            QLabel *label = control<QLabel>(name);
+            QCOMPARE(label->text(), QString::fromUtf8(text));
+            QCOMPARE(label->pos(), QPoint(64, top));
+            QVERIFY2(label->width() >= label->sizeHint().width(), name); // never cut
+            top += 16;
+        }
+        QCOMPARE(control<QFrame>("Bevel1")->frameShadow(), QFrame::Sunken);
+        QCOMPARE(control<QFrame>("Bevel2")->frameShadow(), QFrame::Sunken);
+        QVERIFY(!control<QLabel>("Image1")->pixmap().isNull());
+        QCOMPARE(control<QLabel>("Image2")->pixmap().size(), QSize(100, 129)); // the portrait, scaled to 50 × 65
+        QVERIFY(control<QLabel>("Image2")->hasScaledContents());
+        QVERIFY(!window->windowIcon().isNull());
+    }
+
+    void the_title_fits_between_the_icons()
+    {
+        TLabel3D *title = control<TLabel3D>("Label3D1");
+        QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->caption()) <= title->width());
+        QCOMPARE(title->font().pixelSize(), 29);
+        QVERIFY(title->font().bold());
+    }
+
+    void f1_asks_for_no_help()
+    {
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QVERIFY(recorder().helpTopics.empty());
+    }
+
+    void closing_ends_its_modal_run()
+    {
+        window->hide();
+        QTimer::singleShot(0, window.get(), [this] { window->close(); });
+        window->exec();
+        QVERIFY(!window->isVisible());
+    }
+};
+
+ZP_UI_TEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
