@@ -10,6 +10,8 @@
 #include <QBitmap>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
+#include <QPointer>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -65,7 +67,18 @@ QPixmap loadPicture(const QString &path)
 
 QIcon glyphIcon(const QString &resourcePath)
 {
-    QIcon icon;
+    // Many buttons share a glyph: each strip is read once. The icons are kept
+    // by the application object, so they go while the application still lives.
+    struct Glyphs : QObject {
+        using QObject::QObject;
+        QHash<QString, QIcon> icons;
+    };
+    static QPointer<Glyphs> glyphs;
+    if (!glyphs)
+        glyphs = new Glyphs(qApp);
+    if (const auto found = glyphs->icons.constFind(resourcePath); found != glyphs->icons.constEnd())
+        return *found;
+    QIcon &icon = glyphs->icons[resourcePath];
     const QColor olive(128, 128, 0);
     // The strip as drawn, and its twin drawn at twice the density where there is one.
     for (const int ratio : {1, 2}) {
@@ -87,21 +100,32 @@ QIcon glyphIcon(const QString &resourcePath)
 
 namespace {
 
-// The forms give font heights in pixels, as the windows were drawn on a pixel
-// grid; a form can only carry point sizes, so the number is stored there and
-// taken as pixels here.
-void usePixelFontHeights(QWidget *window)
+// The forms give each control's font as "PixelFont", for example
+// "bold 11px Arial CE": the windows were drawn on a pixel grid, and a form's
+// own font entry only carries point sizes.
+QFont pixelFont(const QString &text)
 {
-    auto convert = [](QWidget *w) {
-        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
-            return;
-        QFont f = w->font();
-        f.setPixelSize(f.pointSize());
-        w->setFont(f);
-    };
-    convert(window);
-    for (QWidget *child : window->findChildren<QWidget *>())
-        convert(child);
+    QString rest = text.trimmed();
+    QFont font;
+    if (rest.startsWith(QLatin1String("bold "))) {
+        font.setBold(true);
+        rest = rest.mid(5);
+    }
+    const qsizetype px = rest.indexOf(QLatin1String("px "));
+    font.setPixelSize(rest.left(px).toInt());
+    font.setFamily(rest.mid(px + 3));
+    return font;
+}
+
+void applyPixelFonts(QWidget *window)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        const QString text = w->property("PixelFont").toString();
+        if (!text.isEmpty())
+            w->setFont(pixelFont(text));
+    }
 }
 
 // A group box's title takes its colour from "TitleColor"; the controls in
@@ -212,7 +236,7 @@ void centreOnScreen(QWidget *window)
 
 void setUpWindow(QWidget *window)
 {
-    usePixelFontHeights(window);
+    applyPixelFonts(window);
     colourGroupTitles(window);
     loadPictures(window);
     wireButtons(window);
