@@ -1,6 +1,6 @@
 #include "crossover_2way_6db.h"
 
-#include "constants.h"
+#include "crossover_sections.h"
 
 namespace zp::crossover_2way_6db {
 
@@ -16,8 +16,8 @@ Outcome recalculate(InputTexts inputs)
 
     // Each part's reactance equals its driver's impedance at the crossover
     // frequency: Lx = Rh / (2πf), Cx = 1 / (2πf·Rv).
-    const Ext lx = Stored((rh / (f * kTwoPi)) * 1000.0f);
-    const Ext cx = Stored((Ext(1.0f) / ((f * kTwoPi) * rv)) * 1000000.0f);
+    const Ext lx = firstOrderCoil(rh, f);
+    const Ext cx = firstOrderCapacitor(rv, f);
 
     Outcome outcome = Outcome::results();
     outcome.add(FormatFixed(lx.value(), 5, 4));

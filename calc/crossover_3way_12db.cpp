@@ -1,19 +1,8 @@
 #include "crossover_3way_12db.h"
 
-#include "constants.h"
+#include "crossover_sections.h"
 
 namespace zp::crossover_3way_12db {
-
-namespace {
-
-// Second-order Linkwitz-Riley section (Q = 0.5, corner at f) for a driver of
-// impedance R: the coil R / (πf) in mH ...
-Ext coil(Ext r, Ext f) { return Stored((r / (f * kPi)) * 1000.0f); }
-
-// ... and the capacitor 1 / (4πf·R) in µF.
-Ext capacitor(Ext r, Ext f) { return Stored((Ext(1.0f) / ((f * kFourPi) * r)) * 1000000.0f); }
-
-} // namespace
 
 Outcome recalculate(InputTexts inputs)
 {
@@ -32,14 +21,14 @@ Outcome recalculate(InputTexts inputs)
         return Outcome::cleared();
 
     // The midrange uses its own impedance Rs for both of its sections.
-    const Ext l1 = coil(rh, f1);
-    const Ext l1s = coil(rs, f1);
-    const Ext l2 = coil(rv, f2);
-    const Ext l2s = coil(rs, f2);
-    const Ext c1 = capacitor(rh, f1);
-    const Ext c1s = capacitor(rs, f1);
-    const Ext c2 = capacitor(rv, f2);
-    const Ext c2s = capacitor(rs, f2);
+    const Ext l1 = secondOrderCoil(rh, f1);
+    const Ext l1s = secondOrderCoil(rs, f1);
+    const Ext l2 = secondOrderCoil(rv, f2);
+    const Ext l2s = secondOrderCoil(rs, f2);
+    const Ext c1 = secondOrderCapacitor(rh, f1);
+    const Ext c1s = secondOrderCapacitor(rs, f1);
+    const Ext c2 = secondOrderCapacitor(rv, f2);
+    const Ext c2s = secondOrderCapacitor(rs, f2);
 
     const std::string l1Text = FormatFixed(l1.value(), 5, 4);
     const std::string l1sText = FormatFixed(l1s.value(), 5, 4);

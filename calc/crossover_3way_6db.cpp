@@ -1,19 +1,8 @@
 #include "crossover_3way_6db.h"
 
-#include "constants.h"
+#include "crossover_sections.h"
 
 namespace zp::crossover_3way_6db {
-
-namespace {
-
-// First-order section: the part's reactance equals its driver's impedance R
-// at the corner f, the coil R / (2πf) in mH ...
-Ext coil(Ext r, Ext f) { return Stored((r / (f * kTwoPi)) * 1000.0f); }
-
-// ... and the capacitor 1 / (2πf·R) in µF.
-Ext capacitor(Ext r, Ext f) { return Stored((Ext(1.0f) / ((f * kTwoPi) * r)) * 1000000.0f); }
-
-} // namespace
 
 Outcome recalculate(InputTexts inputs)
 {
@@ -32,10 +21,10 @@ Outcome recalculate(InputTexts inputs)
         return Outcome::cleared();
 
     // The midrange's two parts each follow from its own impedance and corner.
-    const Ext l1 = coil(rh, f1);
-    const Ext l2 = coil(rs, f2);
-    const Ext c1 = capacitor(rs, f1);
-    const Ext c2 = capacitor(rv, f2);
+    const Ext l1 = firstOrderCoil(rh, f1);
+    const Ext l2 = firstOrderCoil(rs, f2);
+    const Ext c1 = firstOrderCapacitor(rs, f1);
+    const Ext c2 = firstOrderCapacitor(rv, f2);
 
     Outcome outcome = Outcome::results();
     for (const Ext result : {l1, l2, c1, c2})

@@ -17,16 +17,8 @@ class Crossover2Way6dBWindowTest : public QObject {
     WindowUnderTest<Tzuvario1> under;
     std::unique_ptr<Tzuvario1> &window = under.window;
     RecordingPlatform &recorder() { return under.scope->recorder; }
-    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    QLineEdit *field(const char *name) { return under.field(name); }
+    void type(const char *name, const QString &text) { under.type(name, text); }
     QStringList results() { return {field("Edit1")->text(), field("Edit2")->text()}; }
 
 private slots:

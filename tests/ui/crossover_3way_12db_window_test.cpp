@@ -15,16 +15,8 @@ class Crossover3Way12dBWindowTest : public QObject {
 
     WindowUnderTest<Tzuvario4> under;
     std::unique_ptr<Tzuvario4> &window = under.window;
-    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    QLineEdit *field(const char *name) { return under.field(name); }
+    void type(const char *name, const QString &text) { under.type(name, text); }
 
     // The result fields from top to bottom as the window shows them.
     QStringList rows()

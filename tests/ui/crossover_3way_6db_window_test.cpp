@@ -14,16 +14,8 @@ class Crossover3Way6dBWindowTest : public QObject {
 
     WindowUnderTest<Tzuvario2> under;
     std::unique_ptr<Tzuvario2> &window = under.window;
-    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    QLineEdit *field(const char *name) { return under.field(name); }
+    void type(const char *name, const QString &text) { under.type(name, text); }
 
 private slots:
     void init() { QVERIFY(under.open()); }

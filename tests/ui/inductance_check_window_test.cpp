@@ -17,16 +17,8 @@ class InductanceCheckWindowTest : public QObject {
     WindowUnderTest<Tzuvario888> under;
     std::unique_ptr<Tzuvario888> &window = under.window;
     RecordingPlatform &recorder() { return under.scope->recorder; }
-    QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    QLineEdit *field(const char *name) { return under.field(name); }
+    void type(const char *name, const QString &text) { under.type(name, text); }
     void typeAll(const char *y, const char *z, const char *x, const char *n)
     {
         type("y", y);

@@ -7,6 +7,7 @@
 #include "window_setup.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +77,18 @@ struct WindowUnderTest {
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
+    QLineEdit *field(const char *name) const { return window->template findChild<QLineEdit *>(QString::fromLatin1(name)); }
+
+    // Replaces the field's text by typing, as a user would.
+    void type(const char *name, const QString &text) const
+    {
+        QLineEdit *edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
     // False when a modal window had to be closed by the guard.
     bool close()
     {
