@@ -182,7 +182,9 @@ private slots:
                 baseline = residentKilobytes();
         }
         const long growth = residentKilobytes() - baseline;
+#ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
         QVERIFY2(growth < 4096, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
+#endif
         QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
         QVERIFY2(withResults > kTexts / 10, qPrintable(QString::number(withResults)));
     }
