@@ -182,6 +182,7 @@ private slots:
                 baseline = residentKilobytes();
         }
         const long growth = residentKilobytes() - baseline;
+        qInfo("resident memory grew by %ld kB over %d texts", growth, kTexts - 1000);
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
         QVERIFY2(growth < 4096, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
 #endif
