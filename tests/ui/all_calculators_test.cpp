@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <random>
 
@@ -176,6 +177,12 @@ private slots:
             withResults += !shown.front().isEmpty();
             for (const QString &text : shown)
                 QVERIFY(text.size() <= 255);
+            // A line edit keeps every edit for undo until its text is set
+            // anew; that history is Qt's, so it is dropped here to see ours.
+            {
+                const QSignalBlocker quiet(field);
+                field->setText(field->text());
+            }
             if (n % 50 == 49)
                 window->close();
             if (n == 1000)
@@ -184,7 +191,7 @@ private slots:
         const long growth = residentKilobytes() - baseline;
         qInfo("resident memory grew by %ld kB over %d texts", growth, kTexts - 1000);
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
-        QVERIFY2(growth < 4096, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
+        QVERIFY2(growth < 1024, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
 #endif
         QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
         QVERIFY2(withResults > kTexts / 10, qPrintable(QString::number(withResults)));
