@@ -16,6 +16,13 @@ TAbout::TAbout(QWidget *parent)
 {
     ui->setupUi(this);
     setUpWindow(this);
+}
+
+TAbout::~TAbout() = default;
+
+void TAbout::dress()
+{
+    dressWindow(this);
     // The value labels take the width of their texts, so none is cut.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
         label->adjustSize();
@@ -28,10 +35,12 @@ TAbout::TAbout(QWidget *parent)
     }
 }
 
-TAbout::~TAbout() = default;
-
 void TAbout::showEvent(QShowEvent *event)
 {
+    if (!dressed_) {
+        dress();
+        dressed_ = true;
+    }
     centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -21,7 +21,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fonts, pictures and the sizes that follow from them, on first showing.
+    void dress();
+
     std::unique_ptr<Ui::TAbout> ui;
+    bool dressed_ = false;
 };
 
 } // namespace zp

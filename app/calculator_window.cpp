@@ -47,15 +47,9 @@ void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vec
         connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     }
     for (QLineEdit *result : results_) {
-        // Shows text only: no focus, no editing; a flat white box, black text.
+        // Shows text only: no focus, no editing.
         result->setReadOnly(true);
         result->setEnabled(false);
-        // Result texts are plain ASCII digits: laying them out needs no shaping,
-        // which is most of what setting a field's text costs.
-        QFont font = result->font();
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        result->setFont(font);
-        result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
     }
     setUpWindow(this);
 }
@@ -101,6 +95,19 @@ void CalculatorWindow::FormShow()
 
 void CalculatorWindow::showEvent(QShowEvent *event)
 {
+    if (!dressed_) {
+        dressWindow(this);
+        for (QLineEdit *result : results_) {
+            // Result texts are plain ASCII digits: laying them out needs no
+            // shaping, which is most of what setting a field's text costs.
+            QFont font = result->font();
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            result->setFont(font);
+            // A flat white box with black text.
+            result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
+        }
+        dressed_ = true;
+    }
     // Centred on the screen whenever it is shown.
     centreOnScreen(this);
     QDialog::showEvent(event);

@@ -43,6 +43,7 @@ private:
     std::vector<QLineEdit *> results_;
     Recalculation recalculation_ = nullptr;
     bool focusOnActivation_ = false;
+    bool dressed_ = false;
 };
 
 // The key filter of every input field: only typed characters that pass the

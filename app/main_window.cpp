@@ -15,6 +15,7 @@ Tzuvariop::Tzuvariop(QWidget *parent)
       ui(std::make_unique<Ui::Tzuvariop>())
 {
     ui->setupUi(this);
+    dressWindow(this);
     setUpWindow(this);
 
     ui->StatusPanel321->setPanelWidths(290, 0, 0, 0, 95);

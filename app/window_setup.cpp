@@ -80,8 +80,11 @@ QIcon glyphIcon(const QString &resourcePath)
         return *found;
     QIcon &icon = glyphs->icons[resourcePath];
     const QColor olive(128, 128, 0);
-    // The strip as drawn, and its twin drawn at twice the density where there is one.
+    // The strip as drawn, and on a denser screen its twin drawn at twice the
+    // density where there is one.
     for (const int ratio : {1, 2}) {
+        if (ratio > 1 && qApp->devicePixelRatio() <= 1.0)
+            break;
         const QImage strip(ratio == 1 ? resourcePath : denseVariant(resourcePath));
         if (strip.isNull())
             continue;
@@ -234,11 +237,15 @@ void centreOnScreen(QWidget *window)
         window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-void setUpWindow(QWidget *window)
+void dressWindow(QWidget *window)
 {
     applyPixelFonts(window);
     colourGroupTitles(window);
     loadPictures(window);
+}
+
+void setUpWindow(QWidget *window)
+{
     wireButtons(window);
     nameFieldsByTheirLabels(window);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);

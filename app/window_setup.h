@@ -26,10 +26,15 @@ QIcon glyphIcon(const QString &resourcePath);
 
 void centreOnScreen(QWidget *window);
 
-// Applies the shared behaviour to a window made from its form: pixel font
-// heights, pictures ("Picture"), button kinds ("Kind": bkHelp asks for its help topic, bkClose
-// closes the window) and glyphs ("Glyph"), no default button, F1 help, and a
-// fixed client size.
+// Applies the shared behaviour to a window made from its form: button kinds
+// ("Kind": bkHelp asks for its help topic, bkClose closes the window) and
+// glyphs ("Glyph"), no default button, fields named by their labels, F1 help,
+// and a fixed client size.
 void setUpWindow(QWidget *window);
+
+// Gives a window made from its form its looks: fonts ("PixelFont"), group box
+// title colours ("TitleColor") and pictures ("Picture"). A window that starts
+// hidden takes them when it is first shown, which keeps them off start-up.
+void dressWindow(QWidget *window);
 
 } // namespace zp

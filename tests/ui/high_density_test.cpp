@@ -104,6 +104,11 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         scope = std::make_unique<RecordingScope>();
         program = std::make_unique<Application>();
+        // Each window takes its fonts and pictures when it is first shown.
+        for (QWidget *w : program->windows()) {
+            w->show();
+            w->hide();
+        }
     }
     void cleanupTestCase()
     {
