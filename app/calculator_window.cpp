@@ -102,6 +102,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
             // shaping, which is most of what setting a field's text costs.
             QFont font = result->font();
             font.setStyleStrategy(QFont::PreferNoShaping);
+            font.setKerning(false);
             result->setFont(font);
             // A flat white box with black text.
             result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
