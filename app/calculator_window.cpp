@@ -101,7 +101,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
             // Result texts are plain ASCII digits: laying them out needs no
             // shaping, which is most of what setting a field's text costs.
             QFont font = result->font();
-            font.setStyleStrategy(QFont::PreferNoShaping);
+            font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
             font.setKerning(false);
             result->setFont(font);
             // A flat white box with black text.

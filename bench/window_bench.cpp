@@ -1,56 +1,57 @@
 // A keystroke in each real calculator window, from the key press to every
 // result text set, beside the floor: a bare line edit whose change handler
-// only copies its text into another line edit. Offscreen, in the same run.
-// One iteration is two keystrokes: a digit typed into the last input field of
+// only copies its text into another line edit. Offscreen.
+//
+// The two are timed in turns (a batch on the floor, then the same batch on
+// the window, fifteen rounds), so that both see the same machine; the medians
+// of the two times and of the per-round ratios are printed:
+//   KeyPress/<window> <window µs> <floor µs> <ratio>
+// One sample is two keystrokes: a digit typed into the last input field of
 // the window's worked example, then taken back.
 #include "application.h"
 #include "calculator_window.h"
 #include "calculators.h"
-#include "platform.h"
 #include "window_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
-void typeAndTakeBack(benchmark::State &state, QLineEdit *field)
+constexpr int kRounds = 15;
+constexpr int kBatch = 200;
+
+// Microseconds per sample of a batch of samples on the field.
+double timeBatch(QLineEdit *field)
 {
-    for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBatch; ++i) {
         QTest::keyClick(field, Qt::Key_5);
         QTest::keyClick(field, Qt::Key_Backspace);
     }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kBatch;
 }
 
-void KeyPressToResults(benchmark::State &state, zp::CalculatorWindow *window, const zp::test::Calculator *calculator)
+double median(std::vector<double> v)
 {
-    window->show();
-    const auto &inputs = window->inputFields();
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        inputs[i]->setText(QString::fromStdU16String(std::u16string(calculator->example[i])));
-    inputs.back()->setFocus();
-    typeAndTakeBack(state, inputs.back());
-    if (window->resultFields().front()->text().isEmpty())
-        state.SkipWithError("the window shows no results");
-    window->hide();
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-void KeyPressToCopy_Floor(benchmark::State &state)
+const zp::test::Calculator *entryFor(const QWidget *window)
 {
-    QWidget window;
-    auto *input = new QLineEdit(&window);
-    auto *copy = new QLineEdit(&window);
-    copy->move(0, 30);
-    QObject::connect(input, &QLineEdit::textChanged, copy, &QLineEdit::setText);
-    window.show();
-    input->setText(QStringLiteral("300"));
-    input->setFocus();
-    typeAndTakeBack(state, input);
+    const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+    for (const zp::test::Calculator &c : zp::test::calculators())
+        if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
+            return &c;
+    return nullptr;
 }
 
 } // namespace
@@ -63,19 +64,39 @@ int main(int argc, char **argv)
     zp::prepareApplication();
     zp::Application program;
 
-    benchmark::RegisterBenchmark("KeyPress/floor", KeyPressToCopy_Floor)->Unit(benchmark::kMicrosecond);
+    QWidget floorWindow;
+    auto *floorInput = new QLineEdit(&floorWindow);
+    auto *floorCopy = new QLineEdit(&floorWindow);
+    floorCopy->move(0, 30);
+    QObject::connect(floorInput, &QLineEdit::textChanged, floorCopy, &QLineEdit::setText);
+    floorWindow.show();
+    floorInput->setText(QStringLiteral("300"));
+
     for (QWidget *w : program.windows()) {
         auto *window = qobject_cast<zp::CalculatorWindow *>(w);
-        if (!window)
+        const zp::test::Calculator *calculator = window ? entryFor(window) : nullptr;
+        if (!calculator)
             continue;
-        const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
-        for (const zp::test::Calculator &c : zp::test::calculators())
-            if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
-                benchmark::RegisterBenchmark(("KeyPress/" + name.toStdString()).c_str(), KeyPressToResults, window, &c)
-                    ->Unit(benchmark::kMicrosecond);
+        window->show();
+        const auto &inputs = window->inputFields();
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            inputs[i]->setText(QString::fromStdU16String(std::u16string(calculator->example[i])));
+        QLineEdit *field = inputs.back();
+        timeBatch(field); // warm both up
+        timeBatch(floorInput);
+        std::vector<double> windowTimes, floorTimes, ratios;
+        for (int round = 0; round < kRounds; ++round) {
+            floorTimes.push_back(timeBatch(floorInput));
+            windowTimes.push_back(timeBatch(field));
+            ratios.push_back(windowTimes.back() / floorTimes.back());
+        }
+        if (window->resultFields().front()->text().isEmpty()) {
+            std::fprintf(stderr, "%s shows no results\n", calculator->windowClass.data());
+            return 1;
+        }
+        std::printf("KeyPress/%s %.1f %.1f %.2f\n", calculator->windowClass.data(), median(windowTimes),
+                    median(floorTimes), median(ratios));
+        window->hide();
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     return 0;
 }
