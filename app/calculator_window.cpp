@@ -9,11 +9,54 @@
 
 namespace zp {
 
+namespace {
+
+// A digit or the point typed without Ctrl, Alt or Meta (Shift is how some
+// keyboards type digits): the field inserts it; Backspace deletes.
+enum class PlainKey { None, Character, Backspace };
+
+PlainKey plainKey(const QKeyEvent *key)
+{
+    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return PlainKey::None;
+    if (key->key() == Qt::Key_Backspace)
+        return PlainKey::Backspace;
+    const QString text = key->text();
+    if (text.size() == 1 && (text[0] == QLatin1Char('.') || (text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))))
+        return PlainKey::Character;
+    return PlainKey::None;
+}
+
+} // namespace
+
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
+    auto *key = static_cast<QKeyEvent *>(event);
+
+    // Digits, the point and Backspace are carried out here, exactly as the
+    // field would: its own key handling first tries every standard shortcut
+    // on the key, which costs more than the whole recalculation.
+    const PlainKey plain = plainKey(key);
+    if (plain != PlainKey::None) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            key->accept(); // the field takes the key: no shortcut fires
+            return true;
+        }
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        if (field && !field->isReadOnly()) {
+            if (plain == PlainKey::Backspace)
+                field->backspace();
+            else
+                field->insert(key->text());
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
     // Keys that type no character pass: navigation, Delete, Tab, function
     // keys, and Alt combinations (mnemonics).
     if (key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
