@@ -31,6 +31,10 @@ void prepareApplication()
     // The windows name Windows faces; these are their metric twins here.
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Every window's own font, also that of the message boxes and help.
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    QApplication::setFont(windowFont);
     // A calculator closes while the main window is hidden; only closing the
     // main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
