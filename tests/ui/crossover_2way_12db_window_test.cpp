@@ -54,16 +54,10 @@ private slots:
             {"BitBtn1", {316, 192, 73, 25}, " &Konec "},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "rh", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2", "Edit3", "Edit4"}));
         QCOMPARE(window->property("HelpContext").toInt(), 3);
-        for (const char *name : {"fd", "rv", "rh", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 3);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(165, 144));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "rh", "BitBtn2", "BitBtn1"}, 3));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {165, 144}));
     }
 
     void typing_a_worked_example_fills_every_result_field()

@@ -65,16 +65,10 @@ private slots:
             {"LrsBmp1", {440, 2, 161, 172}},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "rh", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}));
         QCOMPARE(window->property("HelpContext").toInt(), 5);
-        for (const char *name : {"fd", "rv", "rh", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 5);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(161, 172));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "rh", "BitBtn2", "BitBtn1"}, 5));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {161, 172}));
     }
 
     void the_title_is_silver_and_pressed_in()

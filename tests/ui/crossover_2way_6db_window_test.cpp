@@ -54,15 +54,9 @@ private slots:
             {"BitBtn1", {304, 144, 65, 25}, "&Konec "},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "rh", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"Edit1", "Edit2"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
-        for (const char *name : {"fd", "rv", "rh", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 1);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(120, 128));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2"}));
+        QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "rh", "BitBtn2", "BitBtn1"}, 1));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {120, 128}));
     }
 
     void the_schematic_is_black_lines_on_the_window_face()

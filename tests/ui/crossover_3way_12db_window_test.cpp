@@ -86,16 +86,10 @@ private slots:
             {"BitBtn1", {120, 192, 89, 25}, " &Konec "},
         }));
         QCOMPARE(tabOrder(field("fd1")), (QStringList{"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"}));
         QCOMPARE(window->property("HelpContext").toInt(), 4);
-        for (const char *name : {"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 4);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(180, 203));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"}, 4));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {180, 203}));
     }
 
     void the_title_is_silver_and_pressed_in()

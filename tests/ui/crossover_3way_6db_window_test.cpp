@@ -64,16 +64,10 @@ private slots:
         // The buttons come first in the tab order; the window still opens with fd1 focused.
         QCOMPARE(tabOrder(window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))),
                  (QStringList{"BitBtn2", "BitBtn1", "fd1", "fd2", "rv", "rs", "rh"}));
-        for (const char *name : {"edit1", "Edit2", "Edit3", "Edit4"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"edit1", "Edit2", "Edit3", "Edit4"}));
         QCOMPARE(window->property("HelpContext").toInt(), 2);
-        for (const char *name : {"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 2);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp2"));
-        QCOMPARE(schematic->bitMap().size(), QSize(163, 229));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"}, 2));
+        QVERIFY(isSchematic(window.get(), "LrsBmp2", {163, 229}));
     }
 
     void the_window_opens_with_fd1_focused()

@@ -70,10 +70,7 @@ private slots:
             QCOMPARE(field(name)->palette().color(QPalette::Base), QColor(Qt::white));
             QCOMPARE(field(name)->property("HelpContext").toInt(), 8);
         }
-        for (const char *name : {"Edit1", "Edit2"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2"}));
         QCOMPARE(window->property("HelpContext").toInt(), 8);
     }
 

@@ -51,16 +51,10 @@ private slots:
             {"BitBtn1", {296, 120, 65, 25}, "&Konec "},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"Edit1", "Edit2"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2"}));
         QCOMPARE(window->property("HelpContext").toInt(), 6);
-        for (const char *name : {"fd", "rv", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 6);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(116, 89));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "BitBtn2", "BitBtn1"}, 6));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {116, 89}));
     }
 
     void typing_the_worked_examples_shows_both_results()

@@ -90,16 +90,10 @@ private slots:
             {"BitBtn3", {216, 216, 105, 25}, "&Konec "},
         }));
         QCOMPARE(tabOrder(field("l")), (QStringList{"l", "rt", "BitBtn2", "BitBtn1", "BitBtn3"}));
-        for (const char *name : {"y", "z", "x", "r", "n", "d"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"y", "z", "x", "r", "n", "d"}));
         QCOMPARE(window->property("HelpContext").toInt(), 8);
-        for (const char *name : {"l", "rt", "BitBtn2", "BitBtn1", "BitBtn3"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 8);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(95, 125));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"l", "rt", "BitBtn2", "BitBtn1", "BitBtn3"}, 8));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {95, 125}));
         // "&Kontrola" carries its own pictogram, normal and disabled.
         const QIcon glyph = button("BitBtn1")->icon();
         QVERIFY(!glyph.pixmap(16, 16, QIcon::Normal).isNull());

@@ -53,16 +53,10 @@ private slots:
             {"BitBtn1", {280, 120, 73, 25}, " &Konec "},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "BitBtn2", "BitBtn1"}));
-        for (const char *name : {"Edit1", "Edit2"}) {
-            QVERIFY(field(name)->isReadOnly());
-            QVERIFY(!field(name)->isEnabled());
-        }
+        QVERIFY(showOnly(window.get(), {"Edit1", "Edit2"}));
         QCOMPARE(window->property("HelpContext").toInt(), 7);
-        for (const char *name : {"fd", "rv", "BitBtn2", "BitBtn1"})
-            QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->property("HelpContext").toInt(), 7);
-        auto *schematic = window->findChild<TLrsBmp *>(QStringLiteral("LrsBmp1"));
-        QCOMPARE(schematic->bitMap().size(), QSize(134, 80));
-        QCOMPARE(schematic->transparentColor(), 0xFFFFFF);
+        QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "BitBtn2", "BitBtn1"}, 7));
+        QVERIFY(isSchematic(window.get(), "LrsBmp1", {134, 80}));
     }
 
     void the_title_is_silver_and_pressed_in()

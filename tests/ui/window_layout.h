@@ -2,6 +2,8 @@
 // kind, place and size (relative to its parent), caption and settings.
 #pragma once
 
+#include "lrsbmp32.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 namespace zp::test {
@@ -57,6 +60,44 @@ inline bool matchesLayout(const QWidget *window, const std::vector<Control> &con
             return false;
         }
     }
+    return true;
+}
+
+inline bool failed(const QString &what)
+{
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    return false;
+}
+
+// The result fields only show text: read-only and disabled.
+inline bool showOnly(const QWidget *window, std::initializer_list<const char *> results)
+{
+    for (const char *name : results) {
+        const auto *field = window->findChild<const QLineEdit *>(QString::fromLatin1(name));
+        if (!field || !field->isReadOnly() || field->isEnabled())
+            return failed(QStringLiteral("%1 is not a read-only, disabled field").arg(name));
+    }
+    return true;
+}
+
+// Each named control carries the help number.
+inline bool carryHelpNumber(const QWidget *window, std::initializer_list<const char *> controls, int number)
+{
+    for (const char *name : controls) {
+        const auto *w = window->findChild<const QWidget *>(QString::fromLatin1(name));
+        if (!w || w->property("HelpContext").toInt() != number)
+            return failed(QStringLiteral("%1 does not carry help number %2").arg(name).arg(number));
+    }
+    return true;
+}
+
+// The schematic: a picture of the given size whose white is transparent.
+inline bool isSchematic(const QWidget *window, const char *name, QSize size)
+{
+    const auto *bitmap = window->findChild<const TLrsBmp *>(QString::fromLatin1(name));
+    if (!bitmap || bitmap->bitMap().size() != size || bitmap->transparentColor() != 0xFFFFFF)
+        return failed(QStringLiteral("%1 is not a %2 x %3 schematic on the window's face")
+                          .arg(name).arg(size.width()).arg(size.height()));
     return true;
 }
 
