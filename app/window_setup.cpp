@@ -114,10 +114,11 @@ QFont pixelFont(const QString &text)
 {
     QString rest = text.trimmed();
     QFont font;
-    if (rest.startsWith(QLatin1String("bold "))) {
-        font.setBold(true);
+    // Set either way, so that a regular control inside a bold group box stays regular.
+    const bool bold = rest.startsWith(QLatin1String("bold "));
+    font.setBold(bold);
+    if (bold)
         rest = rest.mid(5);
-    }
     const qsizetype px = rest.indexOf(QLatin1String("px "));
     font.setPixelSize(rest.left(px).toInt());
     font.setFamily(rest.mid(px + 3));

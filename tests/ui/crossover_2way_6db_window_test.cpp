@@ -54,6 +54,12 @@ private slots:
             {"BitBtn1", {304, 144, 65, 25}, "&Konec "},
         }));
         QCOMPARE(tabOrder(field("fd")), (QStringList{"fd", "rv", "rh", "BitBtn2", "BitBtn1"}));
+        // Captions and fields in regular 11 px Arial CE, also inside the bold group boxes.
+        for (const char *name : {"Label1", "fd", "Label7", "Edit1", "BitBtn2"}) {
+            const QFont font = window->findChild<QWidget *>(QString::fromLatin1(name))->font();
+            QVERIFY2(!font.bold() && font.pixelSize() == 11 && font.family() == QStringLiteral("Arial CE"), name);
+        }
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("GroupBox1"))->font().bold());
         QVERIFY(showOnly(window.get(), {"Edit1", "Edit2"}));
         QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "rh", "BitBtn2", "BitBtn1"}, 1));
         QVERIFY(isSchematic(window.get(), "LrsBmp1", {120, 128}));
