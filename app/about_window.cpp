@@ -1,7 +1,7 @@
-#include "about_window.h"
+#include "app/about_window.h"
 
 #include "ui_about_window.h"
-#include "window_setup.h"
+#include "app/window_setup.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,45 +1,51 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "about_window.h"
-#include "crossover_2way_12db_window.h"
-#include "crossover_2way_18db_window.h"
-#include "crossover_2way_6db_window.h"
-#include "crossover_3way_12db_window.h"
-#include "crossover_3way_6db_window.h"
-#include "inductance_check_window.h"
-#include "inductance_compensation_window.h"
-#include "inductor_design_window.h"
-#include "sensitivity_reduction_window.h"
+#include "app/about_window.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
 
 namespace zp {
 
-Application::Application()
-    : main_(std::make_unique<Tzuvariop>()), zuvario1_(std::make_unique<Tzuvario1>()),
-      zuvario2_(std::make_unique<Tzuvario2>()), zuvario3_(std::make_unique<Tzuvario3>()),
-      zuvario4_(std::make_unique<Tzuvario4>()), zuvario5_(std::make_unique<TZuvario5>()),
-      zuvario6_(std::make_unique<Tzuvario6>()), zuvario7_(std::make_unique<TZuvario7>()),
-      zuvario8_(std::make_unique<Tzuvario8>()), zuvario888_(std::make_unique<Tzuvario888>()),
-      about_(std::make_unique<TAbout>())
+Application::Application() : main_(std::make_unique<Tzuvariop>())
 {
-    main_->setOpenedWindows({.zuvario1 = zuvario1_.get(),
-                             .zuvario2 = zuvario2_.get(),
-                             .zuvario3 = zuvario3_.get(),
-                             .zuvario4 = zuvario4_.get(),
-                             .zuvario5 = zuvario5_.get(),
-                             .zuvario6 = zuvario6_.get(),
-                             .zuvario7 = zuvario7_.get(),
-                             .zuvario8 = zuvario8_.get(),
-                             .about = about_.get()});
-    zuvario8_->setCheckWindow(zuvario888_.get());
+    for (const Calculator &row : calculators())
+        calculators_.push_back(row.makeWindow(row));
+    about_ = std::make_unique<TAbout>();
+
+    for (const auto &window : calculators_) {
+        const Calculator &row = window->calculator();
+        if (!row.mainButton.empty())
+            main_->setCalculatorOf(QString::fromLatin1(row.mainButton.data(), qsizetype(row.mainButton.size())),
+                                   *window);
+        if (!row.opens.empty())
+            window->setOpenedCalculator(*calculator(row.opens));
+    }
+    main_->setAboutWindow(*about_);
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // In reverse order of creation, the main window last.
+    about_.reset();
+    while (!calculators_.empty())
+        calculators_.pop_back();
+}
 
 std::vector<QWidget *> Application::windows() const
 {
-    return {main_.get(),     zuvario1_.get(), zuvario2_.get(), zuvario3_.get(),
-            zuvario4_.get(),  zuvario5_.get(), zuvario6_.get(), zuvario7_.get(),
-            zuvario8_.get(),  zuvario888_.get(), about_.get()};
+    std::vector<QWidget *> all{main_.get()};
+    for (const auto &window : calculators_)
+        all.push_back(window.get());
+    all.push_back(about_.get());
+    return all;
+}
+
+CalculatorWindow *Application::calculator(std::string_view windowClass) const
+{
+    for (const auto &window : calculators_)
+        if (window->calculator().windowClass == windowClass)
+            return window.get();
+    return nullptr;
 }
 
 } // namespace zp

@@ -1,24 +1,18 @@
-// Every window of the program, created once at start in a fixed order and
-// kept until the end.
+// Every window of the program, created once at start in a fixed order (the
+// main window, the calculators in the order of their table, About) and kept
+// until the end.
 #pragma once
 
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace zp {
 
+class CalculatorWindow;
 class TAbout;
-class Tzuvario1;
-class Tzuvario2;
-class Tzuvario3;
-class Tzuvario4;
-class TZuvario5;
-class Tzuvario6;
-class TZuvario7;
-class Tzuvario8;
-class Tzuvario888;
 
 class Application {
 public:
@@ -27,19 +21,12 @@ public:
     Tzuvariop &mainWindow() { return *main_; }
     // Every window, in the order of creation.
     std::vector<QWidget *> windows() const;
+    // The calculator window of this class; nullptr when there is none.
+    CalculatorWindow *calculator(std::string_view windowClass) const;
 
 private:
-    // Declared in creation order; destroyed in reverse, the main window last.
     std::unique_ptr<Tzuvariop> main_;
-    std::unique_ptr<Tzuvario1> zuvario1_;
-    std::unique_ptr<Tzuvario2> zuvario2_;
-    std::unique_ptr<Tzuvario3> zuvario3_;
-    std::unique_ptr<Tzuvario4> zuvario4_;
-    std::unique_ptr<TZuvario5> zuvario5_;
-    std::unique_ptr<Tzuvario6> zuvario6_;
-    std::unique_ptr<TZuvario7> zuvario7_;
-    std::unique_ptr<Tzuvario8> zuvario8_;
-    std::unique_ptr<Tzuvario888> zuvario888_;
+    std::vector<std::unique_ptr<CalculatorWindow>> calculators_;
     std::unique_ptr<TAbout> about_;
 };
 

@@ -1,92 +1,161 @@
-#include "calculator_window.h"
+#include "app/calculator_window.h"
 
-#include "numeric.h"
-#include "platform.h"
-#include "window_setup.h"
+#include "app/calculators/calculators.h"
+#include "app/platform.h"
+#include "app/window_setup.h"
+#include "core/numeric.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
+#include <QWindow>
+
+#include <optional>
 
 namespace zp {
 
 namespace {
 
-// A digit or the point typed without Ctrl, Alt or Meta (Shift is how some
-// keyboards type digits): the field inserts it; Backspace deletes.
-enum class PlainKey { None, Character, Backspace };
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
 
-PlainKey plainKey(const QKeyEvent *key)
+// No Ctrl, Alt or Meta (Shift is how some keyboards type digits).
+bool plainModifiers(const QKeyEvent *key)
 {
-    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return PlainKey::None;
-    if (key->key() == Qt::Key_Backspace)
-        return PlainKey::Backspace;
-    const QString text = key->text();
-    if (text.size() == 1 && (text[0] == QLatin1Char('.') || (text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))))
-        return PlainKey::Character;
-    return PlainKey::None;
+    return !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
-} // namespace
-
-bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+// The character a key press types when it is one that the numeric key filter passes.
+std::optional<char32_t> passingCharacter(const QKeyEvent *key)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QObject::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
+    const QString text = key->text();
+    if (text.size() != 1)
+        return std::nullopt;
+    return FilterNumericKey(text[0].unicode());
+}
 
+bool filterKey(QLineEdit *field, QKeyEvent *key)
+{
     // Digits, the point and Backspace are carried out here, exactly as the
     // field would: its own key handling first tries every standard shortcut
     // on the key, which costs more than the whole recalculation.
-    const PlainKey plain = plainKey(key);
-    if (plain != PlainKey::None) {
-        if (event->type() == QEvent::ShortcutOverride) {
+    const std::optional<char32_t> typed = passingCharacter(key);
+    if (typed && *typed != kEnter && plainModifiers(key)) {
+        if (key->type() == QEvent::ShortcutOverride) {
             key->accept(); // the field takes the key: no shortcut fires
             return true;
         }
-        auto *field = qobject_cast<QLineEdit *>(watched);
-        if (field && !field->isReadOnly()) {
-            if (plain == PlainKey::Backspace)
-                field->backspace();
-            else
-                field->insert(key->text());
-            return true;
-        }
-        return false;
+        if (!field || field->isReadOnly())
+            return false;
+        if (*typed == kBackspace)
+            field->backspace();
+        else
+            field->insert(QChar(char16_t(*typed)));
+        return true;
     }
-    if (event->type() != QEvent::KeyPress)
+    if (key->type() != QEvent::KeyPress)
         return false;
 
-    // Keys that type no character pass: navigation, Delete, Tab, function
-    // keys, and Alt combinations (mnemonics).
+    // Keys that type no character pass: navigation, Delete, Tab, function keys.
     if (key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-        key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
+        key->key() == Qt::Key_Backtab)
         return false;
-    for (const char32_t typed : key->text().toUcs4())
-        if (!FilterNumericKey(typed)) {
+    // Everything else that would type is filtered. An Alt combination arrives
+    // here only when no button's mnemonic took it: it types nothing either.
+    for (const char32_t character : key->text().toUcs4())
+        if (!FilterNumericKey(character)) {
             platform().beep();
             return true;
         }
     return false;
 }
 
-CalculatorWindow::CalculatorWindow(QWidget *parent)
+// Text that an input method commits (dead keys, compose sequences) is typed
+// text: the characters the filter passes go in, the rest are swallowed with a beep.
+bool filterInputMethod(QObject *field, QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    QString kept;
+    for (const char32_t character : committed.toUcs4()) {
+        const std::optional<char32_t> typed = FilterNumericKey(character);
+        if (typed && *typed != kBackspace && *typed != kEnter)
+            kept += QChar(char16_t(character));
+    }
+    if (kept.size() == committed.size())
+        return false;
+    platform().beep();
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(field, &filtered);
+    return true;
+}
+
+// A paste that the field's length cuts may end in the first half of a
+// character pair (an emoji, say): the field keeps such a pair whole or not at all.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override
+    {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const bool pairBroken = input[i].isHighSurrogate()
+                ? i + 1 == input.size() || !input[i + 1].isLowSurrogate()
+                : input[i].isLowSurrogate() && (i == 0 || !input[i - 1].isHighSurrogate());
+            if (pairBroken) {
+                input.remove(i, 1);
+                if (position > i)
+                    --position;
+                --i;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        return filterKey(qobject_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event));
+    case QEvent::InputMethod:
+        return filterInputMethod(watched, static_cast<QInputMethodEvent *>(event));
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+CalculatorWindow::CalculatorWindow(const Calculator &calculator, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::MSWindowsFixedSizeDialogHint),
+      calculator_(calculator)
 {
 }
 
-void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vector<QLineEdit *> results,
-                                       Recalculation recalculation)
+void CalculatorWindow::setUpCalculator()
 {
-    Q_ASSERT(inputs.size() <= std::size_t(kMaxInputs) && results.size() <= std::size_t(kMaxResults));
-    inputs_ = std::move(inputs);
-    results_ = std::move(results);
-    recalculation_ = recalculation;
+    auto field = [this](std::string_view name) {
+        auto *found = findChild<QLineEdit *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        // A row naming a field its form lacks is a fault of the program itself.
+        if (!found)
+            qFatal("%s: the form has no field %.*s", metaObject()->className(), int(name.size()), name.data());
+        return found;
+    };
+    for (std::string_view name : calculator_.inputs)
+        inputs_.push_back(field(name));
+    for (std::string_view name : calculator_.results)
+        results_.push_back(field(name));
 
     auto *keyFilter = new NumericKeyFilter(this);
+    auto *wholeCharacters = new WholeCharacters(this);
     for (QLineEdit *input : inputs_) {
         input->installEventFilter(keyFilter);
+        input->setValidator(wholeCharacters);
         connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     }
     for (QLineEdit *result : results_) {
@@ -96,6 +165,16 @@ void CalculatorWindow::setUpCalculator(std::vector<QLineEdit *> inputs, std::vec
     }
     setUpWindow(this);
 }
+
+QString CalculatorWindow::captionOf(const QLineEdit *field) const
+{
+    for (const QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == field)
+            return label->text();
+    return {};
+}
+
+QString CalculatorWindow::unitOf(const QLineEdit *field) { return field->accessibleDescription(); }
 
 void CalculatorWindow::recalculate()
 {
@@ -111,7 +190,7 @@ void CalculatorWindow::recalculate()
     ResetFloatingPoint();
     Outcome outcome;
     try {
-        outcome = recalculation_(InputTexts(views.data(), count));
+        outcome = calculator_.recalculate(InputTexts(views.data(), count));
     } catch (const ArithmeticFault &fault) {
         ResetFloatingPoint();
         // The results keep their texts: none was written before the fault.
@@ -123,9 +202,21 @@ void CalculatorWindow::recalculate()
         const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;
         const QString text = shown ? QString::fromLatin1(outcome.texts[i]) : QString();
         // A field whose text stays is left alone: no layout, no repaint.
-        if (results_[i]->text() != text)
+        if (results_[i]->text() != text) {
             results_[i]->setText(text);
+            // A text wider than its field shows its beginning, as a result is read.
+            results_[i]->setCursorPosition(0);
+        }
     }
+}
+
+void CalculatorWindow::openOpenedCalculator()
+{
+    // Over this window: the window system keeps it above.
+    winId();
+    opened_->winId();
+    opened_->windowHandle()->setTransientParent(windowHandle());
+    opened_->exec();
 }
 
 void CalculatorWindow::FormShow()

@@ -1,8 +1,22 @@
 // The window every calculator is: input fields whose every change recomputes
 // every result, result fields that only show text, help and close buttons.
+//
+// How a keystroke becomes results. A key pressed in an input field reaches
+// NumericKeyFilter first, which asks the core's FilterNumericKey whether the
+// typed character may enter a number; a digit, the point or Backspace is
+// carried out on the field at once, anything else is swallowed with a beep
+// (text committed by an input method goes through the same rule). The field's
+// textChanged signal calls recalculate(), which hands every input text to the
+// calculator's recalculation, the formula unit in calc/ named by its row of
+// the table (app/calculators/calculators.h). The formula reads each text with
+// TextToValue, computes in checked 80-bit arithmetic (Ext), stores quantities
+// as 6-byte reals where the calculator does, and formats each result with
+// FormatFixed. recalculate() then writes those texts into the result fields in
+// order, or empties them; a fault (ArithmeticFault) shows its message instead
+// and leaves every result as it was.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 #include <QDialog>
 
@@ -12,24 +26,37 @@ class QLineEdit;
 
 namespace zp {
 
+struct Calculator;
+
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CalculatorWindow(QWidget *parent = nullptr);
+    explicit CalculatorWindow(const Calculator &calculator, QWidget *parent = nullptr);
 
     // Recomputes every result from the input texts (the recalculation cycle).
     void recalculate();
 
+    const Calculator &calculator() const { return calculator_; }
     // The input fields in field order, the result fields in writing order.
     const std::vector<QLineEdit *> &inputFields() const { return inputs_; }
     const std::vector<QLineEdit *> &resultFields() const { return results_; }
-    Recalculation recalculation() const { return recalculation_; }
+
+    // A field's caption (the text of the label the form makes its buddy) and
+    // its unit (the form's accessible description of the field); empty when
+    // the form gives none.
+    QString captionOf(const QLineEdit *field) const;
+    static QString unitOf(const QLineEdit *field);
+
+    // The calculator that a button of this one's form opens (see the row's "opens").
+    void setOpenedCalculator(CalculatorWindow &opened) { opened_ = &opened; }
 
 protected:
-    // Called by a window once its form is set up: its input fields in field
-    // order, its result fields in the order the recalculation writes them.
-    void setUpCalculator(std::vector<QLineEdit *> inputs, std::vector<QLineEdit *> results,
-                         Recalculation recalculation);
+    // Shows the opened calculator modally over this window; returns when it closes.
+    void openOpenedCalculator();
+
+    // Called by a window once its form is set up: finds the fields its row
+    // names and wires them.
+    void setUpCalculator();
 
     // Focus and a full selection in the first input field.
     void FormShow();
@@ -39,9 +66,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    const Calculator &calculator_;
     std::vector<QLineEdit *> inputs_;
     std::vector<QLineEdit *> results_;
-    Recalculation recalculation_ = nullptr;
+    CalculatorWindow *opened_ = nullptr;
     bool focusOnActivation_ = false;
     bool dressed_ = false;
 };

@@ -1,7 +1,7 @@
-#include "help_viewer.h"
+#include "app/help_viewer.h"
 
-#include "platform.h"
-#include "window_setup.h"
+#include "app/platform.h"
+#include "app/window_setup.h"
 
 #include <QCoreApplication>
 #include <QDir>

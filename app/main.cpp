@@ -1,5 +1,5 @@
-#include "application.h"
-#include "window_setup.h"
+#include "app/application.h"
+#include "app/window_setup.h"
 
 #include <QApplication>
 

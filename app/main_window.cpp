@@ -1,8 +1,8 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "platform.h"
+#include "app/platform.h"
 #include "ui_main_window.h"
-#include "window_setup.h"
+#include "app/window_setup.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,20 +41,32 @@ Tzuvariop::~Tzuvariop() { FormDestroy(); }
 
 void Tzuvariop::FormDestroy() { platform().quitHelp(); }
 
-void Tzuvariop::openCalculator(QDialog *calculator)
+void Tzuvariop::setCalculatorOf(const QString &button, QDialog &calculator)
 {
-    if (!calculator)
-        return;
+    auto *found = findChild<QPushButton *>(button);
+    if (!found)
+        qFatal("the main window has no button %s", qPrintable(button));
+    calculators_[found] = &calculator;
+}
+
+void Tzuvariop::openCalculatorOf(const QPushButton *button)
+{
+    QDialog *calculator = calculators_.at(button);
     hide();
     calculator->exec();
     show();
 }
 
-void Tzuvariop::BitBtn3Click()
-{
-    if (windows_.about)
-        windows_.about->exec();
-}
+void Tzuvariop::BitBtn3Click() { about_->exec(); }
+
+void Tzuvariop::Button2Click() { openCalculatorOf(ui->Button2); }
+void Tzuvariop::Button1Click() { openCalculatorOf(ui->Button1); }
+void Tzuvariop::Button3Click() { openCalculatorOf(ui->Button3); }
+void Tzuvariop::Button4Click() { openCalculatorOf(ui->Button4); }
+void Tzuvariop::Button5Click() { openCalculatorOf(ui->Button5); }
+void Tzuvariop::Button6Click() { openCalculatorOf(ui->Button6); }
+void Tzuvariop::Button7Click() { openCalculatorOf(ui->Button7); }
+void Tzuvariop::Button8Click() { openCalculatorOf(ui->Button8); }
 
 void Tzuvariop::closeEvent(QCloseEvent *event)
 {

@@ -4,28 +4,16 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QDialog;
+class QPushButton;
 namespace Ui {
 class Tzuvariop;
 }
 
 namespace zp {
-
-// The windows that the main window's buttons open; one not built is null and
-// its button does nothing.
-struct OpenedWindows {
-    QDialog *zuvario1 = nullptr;   // two-way 6 dB
-    QDialog *zuvario2 = nullptr;   // three-way 6 dB
-    QDialog *zuvario3 = nullptr;   // two-way 12 dB
-    QDialog *zuvario4 = nullptr;   // three-way 12 dB
-    QDialog *zuvario5 = nullptr;   // two-way 18 dB
-    QDialog *zuvario6 = nullptr;   // sensitivity reduction
-    QDialog *zuvario7 = nullptr;   // inductance compensation
-    QDialog *zuvario8 = nullptr;   // inductor design
-    QDialog *about = nullptr;
-};
 
 inline constexpr char kCopyrightLine[] = " © 1997 Vývojový tým Zuvario Points";
 
@@ -35,28 +23,32 @@ public:
     explicit Tzuvariop(QWidget *parent = nullptr);
     ~Tzuvariop() override;
 
-    void setOpenedWindows(const OpenedWindows &windows) { windows_ = windows; }
+    // The calculator that the button of this name opens (each calculator's
+    // row names its button), and the About window.
+    void setCalculatorOf(const QString &button, QDialog &calculator);
+    void setAboutWindow(QDialog &about) { about_ = &about; }
 
-    void Button2Click() { openCalculator(windows_.zuvario1); }
-    void Button1Click() { openCalculator(windows_.zuvario2); }
-    void Button3Click() { openCalculator(windows_.zuvario3); }
-    void Button4Click() { openCalculator(windows_.zuvario4); }
-    void Button5Click() { openCalculator(windows_.zuvario5); }
-    void Button6Click() { openCalculator(windows_.zuvario7); }
-    void Button7Click() { openCalculator(windows_.zuvario6); }
-    void Button8Click() { openCalculator(windows_.zuvario8); }
+    void Button2Click();
+    void Button1Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
     void BitBtn3Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Hides the main window while the calculator runs modally.
-    void openCalculator(QDialog *calculator);
+    // Hides the main window while the button's calculator runs modally.
+    void openCalculatorOf(const QPushButton *button);
     void FormDestroy();
 
     std::unique_ptr<Ui::Tzuvariop> ui;
-    OpenedWindows windows_;
+    std::map<const QPushButton *, QDialog *> calculators_;
+    QDialog *about_ = nullptr;
 };
 
 } // namespace zp

@@ -1,6 +1,6 @@
-#include "platform.h"
+#include "app/platform.h"
 
-#include "help_viewer.h"
+#include "app/help_viewer.h"
 
 #include <QApplication>
 #include <QMessageBox>

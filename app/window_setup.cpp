@@ -1,8 +1,8 @@
-#include "window_setup.h"
+#include "app/window_setup.h"
 
-#include "lrsbmp32.h"
-#include "numeric.h"
-#include "platform.h"
+#include "controls/lrsbmp32.h"
+#include "core/numeric.h"
+#include "app/platform.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -107,6 +107,10 @@ QIcon glyphIcon(const QString &resourcePath)
 
 namespace {
 
+// The forms' dynamic properties ("PixelFont", "TitleColor", "Picture",
+// "Glyph", "Kind", "HelpContext") carry what a form cannot express; the
+// README's layout section lists them.
+
 // The forms give each control's font as "PixelFont", for example
 // "bold 11px Arial CE": the windows were drawn on a pixel grid, and a form's
 // own font entry only carries point sizes.
@@ -197,41 +201,14 @@ void wireButtons(QWidget *window)
     }
 }
 
-// Gives each field the text of its caption label as accessible name (and
-// makes that label its buddy), and the unit label on its right as accessible
-// description, so a screen reader says "Dělící frekvence : 3000 Hz". The
-// caption stands on the field's left on the same row, or just above it.
-void nameFieldsByTheirLabels(QWidget *window)
+// A field's caption is the label the form makes its buddy: its text becomes
+// the field's accessible name, so a screen reader says "Dělící frekvence :"
+// and then the unit the form gives as the field's accessible description.
+void nameFieldsByTheirCaptions(QWidget *window)
 {
-    const auto labels = window->findChildren<QLabel *>();
-    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
-        QLabel *caption = nullptr;
-        QLabel *above = nullptr;
-        QLabel *unit = nullptr;
-        const QRect f = field->geometry();
-        for (QLabel *label : labels) {
-            if (label->parentWidget() != field->parentWidget() || label->text().isEmpty())
-                continue;
-            const QRect l = label->geometry();
-            if (qAbs(l.center().y() - f.center().y()) <= f.height() / 2) {
-                if (l.right() < f.x() && (!caption || l.x() > caption->x()))
-                    caption = label;
-                else if (l.x() > f.right() && (!unit || l.x() < unit->x()))
-                    unit = label;
-            } else if (l.bottom() < f.y() && f.y() - l.bottom() <= f.height() && l.right() >= f.x() &&
-                       l.x() <= f.right() && (!above || l.y() > above->y())) {
-                above = label;
-            }
-        }
-        if (!caption)
-            caption = above;
-        if (caption) {
-            caption->setBuddy(field);
-            field->setAccessibleName(caption->text());
-        }
-        if (unit)
-            field->setAccessibleDescription(unit->text());
-    }
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (QWidget *field = label->buddy())
+            field->setAccessibleName(label->text());
 }
 
 } // namespace
@@ -252,7 +229,7 @@ void dressWindow(QWidget *window)
 void setUpWindow(QWidget *window)
 {
     wireButtons(window);
-    nameFieldsByTheirLabels(window);
+    nameFieldsByTheirCaptions(window);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(help, &QShortcut::activated, window, [window] {
         const int number = helpNumberOf(window->focusWidget() ? window->focusWidget() : window);

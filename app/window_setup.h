@@ -28,7 +28,7 @@ void centreOnScreen(QWidget *window);
 
 // Applies the shared behaviour to a window made from its form: button kinds
 // ("Kind": bkHelp asks for its help topic, bkClose closes the window) and
-// glyphs ("Glyph"), no default button, fields named by their labels, F1 help,
+// glyphs ("Glyph"), no default button, fields named by their captions, F1 help,
 // and a fixed client size.
 void setUpWindow(QWidget *window);
 

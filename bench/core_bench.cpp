@@ -1,8 +1,9 @@
 // What one keystroke costs in the numeric core and in each calculator's whole
 // recalculation, texts in and texts out.
-#include "calculators.h"
-#include "numeric.h"
+#include "app/calculators/calculators.h"
+#include "core/numeric.h"
 #include "probe_calculation.h"
+#include "worked_examples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,17 +64,18 @@ void ProbeRecalculation(benchmark::State &state)
 BENCHMARK(ProbeRecalculation);
 
 // Each calculator on its worked example.
-void Recalculation(benchmark::State &state, const zp::test::Calculator *calculator)
+void Recalculation(benchmark::State &state, const zp::Calculator *calculator)
 {
+    const zp::InputTexts example = zp::test::workedExample(calculator->windowClass);
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculator->recalculate(calculator->example));
+        benchmark::DoNotOptimize(calculator->recalculate(example));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    for (const zp::test::Calculator &c : zp::test::calculators())
+    for (const zp::Calculator &c : zp::calculators())
         benchmark::RegisterBenchmark(("Recalculation/" + std::string(c.windowClass)).c_str(), Recalculation, &c);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,8 +9,8 @@
 #include <ctime>
 
 #ifndef STARTUP_FLOOR
-#include "application.h"
-#include "window_setup.h"
+#include "app/application.h"
+#include "app/window_setup.h"
 #endif
 
 namespace {

@@ -8,10 +8,11 @@
 //   KeyPress/<window> <window µs> <floor µs> <ratio>
 // One sample is two keystrokes: a digit typed into the last input field of
 // the window's worked example, then taken back.
-#include "application.h"
-#include "calculator_window.h"
-#include "calculators.h"
-#include "window_setup.h"
+#include "app/application.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "worked_examples.h"
+#include "app/window_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,15 +46,6 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-const zp::test::Calculator *entryFor(const QWidget *window)
-{
-    const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
-    for (const zp::test::Calculator &c : zp::test::calculators())
-        if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
-            return &c;
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,13 +66,14 @@ int main(int argc, char **argv)
 
     for (QWidget *w : program.windows()) {
         auto *window = qobject_cast<zp::CalculatorWindow *>(w);
-        const zp::test::Calculator *calculator = window ? entryFor(window) : nullptr;
-        if (!calculator)
+        if (!window)
             continue;
+        const zp::Calculator *calculator = &window->calculator();
+        const zp::InputTexts example = zp::test::workedExample(calculator->windowClass);
         window->show();
         const auto &inputs = window->inputFields();
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            inputs[i]->setText(QString::fromStdU16String(std::u16string(calculator->example[i])));
+            inputs[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
         QLineEdit *field = inputs.back();
         timeBatch(field); // warm both up
         timeBatch(floorInput);

@@ -2,7 +2,7 @@
 // number, written by its bits (significand × 2^exponent).
 #pragma once
 
-#include "numeric.h"
+#include "core/numeric.h"
 
 namespace zp {
 

@@ -1,6 +1,6 @@
-#include "crossover_2way_12db.h"
+#include "calc/crossover_2way_12db.h"
 
-#include "crossover_sections.h"
+#include "calc/crossover_sections.h"
 
 namespace zp::crossover_2way_12db {
 

@@ -2,7 +2,7 @@
 // coil and parallel capacitor, the tweeter's series capacitor and parallel coil.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::crossover_2way_12db {
 

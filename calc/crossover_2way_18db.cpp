@@ -1,6 +1,6 @@
-#include "crossover_2way_18db.h"
+#include "calc/crossover_2way_18db.h"
 
-#include "constants.h"
+#include "calc/constants.h"
 
 namespace zp::crossover_2way_18db {
 

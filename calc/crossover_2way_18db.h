@@ -2,7 +2,7 @@
 // tweeter, L1, C, L2 for the woofer.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::crossover_2way_18db {
 

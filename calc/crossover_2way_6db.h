@@ -2,7 +2,7 @@
 // woofer and the series capacitor of the tweeter.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::crossover_2way_6db {
 

@@ -3,7 +3,7 @@
 // high-pass for the tweeter.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::crossover_3way_12db {
 

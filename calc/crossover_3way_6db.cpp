@@ -1,6 +1,6 @@
-#include "crossover_3way_6db.h"
+#include "calc/crossover_3way_6db.h"
 
-#include "crossover_sections.h"
+#include "calc/crossover_sections.h"
 
 namespace zp::crossover_3way_6db {
 

@@ -2,7 +2,7 @@
 // coil, the midrange's series coil and capacitor, the tweeter's series capacitor.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::crossover_3way_6db {
 

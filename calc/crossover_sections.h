@@ -3,7 +3,7 @@
 // capacitors in µF.
 #pragma once
 
-#include "constants.h"
+#include "calc/constants.h"
 
 namespace zp {
 

@@ -1,7 +1,7 @@
-#include "inductance_check.h"
+#include "calc/inductance_check.h"
 
-#include "constants.h"
-#include "inductor_design.h"
+#include "calc/constants.h"
+#include "calc/inductor_design.h"
 
 namespace zp::inductance_check {
 

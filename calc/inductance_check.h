@@ -2,7 +2,7 @@
 // air-core coil of given winding dimensions and turns.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::inductance_check {
 

@@ -1,6 +1,6 @@
-#include "inductance_compensation.h"
+#include "calc/inductance_compensation.h"
 
-#include "numeric.h"
+#include "core/numeric.h"
 
 namespace zp::inductance_compensation {
 

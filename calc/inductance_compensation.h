@@ -2,7 +2,7 @@
 // driver that cancel the rise of its impedance due to the voice-coil inductance.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::inductance_compensation {
 

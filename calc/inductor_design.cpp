@@ -1,6 +1,6 @@
-#include "inductor_design.h"
+#include "calc/inductor_design.h"
 
-#include "constants.h"
+#include "calc/constants.h"
 
 namespace zp::inductor_design {
 

@@ -2,8 +2,8 @@
 // wire diameter for a coil of inductance L serving a driver of impedance Rt.
 #pragma once
 
-#include "numeric.h"
-#include "recalculation.h"
+#include "core/numeric.h"
+#include "core/recalculation.h"
 
 namespace zp::inductor_design {
 

@@ -1,6 +1,6 @@
-#include "sensitivity_reduction.h"
+#include "calc/sensitivity_reduction.h"
 
-#include "constants.h"
+#include "calc/constants.h"
 
 namespace zp::sensitivity_reduction {
 

@@ -2,7 +2,7 @@
 // level by A dB while the load it presents stays Rv.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::sensitivity_reduction {
 

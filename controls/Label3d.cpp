@@ -1,4 +1,4 @@
-#include "Label3d.h"
+#include "controls/Label3d.h"
 
 #include <QMouseEvent>
 #include <QPainter>

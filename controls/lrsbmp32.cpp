@@ -1,4 +1,4 @@
-#include "lrsbmp32.h"
+#include "controls/lrsbmp32.h"
 
 #include <QPainter>
 

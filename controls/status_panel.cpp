@@ -1,4 +1,4 @@
-#include "status_panel.h"
+#include "controls/status_panel.h"
 
 #include <QLabel>
 

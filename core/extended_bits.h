@@ -2,7 +2,7 @@
 // explicit integer bit, 15 exponent bits biased by 16383 and the sign.
 #pragma once
 
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "extended_bits.h"
+#include "core/extended_bits.h"
 
 #include <cstring>
 

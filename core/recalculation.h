@@ -25,7 +25,14 @@ struct Outcome {
     static Outcome results() { return {Kind::Results, {}, 0}; }
     static Outcome empty() { return {}; }
     static Outcome cleared() { return {Kind::Cleared, {}, 0}; }
-    void add(std::string text) { texts[std::size_t(count++)] = std::move(text); }
+    // Each calculator's row states how many results it writes, checked against
+    // kMaxResults when the program is built; at() still stops a formula that
+    // writes more than its row says.
+    void add(std::string text)
+    {
+        texts.at(std::size_t(count)) = std::move(text);
+        ++count;
+    }
 };
 
 // The input field texts in the calculator's field order.

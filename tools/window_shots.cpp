@@ -1,7 +1,7 @@
 // Saves a picture of every window of the program, as each is laid out on
 // opening, into a folder: zuvario_window_shots OUT-DIR
-#include "application.h"
-#include "window_setup.h"
+#include "app/application.h"
+#include "app/window_setup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,8 @@
 // A recalculation allocates nothing but its temporary texts: a result text of
 // up to 15 characters lives inside its string, so a worked example of any
 // calculator allocates nothing at all.
-#include "calculators.h"
+#include "app/calculators/calculators.h"
+#include "worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-int allocationsOf(const zp::test::Calculator &c, const std::vector<std::u16string_view> &inputs)
+int allocationsOf(const zp::Calculator &c, zp::InputTexts inputs)
 {
     allocations = 0;
     counting = true;
@@ -42,16 +43,16 @@ int allocationsOf(const zp::test::Calculator &c, const std::vector<std::u16strin
 
 TEST(Allocations, AWorkedExampleAllocatesNothing)
 {
-    for (const zp::test::Calculator &c : zp::test::calculators())
-        EXPECT_EQ(allocationsOf(c, c.example), 0) << c.unit;
+    for (const zp::Calculator &c : zp::calculators())
+        EXPECT_EQ(allocationsOf(c, zp::test::workedExample(c.windowClass)), 0) << c.unit;
 }
 
 TEST(Allocations, OnlyLongResultTextsAllocate)
 {
     // 15915494309199872.0000 is 22 characters: one text that does not fit
     // inside its string; 159154.9431 fits.
-    const zp::test::Calculator &c = *zp::test::calculatorNamed("crossover_2way_6db");
-    EXPECT_EQ(allocationsOf(c, {u"0.0000001", u"0.0001", u"0.0001"}), 1);
+    const std::u16string_view inputs[] = {u"0.0000001", u"0.0001", u"0.0001"};
+    EXPECT_EQ(allocationsOf(*zp::calculatorOfClass("Tzuvario1"), inputs), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Each constant of the formulas has the bits it is given by: a biased exponent
 // and a 64-bit significand.
-#include "constants.h"
+#include "calc/constants.h"
 
 #include <gtest/gtest.h>
 

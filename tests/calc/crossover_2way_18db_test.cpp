@@ -1,32 +1,16 @@
 // The two-way 18 dB crossover: L, C, L1, C1, L2, C2 from f, Rv and Rh, written
 // to Edit1 to Edit6.
-#include "crossover_2way_18db.h"
+#include "calc/crossover_2way_18db.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view fd, rv, rh;
-    Texts expected; // Edit1 (L), Edit2 (C), Edit3 (L1), Edit4 (C1), Edit5 (L2), Edit6 (C2)
-};
-
-std::string describe(const Row &row)
-{
-    auto ascii = [](std::u16string_view s) { return std::string(s.begin(), s.end()); };
-    return "fd=\"" + ascii(row.fd) + "\" rv=\"" + ascii(row.rv) + "\" rh=\"" + ascii(row.rh) + "\"";
-}
-
-void check(const std::vector<Row> &rows)
-{
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::crossover_2way_18db::recalculate, {row.fd, row.rv, row.rh}), row.expected)
-            << describe(row);
-}
+// Expected texts: Edit1 (L), Edit2 (C), Edit3 (L1), Edit4 (C1), Edit5 (L2), Edit6 (C2).
+const zp::test::RowChecker<3> check{&zp::crossover_2way_18db::recalculate, {"fd", "rv", "rh"}};
 
 const Texts empty{"<empty>"}, cleared{"<cleared>"}, overflow{"Floating point overflow"};
 

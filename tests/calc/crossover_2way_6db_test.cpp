@@ -1,31 +1,14 @@
 // The two-way 6 dB crossover: Lx (mH) and Cx (µF) from f, Rv and Rh.
-#include "crossover_2way_6db.h"
+#include "calc/crossover_2way_6db.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view fd, rv, rh;
-    Texts expected;
-};
-
-std::string describe(const Row &row)
-{
-    auto ascii = [](std::u16string_view s) { return std::string(s.begin(), s.end()); };
-    return "fd=\"" + ascii(row.fd) + "\" rv=\"" + ascii(row.rv) + "\" rh=\"" + ascii(row.rh) + "\"";
-}
-
-void check(const std::vector<Row> &rows)
-{
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::crossover_2way_6db::recalculate, {row.fd, row.rv, row.rh}), row.expected)
-            << describe(row);
-}
+const zp::test::RowChecker<3> check{&zp::crossover_2way_6db::recalculate, {"fd", "rv", "rh"}};
 
 TEST(Crossover2Way6dB, WorkedExamples)
 {

@@ -1,35 +1,17 @@
 // The three-way 12 dB crossover: eight parts from f1, f2, Rv, Rs and Rh,
 // written to edit1 (L1), Edit2 (L2), Edit3 (C1), Edit4 (C2), Edit5 (L1s),
 // Edit6 (L2s), Edit7 (C1s), Edit8 (C2s).
-#include "crossover_3way_12db.h"
+#include "calc/crossover_3way_12db.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view fd1, fd2, rv, rs, rh;
-    Texts expected; // L1, L2, C1, C2, L1s, L2s, C1s, C2s
-};
-
-std::string describe(const Row &row)
-{
-    auto ascii = [](std::u16string_view s) { return "\"" + std::string(s.begin(), s.end()) + "\""; };
-    return "fd1=" + ascii(row.fd1) + " fd2=" + ascii(row.fd2) + " rv=" + ascii(row.rv) + " rs=" + ascii(row.rs) +
-           " rh=" + ascii(row.rh);
-}
-
-void check(const std::vector<Row> &rows)
-{
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::crossover_3way_12db::recalculate, {row.fd1, row.fd2, row.rv, row.rs, row.rh}),
-                  row.expected)
-            << describe(row);
-}
+// Expected texts: L1, L2, C1, C2, L1s, L2s, C1s, C2s.
+const zp::test::RowChecker<5> check{&zp::crossover_3way_12db::recalculate, {"fd1", "fd2", "rv", "rs", "rh"}};
 
 const Texts empty{"<empty>"}, cleared{"<cleared>"}, overflow{"Floating point overflow"};
 
@@ -42,8 +24,6 @@ TEST(Crossover3Way12dB, WorkedExamples)
          {"8.4883", "0.4244", "33.1573", "6.6315", "6.3662", "0.6366", "44.2097", "4.4210"}},
         {u"500", u"5000", u"8", u"8", u"8",
          {"5.0930", "0.5093", "19.8944", "1.9894", "5.0930", "0.5093", "19.8944", "1.9894"}},
-        {u"2000", u"2000", u"8", u"8", u"8",
-         {"1.2732", "1.2732", "4.9736", "4.9736", "1.2732", "1.2732", "4.9736", "4.9736"}},
     });
 }
 

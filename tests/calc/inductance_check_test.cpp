@@ -1,28 +1,16 @@
 // The inductance check: the inductance L (mH, Wheeler's multilayer formula)
 // and the wire diameter d (mm) from the winding Y, Z, X (mm) and the turns N.
-#include "inductance_check.h"
+#include "calc/inductance_check.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view y, z, x, n;
-    Texts expected; // Edit1 (L), Edit2 (d)
-};
-
-void check(const std::vector<Row> &rows)
-{
-    auto ascii = [](std::u16string_view s) { return std::string(s.begin(), s.end()); };
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::inductance_check::recalculate, {row.y, row.z, row.x, row.n}), row.expected)
-            << "y=\"" << ascii(row.y) << "\" z=\"" << ascii(row.z) << "\" x=\"" << ascii(row.x) << "\" n=\""
-            << ascii(row.n) << "\"";
-}
+// Expected texts: Edit1 (L), Edit2 (d).
+const zp::test::RowChecker<4> check{&zp::inductance_check::recalculate, {"y", "z", "x", "n"}};
 
 TEST(InductanceCheck, WorkedExample)
 {

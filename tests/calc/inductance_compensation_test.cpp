@@ -1,27 +1,15 @@
 // The inductance compensation: R (Ohm) and C (µF) from the driver impedance Z
 // (Ohm) and the voice-coil inductance Le (mH), all in extended precision.
-#include "inductance_compensation.h"
+#include "calc/inductance_compensation.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view fd, rv;
-    Texts expected;
-};
-
-void check(const std::vector<Row> &rows)
-{
-    auto ascii = [](std::u16string_view s) { return std::string(s.begin(), s.end()); };
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::inductance_compensation::recalculate, {row.fd, row.rv}), row.expected)
-            << "fd=\"" << ascii(row.fd) << "\" rv=\"" << ascii(row.rv) << "\"";
-}
+const zp::test::RowChecker<2> check{&zp::inductance_compensation::recalculate, {"fd", "rv"}};
 
 TEST(InductanceCompensation, WorkedExamples)
 {

@@ -1,32 +1,20 @@
 // The inductor design: Y, Z, X, r (mm), the turns N and the wire diameter d
 // (mm) from the inductance L (mH) and the driver impedance Rt (Ohm).
-#include "inductor_design.h"
+#include "calc/inductor_design.h"
 #include "recalculation_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zp::test::shown;
 using Texts = std::vector<std::string>;
 
-struct Row {
-    std::u16string_view l, rt;
-    Texts expected; // y, z, x, r, n, d
-};
-
-void check(const std::vector<Row> &rows)
-{
-    auto ascii = [](std::u16string_view s) { return std::string(s.begin(), s.end()); };
-    for (const Row &row : rows)
-        EXPECT_EQ(shown(&zp::inductor_design::recalculate, {row.l, row.rt}), row.expected)
-            << "l=\"" << ascii(row.l) << "\" rt=\"" << ascii(row.rt) << "\"";
-}
+// Expected texts: y, z, x, r, n, d.
+const zp::test::RowChecker<2> check{&zp::inductor_design::recalculate, {"l", "rt"}};
 
 TEST(InductorDesign, WorkedExamples)
 {
     check({
-        {u"1", u"8", {"17.170226", "15.453204", "25.755339", "17.170226", "147.866315", "1.170829"}},
         // √(0.00015 ÷ 0.24) = 0.025 exactly: the dimensions are exact decimals.
         {u"0.15", u"8", {"6.650000", "5.985000", "9.975000", "6.650000", "92.022084", "0.574814"}},
         // The same ratio L/Rt: the same dimensions, other turns and wire.

@@ -1,7 +1,7 @@
 // Checked extended arithmetic: 64-bit significands rounded to nearest, ties
 // to even; division by zero, overflow and invalid operations are faults that
 // stop the evaluation where they happen; underflow and inexact results pass.
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include "core_test_support.h"
 

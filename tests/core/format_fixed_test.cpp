@@ -7,7 +7,7 @@
 //
 // Values are exact extended values; expectations come from the exact decimal
 // expansion of each value (exact rational arithmetic) put through those steps.
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include "core_test_support.h"
 

@@ -1,6 +1,6 @@
 // The input key filter: Backspace, Enter, "." and the ASCII digits reach the
 // field unchanged; every other typed character is swallowed.
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <gtest/gtest.h>
 

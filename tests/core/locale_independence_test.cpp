@@ -1,5 +1,5 @@
 // The decimal point of texts is "." whatever the C and C++ locales say.
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // little-endian 40-bit word holding 39 fraction bits and the sign in bit 39.
 // Storing cuts the 64-bit significand to 40 bits and adds one when the first
 // dropped bit is 1 (half away from zero, later bits not looked at).
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include "core_test_support.h"
 

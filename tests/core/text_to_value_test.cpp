@@ -9,7 +9,7 @@
 // 10^(|m| mod 32), 10^(32 * ((|m| div 32) mod 16)), 10^(512 * (|m| div 512)),
 // each factor the extended value nearest to that power of ten and each step
 // rounded, with gradual underflow to denormal values and overflow to infinity.
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include "core_test_support.h"
 

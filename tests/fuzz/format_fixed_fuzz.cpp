@@ -2,7 +2,7 @@
 // characters, right-aligned to the width, of the fixed or scientific shape,
 // and a fixed text reads back to the value within its last decimal.
 #include "fuzz_support.h"
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Storing any extended value either faults (overflow from 2^127, invalid for
 // a NaN) or reads back within half a unit of the 40th significant bit.
 #include "fuzz_support.h"
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Any text up to a field's length reads without crashing, with an error
 // position inside the text (or one past it) and a value that is a number.
 #include "fuzz_support.h"
-#include "numeric.h"
+#include "core/numeric.h"
 
 #include <cmath>
 

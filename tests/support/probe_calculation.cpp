@@ -1,6 +1,6 @@
 #include "probe_calculation.h"
 
-#include "numeric.h"
+#include "core/numeric.h"
 
 namespace zp::probe {
 

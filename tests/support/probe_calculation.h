@@ -3,7 +3,7 @@
 // checked > 0; results a·b (5:4) and a/b (5:6), each stored before formatting.
 #pragma once
 
-#include "recalculation.h"
+#include "core/recalculation.h"
 
 namespace zp::probe {
 

@@ -1,6 +1,6 @@
 // The About window: its controls and texts, no help, closing by the platform.
-#include "Label3d.h"
-#include "about_window.h"
+#include "controls/Label3d.h"
+#include "app/about_window.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 

@@ -1,10 +1,10 @@
 // All nine calculator windows of the program at once: they match the table of
 // calculators the other checks rely on, and they hold up under a long run of
 // random typing, pasting and deleting.
-#include "application.h"
-#include "calculator_window.h"
-#include "calculators.h"
-#include "numeric.h"
+#include "app/application.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "core/numeric.h"
 #include "ui_fixture.h"
 
 #include <QClipboard>
@@ -29,15 +29,6 @@ std::vector<CalculatorWindow *> calculatorWindows(const Application &program)
     return found;
 }
 
-const Calculator &entryFor(const CalculatorWindow *window)
-{
-    const QString name = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
-    for (const Calculator &c : calculators())
-        if (QString::fromLatin1(c.windowClass.data(), qsizetype(c.windowClass.size())) == name)
-            return c;
-    qFatal("no entry for %s", qPrintable(name));
-}
-
 // What the result fields must show for the inputs as they stand, or nothing
 // when the recalculation faults (the fields then keep their texts).
 std::optional<QStringList> expectedResults(const CalculatorWindow *window)
@@ -51,7 +42,7 @@ std::optional<QStringList> expectedResults(const CalculatorWindow *window)
     QStringList shown;
     try {
         ResetFloatingPoint();
-        const Outcome outcome = window->recalculation()(views);
+        const Outcome outcome = window->calculator().recalculate(views);
         for (std::size_t i = 0; i < window->resultFields().size(); ++i)
             shown << (outcome.kind == Outcome::Kind::Results ? QString::fromStdString(outcome.texts[i]) : QString());
     } catch (const ArithmeticFault &) {
@@ -83,22 +74,6 @@ class AllCalculatorsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void the_table_of_calculators_matches_the_windows()
-    {
-        RecordingScope scope;
-        Application program;
-        const auto windows = calculatorWindows(program);
-        QCOMPARE(windows.size(), calculators().size());
-        for (const CalculatorWindow *window : windows) {
-            const Calculator &c = entryFor(window);
-            QVERIFY(window->recalculation() == c.recalculate);
-            QCOMPARE(int(window->resultFields().size()), c.results);
-            QCOMPARE(window->inputFields().size(), c.maxLengths.size());
-            for (std::size_t i = 0; i < c.maxLengths.size(); ++i)
-                QCOMPARE(window->inputFields()[i]->maxLength(), c.maxLengths[i]);
-        }
-    }
-
     void every_field_is_named_by_its_label_for_screen_readers()
     {
         RecordingScope scope;
@@ -115,7 +90,7 @@ private slots:
         QCOMPARE(unnamed, QStringList{});
         // Where the caption stands above its field.
         for (const CalculatorWindow *window : calculatorWindows(program))
-            if (entryFor(window).unit == "inductance_check") {
+            if (window->calculator().unit == "inductance_check") {
                 QCOMPARE(window->resultFields()[0]->accessibleName(), QStringLiteral("Výsledná indukčnost"));
                 QCOMPARE(window->resultFields()[1]->accessibleName(), QStringLiteral("Výsledný průměr drátu"));
             }

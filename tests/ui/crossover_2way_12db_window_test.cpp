@@ -1,6 +1,6 @@
 // The two-way 12 dB crossover window, typed into as a user would.
-#include "crossover_2way_12db_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/crossover_2way_12db_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 

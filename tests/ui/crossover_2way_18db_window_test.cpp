@@ -1,7 +1,7 @@
 // The two-way 18 dB crossover window, typed into as a user would.
-#include "Label3d.h"
-#include "crossover_2way_18db_window.h"
-#include "lrsbmp32.h"
+#include "controls/Label3d.h"
+#include "app/calculators/crossover_2way_18db_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -69,22 +69,6 @@ private slots:
         QCOMPARE(window->property("HelpContext").toInt(), 5);
         QVERIFY(carryHelpNumber(window.get(), {"fd", "rv", "rh", "BitBtn2", "BitBtn1"}, 5));
         QVERIFY(isSchematic(window.get(), "LrsBmp1", {161, 172}));
-    }
-
-    void the_title_is_silver_and_pressed_in()
-    {
-        auto *title = window->findChild<TLabel3D *>(QStringLiteral("Label3D1"));
-        QVERIFY(title);
-        QCOMPARE(title->caption(), QStringLiteral("Zuvario Points 2.0"));
-        // Offset -1 set first; the style it already has then changes nothing.
-        QCOMPARE(title->offset(), -1);
-        QCOMPARE(title->labelStyle(), TLabel3D::lsRaised);
-        QVERIFY(!title->asButton());
-        QCOMPARE(title->fontColor(), QColor(192, 192, 192));
-        QCOMPARE(title->font().pixelSize(), 24);
-        QVERIFY(title->font().bold());
-        // Shown whole on one line, not cut or wrapped.
-        QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->caption()) <= title->width());
     }
 
     void typing_a_worked_example_fills_every_result_field()

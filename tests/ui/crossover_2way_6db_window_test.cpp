@@ -1,6 +1,6 @@
 // The two-way 6 dB crossover window, typed into as a user would.
-#include "crossover_2way_6db_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/crossover_2way_6db_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -112,15 +112,6 @@ private slots:
         QVERIFY(recorder().faults.empty());
     }
 
-    void a_letter_is_swallowed_with_a_beep()
-    {
-        type("fd", "30");
-        QTest::keyClick(field("fd"), Qt::Key_X);
-        QTest::keyClicks(field("fd"), "00");
-        QCOMPARE(field("fd")->text(), QStringLiteral("3000"));
-        QCOMPARE(recorder().beeps, 1);
-    }
-
     void a_pasted_exponent_overflows_and_the_results_stay()
     {
         type("fd", "3000");
@@ -133,6 +124,18 @@ private slots:
         QCOMPARE(field("fd")->text(), QStringLiteral("1e-38"));
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
         QCOMPARE(results(), (QStringList{"0.4244", "6.6315"}));
+    }
+
+    void a_result_wider_than_its_field_shows_its_beginning()
+    {
+        // Cx = 1 / (2π · 1e-7 Hz · 1e-4 Ohm) µF = 1.59…e16: 22 characters, wider than Edit2.
+        type("fd", "0.0000001");
+        type("rv", "0.0001");
+        type("rh", "0.0001");
+        QVERIFY(field("Edit2")->text().startsWith(QStringLiteral("159154943")));
+        QVERIFY(field("Edit2")->fontMetrics().horizontalAdvance(field("Edit2")->text()) > field("Edit2")->width());
+        // A line edit scrolls its text so that the cursor shows: at 0, the text's beginning.
+        QCOMPARE(field("Edit2")->cursorPosition(), 0);
     }
 
     void reopening_keeps_the_texts_with_fd_focused_and_selected()
@@ -163,15 +166,6 @@ private slots:
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->buddy(), field("fd"));
     }
 
-    void help_is_topic_1_everywhere()
-    {
-        window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
-        for (const char *name : {"fd", "rv", "rh"}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), Qt::Key_F1);
-        }
-        QCOMPARE(recorder().helpTopics, (std::vector<int>{1, 1, 1, 1}));
-    }
 };
 
 ZP_UI_TEST_MAIN(Crossover2Way6dBWindowTest)

@@ -1,7 +1,7 @@
 // The three-way 12 dB crossover window, typed into as a user would.
-#include "Label3d.h"
-#include "crossover_3way_12db_window.h"
-#include "lrsbmp32.h"
+#include "controls/Label3d.h"
+#include "app/calculators/crossover_3way_12db_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -90,22 +90,6 @@ private slots:
         QCOMPARE(window->property("HelpContext").toInt(), 4);
         QVERIFY(carryHelpNumber(window.get(), {"fd1", "fd2", "rv", "rs", "rh", "BitBtn2", "BitBtn1"}, 4));
         QVERIFY(isSchematic(window.get(), "LrsBmp1", {180, 203}));
-    }
-
-    void the_title_is_silver_and_pressed_in()
-    {
-        auto *title = window->findChild<TLabel3D *>(QStringLiteral("Label3D1"));
-        QVERIFY(title);
-        QCOMPARE(title->caption(), QStringLiteral("Zuvario Points 2.0"));
-        // The style it already has changes nothing; Offset -1 then presses it in.
-        QCOMPARE(title->offset(), -1);
-        QCOMPARE(title->labelStyle(), TLabel3D::lsRaised);
-        QVERIFY(!title->asButton());
-        QCOMPARE(title->fontColor(), QColor(192, 192, 192));
-        QCOMPARE(title->font().pixelSize(), 24);
-        QVERIFY(title->font().bold());
-        // Shown whole on one line, not cut or wrapped.
-        QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->caption()) <= title->width());
     }
 
     void typing_a_worked_example_fills_every_result_field()

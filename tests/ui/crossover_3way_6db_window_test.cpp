@@ -1,6 +1,6 @@
 // The three-way 6 dB crossover window, typed into as a user would.
-#include "crossover_3way_6db_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/crossover_3way_6db_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 

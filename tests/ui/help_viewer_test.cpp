@@ -1,5 +1,5 @@
 // The help viewer: the program's own help document, one topic per help number.
-#include "help_viewer.h"
+#include "app/help_viewer.h"
 #include "ui_fixture.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Every window on a screen of device pixel ratio 2: the layout stays as the
 // forms give it, and every picture is shown from its twin drawn at twice the
 // density ("name@2x.png"), so schematics stay crisp black on the face colour.
-#include "application.h"
-#include "lrsbmp32.h"
+#include "app/application.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 
 #include <QDir>

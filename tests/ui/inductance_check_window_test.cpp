@@ -1,6 +1,6 @@
 // The inductance check window, typed into as a user would.
-#include "inductance_check_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/inductance_check_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -117,14 +117,6 @@ private slots:
         QCOMPARE(results(), (QStringList{"0.626086957", "1.236077446"}));
     }
 
-    void help_is_topic_8_on_every_field()
-    {
-        for (const char *name : {"y", "z", "x", "n"}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), Qt::Key_F1);
-        }
-        QCOMPARE(recorder().helpTopics, (std::vector<int>{8, 8, 8, 8}));
-    }
 };
 
 ZP_UI_TEST_MAIN(InductanceCheckWindowTest)

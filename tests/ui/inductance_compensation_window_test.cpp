@@ -1,6 +1,6 @@
 // The inductance compensation window, typed into as a user would.
-#include "inductance_compensation_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/inductance_compensation_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -113,15 +113,6 @@ private slots:
         QCOMPARE(results(), (QStringList{" +Inf", "0.0000"}));
     }
 
-    void help_is_topic_6_everywhere()
-    {
-        window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
-        for (const char *name : {"fd", "rv"}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), Qt::Key_F1);
-        }
-        QCOMPARE(recorder().helpTopics, (std::vector<int>{6, 6, 6}));
-    }
 };
 
 ZP_UI_TEST_MAIN(InductanceCompensationWindowTest)

@@ -1,8 +1,8 @@
 // The inductor design window, typed into as a user would, and the inductance
 // check that its button "&Kontrola" opens over it.
-#include "inductance_check_window.h"
-#include "inductor_design_window.h"
-#include "lrsbmp32.h"
+#include "app/calculators/inductance_check_window.h"
+#include "app/calculators/inductor_design_window.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -42,8 +42,8 @@ private slots:
     void init()
     {
         QVERIFY(under.open());
-        check = std::make_unique<Tzuvario888>();
-        window->setCheckWindow(check.get());
+        check = makeWindow<Tzuvario888>();
+        window->setOpenedCalculator(*check);
     }
     void cleanup()
     {

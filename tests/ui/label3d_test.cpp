@@ -1,6 +1,6 @@
 // The 3D label on a mid-grey parent: its light and dark copies checked on the
 // pixels, its button behaviour and signals on the mouse.
-#include "Label3d.h"
+#include "controls/Label3d.h"
 #include "ui_fixture.h"
 
 #include <QMouseEvent>

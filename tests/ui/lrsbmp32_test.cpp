@@ -1,6 +1,6 @@
 // The transparent bitmap control on a parent of a known face colour, checked
 // on the pixels it shows and on the repaints it asks for.
-#include "lrsbmp32.h"
+#include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 
 #include <QPainter>

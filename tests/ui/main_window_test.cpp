@@ -1,8 +1,8 @@
 // The main window: its controls, the calculators it opens, help, the clock and
 // ending the program.
-#include "application.h"
-#include "main_window.h"
-#include "status_panel.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "controls/status_panel.h"
 #include "ui_fixture.h"
 
 #include <QAbstractEventDispatcher>
@@ -91,66 +91,24 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
-    void each_calculator_button_opens_its_window_with_the_main_window_hidden_data()
+    void the_about_window_opens_by_its_mnemonic_over_the_visible_main_window()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("window"); // index into OpenedWindows' calculators
-        QTest::newRow("two-way 6 dB") << "Button2" << 1;
-        QTest::newRow("three-way 6 dB") << "Button1" << 2;
-        QTest::newRow("two-way 12 dB") << "Button3" << 3;
-        QTest::newRow("three-way 12 dB") << "Button4" << 4;
-        QTest::newRow("two-way 18 dB") << "Button5" << 5;
-        QTest::newRow("compensation opens window 7") << "Button6" << 7;
-        QTest::newRow("sensitivity opens window 6") << "Button7" << 6;
-        QTest::newRow("inductor design") << "Button8" << 8;
-    }
-    void each_calculator_button_opens_its_window_with_the_main_window_hidden()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, window);
-        QDialog calculators[8];
-        OpenedWindows opened{&calculators[0], &calculators[1], &calculators[2], &calculators[3],
-                             &calculators[4], &calculators[5], &calculators[6], &calculators[7]};
-        this->window->setOpenedWindows(opened);
-        int shown = 0;
-        bool mainHidden = false;
-        QTimer::singleShot(0, this, [&] {
-            for (int i = 0; i < 8; ++i)
-                if (calculators[i].isVisible())
-                    shown = i + 1;
-            mainHidden = !this->window->isVisible();
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        button(name.toLatin1().constData())->click();
-        QCOMPARE(shown, window);
-        QVERIFY(mainHidden);
-        QVERIFY(this->window->isVisible());
-    }
-
-    void a_button_whose_window_is_not_built_does_nothing()
-    {
-        button("Button2")->click();
-        button("BitBtn3")->click();
-        QVERIFY(window->isVisible());
-    }
-
-    void the_about_window_opens_over_the_visible_main_window()
-    {
-        QDialog about;
-        window->setOpenedWindows({.about = &about});
+        Application program;
+        program.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
         bool seen = false, mainVisible = false;
         QTimer poll;
         poll.callOnTimeout([&] {
-            if (!about.isVisible())
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
                 return;
-            seen = true;
-            mainVisible = window->isVisible() && QApplication::activeModalWidget() == &about;
-            about.close();
+            seen = QString::fromLatin1(modal->metaObject()->className()) == QStringLiteral("zp::TAbout");
+            mainVisible = program.mainWindow().isVisible();
+            modal->close();
         });
         poll.start(10);
         // A mnemonic clicks its button a moment later, as a mouse click would.
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(&program.mainWindow(), Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(seen);
         QVERIFY(mainVisible);
     }

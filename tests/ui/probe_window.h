@@ -3,7 +3,8 @@
 // shared calculator window like every real one.
 #pragma once
 
-#include "calculator_window.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
 #include "probe_calculation.h"
 
 #include <QGroupBox>
@@ -12,10 +13,19 @@
 
 namespace zp::test {
 
+// The probe's row, as the table of calculators would hold it.
+inline const Calculator &probeCalculator()
+{
+    static constexpr std::string_view inputs[] = {"a", "b"};
+    static constexpr std::string_view results[] = {"Edit1", "Edit2"};
+    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, results, "", nullptr};
+    return row;
+}
+
 class ProbeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    ProbeWindow()
+    ProbeWindow() : CalculatorWindow(probeCalculator())
     {
         setObjectName("ProbeWindow");
         setWindowTitle(QStringLiteral("Zkušební kalkulátor"));
@@ -31,7 +41,7 @@ public:
         help = button("BitBtn2", 160, "bkHelp");
         help->setProperty("HelpContext", 5);
         closer = button("BitBtn1", 200, "bkClose");
-        setUpCalculator({a, b}, {product, quotient}, &probe::recalculate);
+        setUpCalculator();
     }
 
     QLineEdit *a, *b, *product, *quotient;

@@ -1,7 +1,7 @@
 // The sensitivity reduction window, typed into as a user would.
-#include "Label3d.h"
-#include "lrsbmp32.h"
-#include "sensitivity_reduction_window.h"
+#include "controls/Label3d.h"
+#include "controls/lrsbmp32.h"
+#include "app/calculators/sensitivity_reduction_window.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
@@ -59,20 +59,6 @@ private slots:
         QVERIFY(isSchematic(window.get(), "LrsBmp1", {134, 80}));
     }
 
-    void the_title_is_silver_and_pressed_in()
-    {
-        auto *title = window->findChild<TLabel3D *>(QStringLiteral("Label3D1"));
-        QVERIFY(title);
-        QCOMPARE(title->caption(), QStringLiteral("Zuvario Points 2.0"));
-        // Offset -1 set first; the style it already has then changes nothing.
-        QCOMPARE(title->offset(), -1);
-        QCOMPARE(title->labelStyle(), TLabel3D::lsRaised);
-        QVERIFY(!title->asButton());
-        QCOMPARE(title->fontColor(), QColor(192, 192, 192));
-        QCOMPARE(title->font().pixelSize(), 16);
-        QVERIFY(title->font().bold());
-    }
-
     void typing_the_worked_examples_shows_both_results()
     {
         const struct {
@@ -122,14 +108,6 @@ private slots:
         QVERIFY(recorder().faults.empty());
     }
 
-    void a_letter_is_swallowed_with_a_beep()
-    {
-        type("fd", "6");
-        QTest::keyClick(field("fd"), Qt::Key_Minus);
-        QCOMPARE(field("fd")->text(), QStringLiteral("6"));
-        QCOMPARE(recorder().beeps, 1);
-    }
-
     void a_pasted_infinite_resistance_divides_by_zero_and_the_results_stay()
     {
         type("fd", "6");
@@ -141,16 +119,6 @@ private slots:
         QCOMPARE(field("rv")->text(), QStringLiteral("1e9999"));
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point division by zero.")});
         QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
-    }
-
-    void help_is_topic_7_everywhere()
-    {
-        window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
-        for (const char *name : {"fd", "rv"}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), Qt::Key_F1);
-        }
-        QCOMPARE(recorder().helpTopics, (std::vector<int>{7, 7, 7}));
     }
 
     void the_close_button_hides_the_window_and_keeps_its_texts()

@@ -3,8 +3,10 @@
 // than hanging it) when a modal window stays open.
 #pragma once
 
-#include "platform.h"
-#include "window_setup.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/platform.h"
+#include "app/window_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,6 +66,22 @@ struct RecordingScope {
     ModalGuard guard;
 };
 
+// A window of the program as the program makes it: a calculator from its
+// row of the table, any other window by itself.
+template <class Window>
+std::unique_ptr<Window> makeWindow()
+{
+    if constexpr (std::is_base_of_v<CalculatorWindow, Window> && !std::is_default_constructible_v<Window>) {
+        const QByteArray name = QByteArray(Window::staticMetaObject.className()).split(':').last();
+        const Calculator *row = calculatorOfClass(std::string_view(name.constData(), std::size_t(name.size())));
+        if (!row)
+            qFatal("no calculator of class %s", name.constData());
+        return std::make_unique<Window>(*row);
+    } else {
+        return std::make_unique<Window>();
+    }
+}
+
 // One window per test, shown and active, with the recording platform.
 template <class Window>
 struct WindowUnderTest {
@@ -73,7 +91,7 @@ struct WindowUnderTest {
     bool open()
     {
         scope = std::make_unique<RecordingScope>();
-        window = std::make_unique<Window>();
+        window = makeWindow<Window>();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }

@@ -2,7 +2,7 @@
 // kind, place and size (relative to its parent), caption and settings.
 #pragma once
 
-#include "lrsbmp32.h"
+#include "controls/lrsbmp32.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,0 +1,87 @@
+#include "app/calculators/calculators.h"
+
+#include "app/calculators/crossover_2way_12db_window.h"
+#include "app/calculators/crossover_2way_18db_window.h"
+#include "app/calculators/crossover_2way_6db_window.h"
+#include "app/calculators/crossover_3way_12db_window.h"
+#include "app/calculators/crossover_3way_6db_window.h"
+#include "app/calculators/inductance_check_window.h"
+#include "app/calculators/inductance_compensation_window.h"
+#include "app/calculators/inductor_design_window.h"
+#include "app/calculators/sensitivity_reduction_window.h"
+#include "calc/crossover_2way_12db.h"
+#include "calc/crossover_2way_18db.h"
+#include "calc/crossover_2way_6db.h"
+#include "calc/crossover_3way_12db.h"
+#include "calc/crossover_3way_6db.h"
+#include "calc/inductance_check.h"
+#include "calc/inductance_compensation.h"
+#include "calc/inductor_design.h"
+#include "calc/sensitivity_reduction.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zp {
+
+namespace {
+
+template <class Window>
+std::unique_ptr<CalculatorWindow> make(const Calculator &calculator)
+{
+    return std::make_unique<Window>(calculator);
+}
+
+// Result fields are listed by name, which is also the order the formulas
+// write them; on screen some stand in another order.
+constexpr std::string_view k2way[] = {"fd", "rv", "rh"};
+constexpr std::string_view k3way[] = {"fd1", "fd2", "rv", "rs", "rh"};
+constexpr std::string_view kTwoResults[] = {"Edit1", "Edit2"};
+constexpr std::string_view kFourResults[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+constexpr std::string_view k3way6dbResults[] = {"edit1", "Edit2", "Edit3", "Edit4"};
+constexpr std::string_view k3way12dbResults[] = {"edit1", "Edit2", "Edit3", "Edit4",
+                                                 "Edit5", "Edit6", "Edit7", "Edit8"};
+constexpr std::string_view k18dbResults[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+constexpr std::string_view kDriver[] = {"fd", "rv"};
+constexpr std::string_view kDesignInputs[] = {"l", "rt"};
+constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
+constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
+
+constexpr std::array kTable = {
+    Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
+               k2way, kTwoResults, {}, &make<Tzuvario1>},
+    Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
+               k3way, k3way6dbResults, {}, &make<Tzuvario2>},
+    Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
+               k2way, kFourResults, {}, &make<Tzuvario3>},
+    Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
+               k3way, k3way12dbResults, {}, &make<Tzuvario4>},
+    Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
+               k2way, k18dbResults, {}, &make<TZuvario5>},
+    Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
+               kDriver, kTwoResults, {}, &make<Tzuvario6>},
+    Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
+               kDriver, kTwoResults, {}, &make<TZuvario7>},
+    Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
+               kDesignInputs, kDesignResults, "Tzuvario888", &make<Tzuvario8>},
+    Calculator{"Tzuvario888", "inductance_check", &inductance_check::recalculate, 8, "",
+               kCheckInputs, kTwoResults, {}, &make<Tzuvario888>},
+};
+
+// A recalculation hands its texts over in fixed arrays: no calculator may
+// have more fields than they hold.
+static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
+    return c.inputs.size() <= std::size_t(kMaxInputs) && c.results.size() <= std::size_t(kMaxResults);
+}));
+
+} // namespace
+
+std::span<const Calculator> calculators() { return kTable; }
+
+const Calculator *calculatorOfClass(std::string_view windowClass)
+{
+    const auto found = std::ranges::find(kTable, windowClass, &Calculator::windowClass);
+    return found == kTable.end() ? nullptr : &*found;
+}
+
+} // namespace zp

@@ -1,0 +1,40 @@
+// The table of calculators: one row per calculator, holding everything the
+// program knows of it beyond its formula unit (calc/), its form
+// (resources/forms/) and its thin window class beside this file. The program,
+// the tests, the benchmarks and the fuzz targets iterate this table; nothing
+// else lists the calculators.
+#pragma once
+
+#include "core/recalculation.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace zp {
+
+class CalculatorWindow;
+
+struct Calculator {
+    std::string_view windowClass; // the window's class, also its form's class: "Tzuvario1"
+    std::string_view unit;        // the formula unit in calc/: "crossover_2way_6db"
+    Recalculation recalculate;
+    int helpNumber;               // as the form's "HelpContext" gives it
+    std::string_view mainButton;  // the main window's button that opens it; empty when none
+    // The fields as the form names them; their captions and units come from
+    // the form (see CalculatorWindow::captionOf and unitOf).
+    std::span<const std::string_view> inputs;  // in field order
+    std::span<const std::string_view> results; // in the order the recalculation writes them
+    std::string_view opens; // the calculator a button of its form opens over it; empty when none
+    std::unique_ptr<CalculatorWindow> (*makeWindow)(const Calculator &);
+};
+
+// Every calculator, in the order the program creates their windows.
+std::span<const Calculator> calculators();
+
+// The row of a window class; nullptr when there is none.
+const Calculator *calculatorOfClass(std::string_view windowClass);
+
+} // namespace zp

@@ -1,0 +1,17 @@
+#include "app/calculators/crossover_2way_12db_window.h"
+
+#include "ui_crossover_2way_12db.h"
+
+namespace zp {
+
+Tzuvario3::Tzuvario3(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::Tzuvario3>())
+{
+    ui->setupUi(this);
+    // Edit3 (L1) sits above Edit2 (C) on screen; the fields are listed by name.
+    setUpCalculator();
+}
+
+Tzuvario3::~Tzuvario3() = default;
+
+} // namespace zp

@@ -1,0 +1,17 @@
+#include "app/calculators/crossover_2way_18db_window.h"
+
+#include "ui_crossover_2way_18db.h"
+
+namespace zp {
+
+TZuvario5::TZuvario5(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::TZuvario5>())
+{
+    ui->setupUi(this);
+    // On screen the coils fill the first three rows, the capacitors the last three.
+    setUpCalculator();
+}
+
+TZuvario5::~TZuvario5() = default;
+
+} // namespace zp

@@ -1,0 +1,16 @@
+#include "app/calculators/crossover_3way_6db_window.h"
+
+#include "ui_crossover_3way_6db.h"
+
+namespace zp {
+
+Tzuvario2::Tzuvario2(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::Tzuvario2>())
+{
+    ui->setupUi(this);
+    setUpCalculator();
+}
+
+Tzuvario2::~Tzuvario2() = default;
+
+} // namespace zp

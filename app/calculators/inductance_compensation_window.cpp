@@ -1,0 +1,16 @@
+#include "app/calculators/inductance_compensation_window.h"
+
+#include "ui_inductance_compensation.h"
+
+namespace zp {
+
+TZuvario7::TZuvario7(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::TZuvario7>())
+{
+    ui->setupUi(this);
+    setUpCalculator();
+}
+
+TZuvario7::~TZuvario7() = default;
+
+} // namespace zp

@@ -1,0 +1,24 @@
+#include "app/calculators/inductor_design_window.h"
+
+#include "ui_inductor_design.h"
+
+#include <QKeySequence>
+
+namespace zp {
+
+Tzuvario8::Tzuvario8(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::Tzuvario8>())
+{
+    ui->setupUi(this);
+    setUpCalculator();
+    // "&Kontrola" and "&Konec " share the accelerator K; Alt+K belongs to
+    // "&Kontrola", the first of the two. Two buttons with one mnemonic would
+    // only pass the focus between them, so the close button gives up its
+    // shortcut while its caption keeps the underlined K.
+    ui->BitBtn3->setShortcut(QKeySequence());
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &Tzuvario8::BitBtn1Click);
+}
+
+Tzuvario8::~Tzuvario8() = default;
+
+} // namespace zp

@@ -1,0 +1,16 @@
+#include "app/calculators/sensitivity_reduction_window.h"
+
+#include "ui_sensitivity_reduction.h"
+
+namespace zp {
+
+Tzuvario6::Tzuvario6(const Calculator &calculator, QWidget *parent)
+    : CalculatorWindow(calculator, parent), ui(std::make_unique<Ui::Tzuvario6>())
+{
+    ui->setupUi(this);
+    setUpCalculator();
+}
+
+Tzuvario6::~Tzuvario6() = default;
+
+} // namespace zp
