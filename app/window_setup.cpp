@@ -15,10 +15,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTranslator>
 #include <QVariant>
 
 namespace zp {
@@ -35,6 +37,16 @@ void prepareApplication()
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     QApplication::setFont(windowFont);
+    // The program speaks Czech whatever the user's language, and so do Qt's own
+    // texts: the fields' context menus and the standard dialogs. Without the
+    // translation file those stay English.
+    static QPointer<QTranslator> qtTexts;
+    if (!qtTexts) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        qtTexts = translator;
+    }
     // A calculator closes while the main window is hidden; only closing the
     // main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,29 @@
 #include "controls/status_panel.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace zp {
 
+namespace {
+
+// Dark sunken panels, so that the bar's white bold text reads well (7.5 : 1
+// against the fill), lit from the upper left: a dark upper and left edge, a
+// light lower and right one.
+const QColor kPanelFill(0x55, 0x55, 0x55);
+const QColor kPanelShadow(0x2b, 0x2b, 0x2b);
+const QColor kPanelLight(0xa8, 0xa8, 0xa8);
+
+} // namespace
+
 StatusPanel32::StatusPanel32(QWidget *parent) : QFrame(parent)
 {
+    QPalette shades = palette();
+    shades.setColor(QPalette::Window, kPanelFill);
+    shades.setColor(QPalette::WindowText, Qt::white);
+    shades.setColor(QPalette::Dark, kPanelShadow);
+    shades.setColor(QPalette::Light, kPanelLight);
+    setPalette(shades);
     setAutoFillBackground(true);
     for (int i = 0; i < 5; ++i) {
         auto *panel = new QLabel(this);

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cmath>
+
 using namespace zp;
 using namespace zp::test;
 
@@ -34,10 +36,11 @@ private slots:
             {"Image1", {16, 16, 32, 32}},
             {"Label3D1", {59, 16, 188, 32}},
             {"Image3", {256, 16, 32, 32}},
-            {"Label3D2", {16, 56, 37, 14}},
-            {"Label3D3", {16, 72, 38, 14}},
-            {"Label3D4", {16, 88, 42, 14}},
-            {"Label3D5", {16, 104, 35, 14}},
+            // each caption a pixel or two wider than its text: room for its dark copy
+            {"Label3D2", {16, 56, 38, 14}},
+            {"Label3D3", {16, 72, 39, 14}},
+            {"Label3D4", {16, 88, 43, 14}},
+            {"Label3D5", {16, 104, 37, 14}},
             {"Bevel2", {232, 80, 52, 67}},
             {"Image2", {233, 81, 50, 65}},
         }));
@@ -78,6 +81,31 @@ private slots:
         QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->caption()) <= title->width());
         QCOMPARE(title->font().pixelSize(), 29);
         QVERIFY(title->font().bold());
+    }
+
+    void the_captions_keep_their_copies_on_one_line_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Popis") << "Label3D2";
+        QTest::newRow("Verze") << "Label3D3";
+        QTest::newRow("Datum") << "Label3D4";
+        QTest::newRow("Autor") << "Label3D5";
+    }
+    void the_captions_keep_their_copies_on_one_line()
+    {
+        QFETCH(QString, name);
+        const auto *caption = window->findChild<TLabel3D *>(name);
+        // The copies break words at the label's width, on the text's exact
+        // (fractional) advance, and the dark one stands one offset further right:
+        // the whole caption, colon and all, needs that room.
+        const int needed = int(std::ceil(QFontMetricsF(caption->font()).horizontalAdvance(caption->caption()))) +
+                           std::abs(caption->offset());
+        QVERIFY2(needed <= caption->width(), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                                            .arg(caption->caption())
+                                                            .arg(needed)
+                                                            .arg(caption->width())));
+        // and stays clear of the values at x = 64
+        QVERIFY(caption->geometry().right() < 64);
     }
 
     void f1_asks_for_no_help()

@@ -7,12 +7,62 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cmath>
+
 using namespace zp;
 using namespace zp::test;
+
+namespace {
+
+// WCAG 2 relative luminance of an sRGB colour.
+double relativeLuminance(QColor colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double contrastRatio(QColor a, QColor b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the area have: a panel's fill, whatever text stands on it.
+QColor commonestColour(const QImage &image, QRect area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    return QColor(commonest);
+}
+
+// The pixel of the area that stands out most from the fill: the text's own colour
+// where a stroke covers a whole pixel.
+QColor strongestInk(const QImage &image, QRect area, QColor fill)
+{
+    QColor strongest = fill;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrastRatio(image.pixelColor(x, y), fill) > contrastRatio(strongest, fill))
+                strongest = image.pixelColor(x, y);
+    return strongest;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -133,6 +183,34 @@ private slots:
         const QString first = status->clockPanel()->text();
         QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
         QTRY_VERIFY_WITH_TIMEOUT(status->clockPanel()->text() != first, 2500);
+    }
+
+    void the_status_bar_text_stands_out_from_sunken_panels_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::newRow("copyright") << 0;
+        QTest::newRow("clock") << 4;
+    }
+    void the_status_bar_text_stands_out_from_sunken_panels()
+    {
+        QFETCH(int, panel);
+        auto *status = window->findChild<StatusPanel32 *>(QStringLiteral("StatusPanel321"));
+        QLabel *label = panel == 0 ? status->textPanel() : status->clockPanel();
+        const QImage image = status->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), status->size());
+        const QRect box = label->geometry();
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+
+        const QColor fill = commonestColour(image, inside);
+        const QColor ink = strongestInk(image, inside, fill);
+        QCOMPARE(ink, QColor(Qt::white));
+        const double contrast = contrastRatio(ink, fill);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("white text on %1: %2 : 1").arg(fill.name()).arg(contrast)));
+
+        // Sunken: the upper edge is darker than the fill, the lower edge lighter.
+        const int middle = inside.center().x();
+        QVERIFY(relativeLuminance(image.pixelColor(middle, box.top())) < relativeLuminance(fill));
+        QVERIFY(relativeLuminance(image.pixelColor(middle, box.bottom())) > relativeLuminance(fill));
     }
 
     void the_clock_reads_twelve_hours_with_the_locale_designator_data()
