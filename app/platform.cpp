@@ -20,26 +20,25 @@ public:
         box.exec();
     }
 
-    void showHelpTopic(int helpNumber) override
-    {
-        if (!viewer().showTopic(helpNumber))
-            QMessageBox::warning(QApplication::activeWindow(), QString::fromLatin1(kApplicationTitle),
-                                 HelpViewer::missingDocumentText(viewer().documentPath()));
-    }
+    void showHelpTopic(QWidget *asker, int helpNumber) override { desk().showTopic(asker, helpNumber); }
 
     // Also frees the viewer: it is a window and must go before the application.
-    void quitHelp() override { viewer_.reset(); }
+    void quitHelp() override
+    {
+        if (desk_)
+            desk_->quit();
+    }
 
 private:
     // Made on the first request, so a run that asks for no help reads no file.
-    HelpViewer &viewer()
+    HelpDesk &desk()
     {
-        if (!viewer_)
-            viewer_ = std::make_unique<HelpViewer>(HelpViewer::installedDocumentPath());
-        return *viewer_;
+        if (!desk_)
+            desk_ = std::make_unique<HelpDesk>(HelpDesk::installedDocumentPath());
+        return *desk_;
     }
 
-    std::unique_ptr<HelpViewer> viewer_;
+    std::unique_ptr<HelpDesk> desk_;
 };
 
 Platform *replacementPlatform = nullptr;

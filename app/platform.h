@@ -18,8 +18,9 @@ public:
     // A modal box over `over`: the message, the application title as caption,
     // an OK button and the stop icon.
     virtual void showFault(QWidget *over, const QString &message) = 0;
-    // Shows the help topic with this context number.
-    virtual void showHelpTopic(int helpNumber) = 0;
+    // Shows the help topic with this context number beside the window of
+    // `asker` (the control or window that asked; may be null).
+    virtual void showHelpTopic(QWidget *asker, int helpNumber) = 0;
     // Closes the help viewer if it is open.
     virtual void quitHelp() = 0;
 };

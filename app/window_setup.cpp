@@ -198,7 +198,7 @@ void wireButtons(QWidget *window)
         QString glyph = button->property("Glyph").toString();
         if (kind == QLatin1String("bkHelp")) {
             QObject::connect(button, &QPushButton::clicked, button,
-                             [button] { platform().showHelpTopic(helpNumberOf(button)); });
+                             [button] { platform().showHelpTopic(button, helpNumberOf(button)); });
             if (glyph.isEmpty())
                 glyph = QStringLiteral(":/pictures/glyph_help.png");
         } else if (kind == QLatin1String("bkClose")) {
@@ -246,7 +246,7 @@ void setUpWindow(QWidget *window)
     QObject::connect(help, &QShortcut::activated, window, [window] {
         const int number = helpNumberOf(window->focusWidget() ? window->focusWidget() : window);
         if (number != 0)
-            platform().showHelpTopic(number);
+            platform().showHelpTopic(window, number);
     });
     window->setFixedSize(window->size());
 }

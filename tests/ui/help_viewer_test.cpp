@@ -1,21 +1,128 @@
-// The help viewer: the program's own help document, one topic per help number.
+// The help: the program's own help document, the viewer with its contents,
+// links and history, the one viewer that stands beside the asking window and
+// stays usable while a calculator runs modally, and the checks that keep an
+// unusable document from freezing or killing the program.
+#include "calc/crossover_2way_12db.h"
+#include "calc/crossover_2way_18db.h"
+#include "calc/crossover_2way_6db.h"
+#include "app/calculators/crossover_2way_6db_window.h"
+#include "calc/crossover_3way_12db.h"
+#include "calc/crossover_3way_6db.h"
 #include "app/help_viewer.h"
+#include "calc/inductance_check.h"
+#include "calc/inductance_compensation.h"
+#include "calc/inductor_design.h"
+#include "calc/sensitivity_reduction.h"
 #include "ui_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(zp::Recalculation)
+Q_DECLARE_METATYPE(std::vector<std::u16string>)
 
 using namespace zp;
 using namespace zp::test;
 
 namespace {
 
+const QString kDocumentPath = QStringLiteral(ZUVARIO_HELP_DOCUMENT);
+
+QString documentSource()
+{
+    QFile file(kDocumentPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// A topic's text as the reader sees it, without markup.
+QString topicText(const HelpDocument &document, int number)
+{
+    QTextDocument page;
+    page.setHtml(document.topics().at(number).html);
+    return page.toPlainText();
+}
+
+QList<HelpViewer *> viewers()
+{
+    QList<HelpViewer *> found;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *viewer = qobject_cast<HelpViewer *>(w))
+            found << viewer;
+    return found;
+}
+
 HelpViewer *openViewer()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *viewer = qobject_cast<HelpViewer *>(w); viewer && viewer->isVisible())
+    for (HelpViewer *viewer : viewers())
+        if (viewer->isVisible())
             return viewer;
     return nullptr;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray smallDocument(const QString &firstTitle)
+{
+    return QStringLiteral("<html><body><h1 id=\"1\">%1</h1><p>První.</p>"
+                          "<h1 id=\"2\">Druhé</h1><p>Viz <a href=\"#1\">první</a>.</p></body></html>")
+        .arg(firstTitle)
+        .toUtf8();
+}
+
+// Where the link to `href` is drawn in the browser's viewport.
+QPoint linkPosition(QTextBrowser *browser, const QString &href)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor cursor(browser->document());
+                cursor.setPosition(it.fragment().position() + 1);
+                return browser->cursorRect(cursor).center();
+            }
+    return {-1, -1};
+}
+
+void clickTool(HelpViewer *viewer, const char *actionName)
+{
+    auto *tools = viewer->findChild<QToolBar *>();
+    auto *action = viewer->findChild<QAction *>(QString::fromLatin1(actionName));
+    QWidget *button = tools && action ? tools->widgetForAction(action) : nullptr;
+    QVERIFY2(button, actionName);
+    // Through the window, as the platform delivers a click: a window that a
+    // modal window blocks would not get it.
+    QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, button->mapTo(viewer, button->rect().center()));
+}
+
+void typeInto(QWidget *window, QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
+    for (QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
 }
 
 } // namespace
@@ -24,74 +131,466 @@ class HelpViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // ---- the document ----
+
     void the_document_has_a_topic_for_every_help_number()
     {
-        QFile file(QStringLiteral(ZUVARIO_HELP_DOCUMENT));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto topics = HelpViewer::parse(QString::fromUtf8(file.readAll()));
-        QCOMPARE(topics.size(), std::size_t{10});
+        const HelpDocument document = HelpDocument::read(kDocumentPath);
+        QVERIFY2(document.isUsable(), qPrintable(document.problem()));
+        QCOMPARE(document.topics().size(), std::size_t{10});
         for (int number = 1; number <= 10; ++number) {
-            const auto found = topics.find(number);
-            QVERIFY2(found != topics.end(), qPrintable(QString::number(number)));
+            const auto found = document.topics().find(number);
+            QVERIFY2(found != document.topics().end(), qPrintable(QString::number(number)));
             QVERIFY(!found->second.title.isEmpty());
             QVERIFY(found->second.html.size() > 200);
         }
-        QVERIFY(topics.at(7).title.contains(QStringLiteral("Snížení citlivosti")));
-        QVERIFY(topics.at(6).title.contains(QStringLiteral("Kompenzace indukčnosti")));
+        QCOMPARE(document.topics().at(1).title, QStringLiteral("Dvoupásmová výhybka 6 dB"));
+        QVERIFY(document.topics().at(7).title.contains(QStringLiteral("Snížení citlivosti")));
+        QVERIFY(document.topics().at(6).title.contains(QStringLiteral("Kompenzace indukčnosti")));
     }
 
-    void a_document_is_read_as_titled_topics_of_paragraphs_and_bullets()
+    void a_document_is_read_as_topics_between_numbered_headings()
     {
-        const auto topics = HelpViewer::parse(QStringLiteral("# a comment\n"
-                                                             "[2] Druhé téma\n"
-                                                             "První řádek\n"
-                                                             "pokračuje <zde>.\n"
-                                                             "\n"
-                                                             "- bod jedna\n"
-                                                             "- bod dva\n"
-                                                             "Závěr.\n"
-                                                             "[x] not a topic header\n"
-                                                             "[10] Desáté\n"
-                                                             "Text.\n"));
+        const auto topics = HelpDocument::parse(QStringLiteral("<html><body><p>Úvod mimo téma.</p>\n"
+                                                               "<h1 id=\"2\">Druhé &amp; téma</h1>\n"
+                                                               "<p>Text druhého.</p>\n"
+                                                               "<h1 id=\"x\">Bez čísla</h1><p>Patří k druhému.</p>\n"
+                                                               "<H1 ID=\"10\">Desáté</H1><ul><li>bod</li></ul>\n"
+                                                               "<h1 id=\"2\">Druhé podruhé</h1><p>Zahozeno.</p>\n"
+                                                               "</body></html>"));
         QCOMPARE(topics.size(), std::size_t{2});
-        QCOMPARE(topics.at(2).title, QStringLiteral("Druhé téma"));
-        QCOMPARE(topics.at(2).html, QStringLiteral("<p>První řádek pokračuje &lt;zde&gt;.</p>"
-                                                   "<ul><li>bod jedna</li><li>bod dva</li></ul>"
-                                                   "<p>Závěr. [x] not a topic header</p>"));
-        QCOMPARE(topics.at(10).html, QStringLiteral("<p>Text.</p>"));
+        QCOMPARE(topics.at(2).title, QStringLiteral("Druhé & téma"));
+        QCOMPARE(topics.at(2).html, QStringLiteral("<p>Text druhého.</p>\n"
+                                                   "<h1 id=\"x\">Bez čísla</h1><p>Patří k druhému.</p>"));
+        QCOMPARE(topics.at(10).html, QStringLiteral("<ul><li>bod</li></ul>"));
     }
 
-    void a_topic_opens_in_a_modal_help_window()
+    void every_link_leads_to_a_topic_and_every_reference_is_a_link()
     {
-        HelpViewer viewer(QStringLiteral(ZUVARIO_HELP_DOCUMENT));
-        QVERIFY(viewer.showTopic(1));
-        QVERIFY(viewer.isVisible());
-        QCOMPARE(viewer.windowModality(), Qt::ApplicationModal);
-        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 6 dB")));
-        QVERIFY(viewer.showTopic(42));
+        static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        const QString source = documentSource().remove(comment);
+        const HelpDocument document = HelpDocument::read(kDocumentPath);
+        int links = 0;
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        for (const auto &match : href.globalMatch(source)) {
+            const QString target = match.captured(1);
+            QVERIFY2(target.startsWith(QLatin1Char('#')) && document.topics().count(target.mid(1).toInt()),
+                     qPrintable(target));
+            ++links;
+        }
+        QVERIFY(links >= 10);
+        // "viz …" always points somewhere the reader can go with one click.
+        static const QRegularExpression reference(QStringLiteral("\\bviz\\s+(.{0,10})"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        for (const auto &match : reference.globalMatch(source))
+            QVERIFY2(match.captured(1).startsWith(QStringLiteral("<a href=\"#")), qPrintable(match.captured(0)));
+    }
+
+    void the_document_writes_correct_czech_and_quotes_window_texts_exactly()
+    {
+        const QString source = documentSource();
+        // Every quoted field caption ("… :" or "… =") is one the windows show.
+        QString forms;
+        const QDir formDir(QFileInfo(kDocumentPath).dir().filePath(QStringLiteral("../forms")));
+        for (const QString &name : formDir.entryList({QStringLiteral("*.ui")})) {
+            QFile form(formDir.filePath(name));
+            QVERIFY(form.open(QIODevice::ReadOnly));
+            forms += QString::fromUtf8(form.readAll());
+        }
+        QVERIFY(!forms.isEmpty());
+        static const QRegularExpression quoted(QStringLiteral("„([^“]+ [:=])“"));
+        int captions = 0;
+        QString withoutCaptions = source;
+        for (const auto &match : quoted.globalMatch(source)) {
+            QVERIFY2(forms.contains(QStringLiteral("<string>%1</string>").arg(match.captured(1))),
+                     qPrintable(match.captured(0)));
+            withoutCaptions.remove(match.captured(0));
+            ++captions;
+        }
+        QVERIFY(captions > 40);
+        // The windows' own captions keep their spelling; the prose says "dělicí".
+        QVERIFY(!withoutCaptions.contains(QStringLiteral("dělící"), Qt::CaseInsensitive));
+        QVERIFY(withoutCaptions.contains(QStringLiteral("dělicí frekvenc")));
+    }
+
+    void each_calculator_topic_names_its_alignment_its_polarity_and_its_inputs_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QStringList>("phrases");
+        const QString nominal = QStringLiteral("jmenovit");
+        QTest::newRow("2-way 6 dB") << 1 << QStringList{"prvního řádu", "stejnou polaritou", nominal};
+        QTest::newRow("3-way 6 dB") << 2 << QStringList{"prvního řádu", "stejnou polaritou", nominal};
+        QTest::newRow("2-way 12 dB") << 3 << QStringList{"Linkwitz", "180°", "výškový reproduktor zapojen obráceně", nominal};
+        QTest::newRow("3-way 12 dB") << 4 << QStringList{"Linkwitz", "180°", "středový reproduktor zapojen obráceně", nominal};
+        QTest::newRow("2-way 18 dB") << 5 << QStringList{"třetího řádu", "Butterworth", "výškový reproduktor zapojen obráceně", nominal};
+        QTest::newRow("compensation") << 6 << QStringList{"katalogovém listu", "Le", "mH", nominal};
+        QTest::newRow("sensitivity") << 7 << QStringList{"50 dB", nominal};
+        QTest::newRow("inductor") << 8 << QStringList{"148 závitů", nominal};
+    }
+
+    void each_calculator_topic_names_its_alignment_its_polarity_and_its_inputs()
+    {
+        QFETCH(int, topic);
+        QFETCH(QStringList, phrases);
+        const QString text = topicText(HelpDocument::read(kDocumentPath), topic);
+        for (const QString &phrase : phrases)
+            QVERIFY2(text.contains(phrase), qPrintable(phrase));
+        QVERIFY(text.contains(QStringLiteral("Příklad")));
+        QVERIFY(text.contains(QStringLiteral("Prázdné výsledky")));
+    }
+
+    void each_worked_example_shows_what_the_calculator_shows_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<Recalculation>("recalculation");
+        QTest::addColumn<std::vector<std::u16string>>("inputs");
+        using In = std::vector<std::u16string>;
+        QTest::newRow("2-way 6 dB") << 1 << &crossover_2way_6db::recalculate << In{u"3000", u"8", u"8"};
+        QTest::newRow("3-way 6 dB") << 2 << &crossover_3way_6db::recalculate << In{u"500", u"4000", u"6", u"8", u"4"};
+        QTest::newRow("2-way 12 dB") << 3 << &crossover_2way_12db::recalculate << In{u"2500", u"6", u"4"};
+        QTest::newRow("3-way 12 dB") << 4 << &crossover_3way_12db::recalculate << In{u"500", u"4000", u"6", u"8", u"4"};
+        QTest::newRow("2-way 18 dB") << 5 << &crossover_2way_18db::recalculate << In{u"3000", u"8", u"8"};
+        QTest::newRow("compensation") << 6 << &inductance_compensation::recalculate << In{u"8", u"0.5"};
+        QTest::newRow("sensitivity") << 7 << &sensitivity_reduction::recalculate << In{u"6", u"8"};
+        QTest::newRow("inductor") << 8 << &inductor_design::recalculate << In{u"1", u"8"};
+        QTest::newRow("check") << 8 << &inductance_check::recalculate << In{u"17.2", u"15.5", u"25.8", u"148"};
+        // The main window's example is the 12 dB calculator's.
+        QTest::newRow("main window") << 10 << &crossover_2way_12db::recalculate << In{u"2500", u"6", u"4"};
+    }
+
+    void each_worked_example_shows_what_the_calculator_shows()
+    {
+        QFETCH(int, topic);
+        QFETCH(Recalculation, recalculation);
+        QFETCH(std::vector<std::u16string>, inputs);
+        const QString text = topicText(HelpDocument::read(kDocumentPath), topic);
+        std::vector<std::u16string_view> views(inputs.begin(), inputs.end());
+        for (std::u16string_view input : views)
+            QVERIFY2(text.contains(QString::fromStdU16String(std::u16string(input))), "input missing");
+        if (topic == 10)
+            return;
+        const Outcome outcome = recalculation(views);
+        QCOMPARE(outcome.kind, Outcome::Kind::Results);
+        for (int i = 0; i < outcome.count; ++i)
+            QVERIFY2(text.contains(QString::fromStdString(outcome.texts[std::size_t(i)])),
+                     outcome.texts[std::size_t(i)].c_str());
+    }
+
+    // ---- unusable documents ----
+
+    void an_unusable_document_is_refused_before_it_is_read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "chybí";
+        QTest::newRow("a directory") << "directory" << "není obyčejný soubor";
+        QTest::newRow("a FIFO") << "fifo" << "není obyčejný soubor";
+        QTest::newRow("a symlink to /dev/zero") << "zero" << "není obyčejný soubor";
+        QTest::newRow("one byte over 1 MB") << "large" << "je příliš velký (1 048 577 B, nejvýše 1 MB)";
+        QTest::newRow("unreadable") << "unreadable" << "nelze číst";
+        QTest::newRow("not UTF-8") << "latin2" << "není v kódování UTF-8";
+        QTest::newRow("without topics") << "empty" << "neobsahuje žádné téma";
+    }
+
+    void an_unusable_document_is_refused_before_it_is_read()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        if (kind == "directory") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == "large") {
+            QByteArray large = smallDocument("Velký");
+            large.append(QByteArray(HelpDocument::kSizeLimit + 1 - large.size(), ' '));
+            QVERIFY(writeFile(path, large));
+        } else if (kind == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("root reads a file whatever its permissions");
+            QVERIFY(writeFile(path, smallDocument("Jedna")));
+            QVERIFY(QFile::setPermissions(path, {}));
+        } else if (kind == "latin2") {
+            QVERIFY(writeFile(path, "<h1 id=\"1\">D\xECli\xE8</h1>"));
+        } else if (kind == "empty") {
+            QVERIFY(writeFile(path, "<html><body><p>Nic.</p></body></html>"));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        const HelpDocument document = HelpDocument::read(path);
+        QVERIFY2(clock.elapsed() < 1000, "a bad document must not hold the program up");
+        QVERIFY(!document.isUsable());
+        QVERIFY(document.topics().empty());
+        // Large numbers are grouped by the Czech locale's (non-breaking) space.
+        QString problem = document.problem();
+        problem.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        QVERIFY2(problem.contains(reason), qPrintable(problem));
+        QVERIFY(document.problem().contains(QStringLiteral("ZUVARIO.HLP")));
+        QVERIFY(document.problem().contains(dir.path()));
+    }
+
+    void a_document_of_exactly_1_mb_is_read()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        const QByteArray topics = smallDocument("Jedna");
+        QVERIFY(writeFile(path, topics + QByteArray(HelpDocument::kSizeLimit - topics.size(), '\n')));
+        QCOMPARE(QFileInfo(path).size(), qint64{1024 * 1024});
+        const HelpDocument document = HelpDocument::read(path);
+        QVERIFY2(document.isUsable(), qPrintable(document.problem()));
+        QCOMPARE(document.topics().at(1).title, QStringLiteral("Jedna"));
+    }
+
+    void an_unusable_document_is_explained_in_a_warning_box_and_the_program_goes_on()
+    {
+        ModalGuard guard;
+        HelpDesk desk(QStringLiteral("/nonexistent/ZUVARIO.HLP"));
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                icon = box->icon();
+                box->close();
+            }
+        });
+        poll.start(20);
+        QVERIFY(!desk.showTopic(nullptr, 1));
+        QVERIFY(!desk.viewer());
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(shown.contains(QStringLiteral("Soubor nápovědy ZUVARIO.HLP (/nonexistent/ZUVARIO.HLP) chybí.")));
+        QVERIFY(shown.contains(QStringLiteral("program pracuje dál")));
+        QVERIFY(!guard.tripped);
+    }
+
+    // ---- reading once, one viewer ----
+
+    void a_usable_document_is_read_once_and_outlives_the_window_that_asked()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        QVERIFY(writeFile(path, smallDocument("Původní")));
+        HelpDesk desk(path);
+        auto first = std::make_unique<QWidget>();
+        first->show();
+        QVERIFY(desk.showTopic(first.get(), 1));
+        QPointer<HelpViewer> viewer = desk.viewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->parentWidget(), first.get());
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Původní")));
+
+        // A changed file changes nothing: the document was read once.
+        QVERIFY(writeFile(path, smallDocument("Změněné")));
+        auto second = std::make_unique<QWidget>();
+        second->show();
+        QVERIFY(desk.showTopic(second.get(), 1));
+        QCOMPARE(desk.viewer(), viewer.data()); // moved to the new asker, not made anew
+        QCOMPARE(viewer->parentWidget(), second.get());
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Původní")));
+        first.reset();
+        QVERIFY(viewer);
+
+        // The viewer goes with the window it stands by; the desk makes another
+        // from the document it holds, though the file has gone meanwhile.
+        second.reset();
+        QVERIFY(!viewer);
+        QVERIFY(!desk.viewer());
+        QVERIFY(QFile::remove(path));
+        QWidget third;
+        third.show();
+        QVERIFY(desk.showTopic(&third, 1));
+        QVERIFY(desk.viewer());
+        QVERIFY(desk.viewer()->shownText().startsWith(QStringLiteral("Původní")));
+    }
+
+    // ---- the viewer ----
+
+    void the_viewer_offers_contents_links_back_and_forward()
+    {
+        auto document = std::make_shared<const HelpDocument>(HelpDocument::read(kDocumentPath));
+        HelpViewer viewer(document);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(viewer.windowModality(), Qt::NonModal);
+        QVERIFY(viewer.isWindow());
+        auto *back = viewer.findChild<QAction *>("back");
+        auto *forward = viewer.findChild<QAction *>("forward");
+        auto *contents = viewer.findChild<QAction *>("contents");
+        QVERIFY(back && forward && contents);
+        QCOMPARE(back->text(), QStringLiteral("Zpět"));
+        QCOMPARE(forward->text(), QStringLiteral("Vpřed"));
+        QCOMPARE(contents->text(), QStringLiteral("Obsah"));
+
+        viewer.showTopic(3);
+        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 12 dB")));
+        QVERIFY(!back->isEnabled());
+
+        // The reference in the text is a link to its topic.
+        const QPoint link = linkPosition(viewer.browser(), QStringLiteral("#6"));
+        QVERIFY(viewer.browser()->viewport()->rect().contains(link));
+        QTest::mouseClick(viewer.browser()->viewport(), Qt::LeftButton, {}, link);
+        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Kompenzace indukčnosti")));
+        QVERIFY(back->isEnabled());
+
+        clickTool(&viewer, "back");
+        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 12 dB")));
+        QVERIFY(forward->isEnabled());
+        clickTool(&viewer, "forward");
+        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Kompenzace indukčnosti")));
+
+        clickTool(&viewer, "contents");
+        const QString list = viewer.shownText();
+        QVERIFY(list.startsWith(QStringLiteral("Obsah")));
+        for (const auto &[number, topic] : document->topics())
+            QVERIFY2(list.contains(topic.title), qPrintable(topic.title));
+        QTest::mouseClick(viewer.browser()->viewport(), Qt::LeftButton, {},
+                          linkPosition(viewer.browser(), QStringLiteral("#8")));
+        QVERIFY(viewer.shownText().startsWith(QStringLiteral("Návrh tlumivky a kontrola indukčnosti")));
+
+        viewer.showTopic(42);
         QCOMPARE(viewer.shownText(), QStringLiteral("Téma nápovědy č. 42 v souboru nápovědy není."));
     }
 
-    void a_missing_document_shows_nothing_and_is_explained()
+    void the_viewer_stands_beside_the_asking_window_data()
     {
-        HelpViewer viewer(QStringLiteral("/nonexistent/ZUVARIO.HLP"));
-        QVERIFY(!viewer.showTopic(1));
-        QVERIFY(!viewer.isVisible());
-        const QString text = HelpViewer::missingDocumentText(viewer.documentPath());
-        QVERIFY(text.contains(QStringLiteral("ZUVARIO.HLP")));
-        QVERIFY(text.contains(QStringLiteral("/nonexistent/")));
+        QTest::addColumn<QRect>("asker");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        const QRect wide(0, 0, 1280, 800);
+        QTest::newRow("room on the right") << QRect(100, 100, 377, 177) << wide << QRect(485, 100, 440, 420);
+        QTest::newRow("room only on the left") << QRect(840, 100, 377, 177) << wide << QRect(392, 100, 440, 420);
+        QTest::newRow("narrowed to the roomier side") << QRect(323, 295, 377, 177) << QRect(0, 0, 1024, 768)
+                                                      << QRect(708, 295, 316, 420);
+        QTest::newRow("kept on a small screen") << QRect(211, 211, 377, 177) << QRect(0, 0, 800, 600)
+                                                << QRect(500, 180, 300, 420);
+        QTest::newRow("lifted above the screen's bottom") << QRect(100, 600, 377, 177) << wide
+                                                          << QRect(485, 380, 440, 420);
+        QTest::newRow("second screen") << QRect(1300, 50, 377, 177) << QRect(1280, 0, 1920, 1080)
+                                       << QRect(1685, 50, 440, 420);
     }
 
-    void the_desktop_shows_the_topic_beside_the_program_and_quits_it()
+    void the_viewer_stands_beside_the_asking_window()
+    {
+        QFETCH(QRect, asker);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        const QRect spot = placeBeside(asker, QSize(440, 420), screen);
+        QCOMPARE(spot, expected);
+        QVERIFY(screen.contains(spot));
+    }
+
+    void while_a_calculator_runs_modally_its_help_stays_beside_it_and_both_take_input()
+    {
+        setPlatform(nullptr); // the desktop's own help, with the document beside the test
+        ModalGuard guard;
+        Tzuvario1 calculator(*calculatorOfClass("Tzuvario1"));
+        bool ran = false;
+        QTimer::singleShot(0, &calculator, [&] {
+            const auto closeCalculator = qScopeGuard([&] { calculator.close(); });
+            QVERIFY(QTest::qWaitForWindowActive(&calculator));
+            QCOMPARE(QApplication::activeModalWidget(), &calculator);
+            // Room on its right for the viewer.
+            calculator.move(calculator.screen()->availableGeometry().topLeft());
+
+            QTest::keyClick(calculator.windowHandle(), Qt::Key_F1);
+            QPointer<HelpViewer> viewer = openViewer();
+            QVERIFY(viewer);
+            QCOMPARE(viewer->parentWidget(), &calculator);
+            QVERIFY(viewer->isWindow());
+            QCOMPARE(viewer->windowModality(), Qt::NonModal);
+            QVERIFY(viewer->shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 6 dB")));
+            QVERIFY(!viewer->frameGeometry().intersects(calculator.frameGeometry()));
+            QCOMPARE(QApplication::activeModalWidget(), &calculator);
+
+            // The viewer is not blocked: its buttons work ...
+            clickTool(viewer, "contents");
+            QVERIFY(viewer->shownText().startsWith(QStringLiteral("Obsah")));
+            // ... and neither is the calculator: typing goes on recalculating.
+            auto field = [&](const char *name) { return calculator.findChild<QLineEdit *>(name); };
+            typeInto(&calculator, field("fd"), QStringLiteral("3000"));
+            typeInto(&calculator, field("rv"), QStringLiteral("8"));
+            typeInto(&calculator, field("rh"), QStringLiteral("8"));
+            QCOMPARE(field("Edit1")->text(), QStringLiteral("0.4244"));
+            QCOMPARE(field("Edit2")->text(), QStringLiteral("6.6315"));
+            QVERIFY(viewer->isVisible());
+
+            // "Popis" asks again: the same viewer shows the topic.
+            auto *describe = calculator.findChild<QPushButton *>("BitBtn2");
+            QTest::mouseClick(calculator.windowHandle(), Qt::LeftButton, {},
+                              describe->mapTo(&calculator, describe->rect().center()));
+            QCOMPARE(openViewer(), viewer.data());
+            QCOMPARE(viewers().size(), 1);
+            QVERIFY(viewer->shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 6 dB")));
+
+            // Escape closes it; F1 brings the same one back.
+            QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+            QVERIFY(viewer && !viewer->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &calculator);
+            calculator.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&calculator));
+            QTest::keyClick(calculator.windowHandle(), Qt::Key_F1);
+            QCOMPARE(openViewer(), viewer.data());
+            ran = true;
+        });
+        calculator.exec();
+        QVERIFY(ran);
+        QVERIFY(!guard.tripped);
+        platform().quitHelp();
+        QVERIFY(viewers().isEmpty());
+    }
+
+    void the_desktop_shows_the_topic_and_quits_it()
     {
         setPlatform(nullptr);
-        platform().showHelpTopic(8);
+        platform().showHelpTopic(nullptr, 8);
         HelpViewer *viewer = openViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->shownText().contains(QStringLiteral("tlumivk"), Qt::CaseInsensitive));
         platform().quitHelp();
-        QVERIFY(!openViewer());
+        QVERIFY(viewers().isEmpty());
         platform().quitHelp(); // a second quit, with nothing open, is harmless
+    }
+
+    // ---- how long a topic takes ----
+
+    void a_topic_opens_within_a_blink()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const HelpDocument document = HelpDocument::read(kDocumentPath);
+        const double reading = clock.nsecsElapsed() / 1e6;
+        QVERIFY(document.isUsable());
+
+        // Each request is timed until its page is laid out and painted.
+        HelpDesk desk(kDocumentPath);
+        QWidget asker;
+        asker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asker));
+        clock.restart();
+        QVERIFY(desk.showTopic(&asker, 1));
+        QCoreApplication::processEvents();
+        const double first = clock.nsecsElapsed() / 1e6;
+
+        constexpr int kRequests = 200;
+        clock.restart();
+        for (int i = 0; i < kRequests; ++i) {
+            QVERIFY(desk.showTopic(&asker, 1 + i % 10));
+            QCoreApplication::processEvents();
+        }
+        const double later = clock.nsecsElapsed() / 1e6 / kRequests;
+        qInfo("help topic: first request %.2f ms (of which reading and parsing the document %.2f ms), "
+              "later requests %.3f ms each",
+              first, reading, later);
+        QVERIFY2(first < 1000, "the first topic must open at once");
+        QVERIFY2(later < 50, "a later topic must open at once");
     }
 };
 

@@ -23,7 +23,7 @@ class RecordingPlatform : public Platform {
 public:
     void beep() override { ++beeps; }
     void showFault(QWidget *, const QString &message) override { faults.push_back(message); }
-    void showHelpTopic(int helpNumber) override { helpTopics.push_back(helpNumber); }
+    void showHelpTopic(QWidget *, int helpNumber) override { helpTopics.push_back(helpNumber); }
     void quitHelp() override { ++helpQuits; }
 
     int beeps = 0;
