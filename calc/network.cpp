@@ -6,20 +6,16 @@
 
 namespace zp::network {
 
-Complex impedance(const Part &part, double omega)
-{
-    switch (part.kind) {
-    case PartKind::Coil:
-        return {0.0, omega * part.value * 1e-3};
-    case PartKind::Capacitor:
-        return {0.0, -1.0 / (omega * part.value * 1e-6)};
-    case PartKind::Resistor:
-        break;
-    }
-    return {part.value, 0.0};
-}
-
 namespace {
+
+// 1/z by its conjugate: one real division, where the library's complex
+// division guards against ranges that part values never reach (double covers
+// every impedance of values a 6-byte real can hold).
+Complex reciprocal(Complex z)
+{
+    const double scale = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
+    return {z.real() * scale, -z.imag() * scale};
+}
 
 // Walks the ladder from the driver back to the amplifier with the driver's
 // voltage set to 1: a shunt section adds its current, a series section its
@@ -33,13 +29,13 @@ struct AtSource {
 AtSource walk(const Branch &branch, double omega)
 {
     Complex v = 1.0;
-    Complex i = 1.0 / (Complex(branch.load.resistance, 0.0) + Complex(0.0, omega * branch.load.inductance * 1e-3));
+    Complex i = reciprocal({branch.load.resistance, omega * branch.load.inductance * 1e-3});
     for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
         const Complex z = impedance(s->first, omega) + impedance(s->second, omega);
         if (s->placement == Section::Placement::Series)
             v += i * z;
         else
-            i += v / z;
+            i += v * reciprocal(z);
     }
     return {v, i};
 }
@@ -58,12 +54,13 @@ void evaluateStrided(const Network &network, double frequency, Complex *transfer
     for (std::size_t b = 0; b < network.branches.size(); ++b) {
         const Branch &branch = network.branches[b];
         const AtSource at = walk(branch, omega);
-        const Complex h = double(branch.polarity) / at.voltage;
+        const Complex perVolt = reciprocal(at.voltage);
+        const Complex h = double(branch.polarity) * perVolt;
         transfers[b * stride] = h;
         sum += h;
-        admittance += at.current / at.voltage;
+        admittance += at.current * perVolt;
     }
-    input = 1.0 / admittance;
+    input = reciprocal(admittance);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // result texts never depend on it.
 #pragma once
 
+#include <cmath>
 #include <complex>
+#include <numbers>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -62,7 +64,19 @@ struct Network {
     std::vector<Branch> branches;
 };
 
-Complex impedance(const Part &part, double omega);
+// A part's impedance at the angular frequency ω (rad/s).
+inline Complex impedance(const Part &part, double omega)
+{
+    switch (part.kind) {
+    case PartKind::Coil:
+        return {0.0, omega * part.value * 1e-3};
+    case PartKind::Capacitor:
+        return {0.0, -1e6 / (omega * part.value)};
+    case PartKind::Resistor:
+        break;
+    }
+    return {part.value, 0.0};
+}
 
 // At one frequency (Hz): each branch's transfer (driver voltage over source
 // voltage, times its polarity) into `transfers` (one per branch), the sum of
@@ -70,7 +84,9 @@ Complex impedance(const Part &part, double omega);
 void evaluate(const Network &network, double frequency, std::span<Complex> transfers, Complex &sum,
               Complex &input);
 
-inline double magnitudeDb(Complex h) { return 20.0 * std::log10(std::abs(h)); }
+// 20·log10|h|, as 10/ln 10 · ln|h|²: the natural logarithm is the library's
+// fastest, and |h|² needs no square root.
+inline double magnitudeDb(Complex h) { return (10.0 / std::numbers::ln10) * std::log(std::norm(h)); }
 double phaseDegrees(Complex h); // in (−180, 180]
 inline double ohms(Complex z) { return std::abs(z); }
 
