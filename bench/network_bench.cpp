@@ -66,6 +66,26 @@ void Sheet3Way12dB(benchmark::State &state)
 }
 BENCHMARK(Sheet3Way12dB)->Unit(benchmark::kMicrosecond);
 
+// Without the phase curves, whose arctangents cost about as much as the rest.
+void Sheet3Way12dBMagnitudes(benchmark::State &state)
+{
+    const std::vector<std::u16string_view> inputs{u"500", u"4000", u"6", u"8", u"4"};
+    const Network network = zp::crossover_3way_12db::network(*zp::crossover_3way_12db::design(inputs));
+    Curves c(network.branches.size());
+    for (auto _ : state) {
+        sweep(network, c.frequencies, c.transfers, c.sums, c.inputs);
+        for (std::size_t i = 0; i < c.transfers.size(); ++i)
+            c.db[i] = magnitudeDb(c.transfers[i]);
+        for (std::size_t k = 0; k < kPoints; ++k) {
+            c.sumDb[k] = magnitudeDb(c.sums[k]);
+            c.impedance[k] = ohms(c.inputs[k]);
+        }
+        benchmark::DoNotOptimize(c.db.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Sheet3Way12dBMagnitudes)->Unit(benchmark::kMicrosecond);
+
 // A keystroke on the sheet's calculator: the design, its network and the curves.
 void Sheet3Way12dBFromTexts(benchmark::State &state)
 {
