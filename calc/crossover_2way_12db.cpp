@@ -4,29 +4,43 @@
 
 namespace zp::crossover_2way_12db {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext f = Stored(TextToValue(inputs[0]).value);
     const Ext rv = Stored(TextToValue(inputs[1]).value);
     const Ext rh = Stored(TextToValue(inputs[2]).value);
     if (!(f > 0.0f) || !(rv > 0.0f) || !(rh > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     const Ext l = secondOrderCoil(rh, f);
     const Ext l1 = secondOrderCoil(rv, f);
     const Ext c = secondOrderCapacitor(rh, f);
     const Ext c1 = secondOrderCapacitor(rv, f);
+    return Design{f.value(), rv.value(), rh.value(), l.value(), l1.value(), c.value(), c1.value()};
+}
 
-    const std::string lText = FormatFixed(l.value(), 5, 4);
-    const std::string l1Text = FormatFixed(l1.value(), 5, 4);
-    const std::string cText = FormatFixed(c.value(), 5, 4);
-    const std::string c1Text = FormatFixed(c1.value(), 5, 4);
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    for (const std::string &text : {lText, cText, l1Text, c1Text})
-        outcome.add(text);
+    for (const Extended result : {d->l, d->c, d->l1, d->c1})
+        outcome.add(FormatFixed(result, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Woofer, {Section::series(coil(d.l, "L")), Section::shunt(capacitor(d.c, "C"))}, {double(d.rh)}},
+        {Role::Tweeter, {Section::series(capacitor(d.c1, "C1")), Section::shunt(coil(d.l1, "L1"))}, {double(d.rv)}, -1},
+    }};
 }
 
 } // namespace zp::crossover_2way_12db

@@ -4,15 +4,15 @@
 
 namespace zp::crossover_2way_18db {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext f = Stored(TextToValue(inputs[0]).value);
     const Ext rv = Stored(TextToValue(inputs[1]).value);
     const Ext rh = Stored(TextToValue(inputs[2]).value);
     if (!(f > 0.0f) || !(rv > 0.0f) || !(rh > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     // Third-order Butterworth low-pass for the woofer and its high-pass
     // counterpart for the tweeter, each terminated by its driver (ω = 2πf):
@@ -24,17 +24,35 @@ Outcome recalculate(InputTexts inputs)
     const Ext c = Stored((Ext(2.0f) / ((f * kThreePi) * rh)) * 1000000.0f);
     const Ext c1 = Stored((Ext(1.0f) / ((f * kThreePi) * rv)) * 1000000.0f);
     const Ext c2 = Stored(c1 * 3.0f);
+    return Design{f.value(), rv.value(), rh.value(), l.value(), l1.value(), l2.value(),
+                  c.value(), c1.value(), c2.value()};
+}
 
-    const std::string lText = FormatFixed(l.value(), 5, 4);
-    const std::string l1Text = FormatFixed(l1.value(), 5, 4);
-    const std::string l2Text = FormatFixed(l2.value(), 5, 4);
-    const std::string cText = FormatFixed(c.value(), 5, 4);
-    const std::string c1Text = FormatFixed(c1.value(), 5, 4);
-    const std::string c2Text = FormatFixed(c2.value(), 5, 4);
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    for (const std::string &text : {lText, cText, l1Text, c1Text, l2Text, c2Text})
-        outcome.add(text);
+    for (const Extended result : {d->l, d->c, d->l1, d->c1, d->l2, d->c2})
+        outcome.add(FormatFixed(result, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Tweeter,
+         {Section::series(capacitor(d.c1, "C1")), Section::shunt(coil(d.l, "L")), Section::series(capacitor(d.c2, "C2"))},
+         {double(d.rv)},
+         -1},
+        {Role::Woofer,
+         {Section::series(coil(d.l1, "L1")), Section::shunt(capacitor(d.c, "C")), Section::series(coil(d.l2, "L2"))},
+         {double(d.rh)}},
+    }};
 }
 
 } // namespace zp::crossover_2way_18db

@@ -4,25 +4,43 @@
 
 namespace zp::crossover_2way_6db {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext f = Stored(TextToValue(inputs[0]).value);
     const Ext rv = Stored(TextToValue(inputs[1]).value);
     const Ext rh = Stored(TextToValue(inputs[2]).value);
     if (!(f > 0.0f) || !(rv > 0.0f) || !(rh > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     // Each part's reactance equals its driver's impedance at the crossover
     // frequency: Lx = Rh / (2πf), Cx = 1 / (2πf·Rv).
     const Ext lx = firstOrderCoil(rh, f);
     const Ext cx = firstOrderCapacitor(rv, f);
+    return Design{f.value(), rv.value(), rh.value(), lx.value(), cx.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(lx.value(), 5, 4));
-    outcome.add(FormatFixed(cx.value(), 5, 4));
+    outcome.add(FormatFixed(d->lx, 5, 4));
+    outcome.add(FormatFixed(d->cx, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Woofer, {Section::series(coil(d.lx, "Lx"))}, {double(d.rh)}},
+        {Role::Tweeter, {Section::series(capacitor(d.cx, "Cx"))}, {double(d.rv)}},
+    }};
 }
 
 } // namespace zp::crossover_2way_6db

@@ -4,21 +4,21 @@
 
 namespace zp::crossover_3way_12db {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext f1 = Stored(TextToValue(inputs[0]).value);
     const Ext f2 = Stored(TextToValue(inputs[1]).value);
     const Ext rv = Stored(TextToValue(inputs[2]).value);
     const Ext rs = Stored(TextToValue(inputs[3]).value);
     const Ext rh = Stored(TextToValue(inputs[4]).value);
     if (!(f1 > 0.0f) || !(f2 > 0.0f) || !(rv > 0.0f) || !(rs > 0.0f) || !(rh > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
     // The bass-midrange frequency may not lie above the midrange-treble one;
     // equal frequencies pass.
     if (f1 > f2)
-        return Outcome::cleared();
+        return std::nullopt;
 
     // The midrange uses its own impedance Rs for both of its sections.
     const Ext l1 = secondOrderCoil(rh, f1);
@@ -29,19 +29,35 @@ Outcome recalculate(InputTexts inputs)
     const Ext c1s = secondOrderCapacitor(rs, f1);
     const Ext c2 = secondOrderCapacitor(rv, f2);
     const Ext c2s = secondOrderCapacitor(rs, f2);
+    return Design{f1.value(),  f2.value(),  rv.value(),  rs.value(),  rh.value(),  l1.value(),  l2.value(),
+                  l1s.value(), l2s.value(), c1.value(), c2.value(), c1s.value(), c2s.value()};
+}
 
-    const std::string l1Text = FormatFixed(l1.value(), 5, 4);
-    const std::string l1sText = FormatFixed(l1s.value(), 5, 4);
-    const std::string l2Text = FormatFixed(l2.value(), 5, 4);
-    const std::string l2sText = FormatFixed(l2s.value(), 5, 4);
-    const std::string c1Text = FormatFixed(c1.value(), 5, 4);
-    const std::string c1sText = FormatFixed(c1s.value(), 5, 4);
-    const std::string c2Text = FormatFixed(c2.value(), 5, 4);
-    const std::string c2sText = FormatFixed(c2s.value(), 5, 4);
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    for (const std::string &text : {l1Text, l2Text, c1Text, c2Text, l1sText, l2sText, c1sText, c2sText})
-        outcome.add(text);
+    for (const Extended result : {d->l1, d->l2, d->c1, d->c2, d->l1s, d->l2s, d->c1s, d->c2s})
+        outcome.add(FormatFixed(result, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Woofer, {Section::series(coil(d.l1, "L1")), Section::shunt(capacitor(d.c1, "C1"))}, {double(d.rh)}},
+        {Role::Midrange,
+         {Section::series(capacitor(d.c1s, "C1s")), Section::series(coil(d.l2s, "L2s")),
+          Section::shunt(capacitor(d.c2s, "C2s")), Section::shunt(coil(d.l1s, "L1s"))},
+         {double(d.rs)},
+         -1},
+        {Role::Tweeter, {Section::series(capacitor(d.c2, "C2")), Section::shunt(coil(d.l2, "L2"))}, {double(d.rv)}},
+    }};
 }
 
 } // namespace zp::crossover_3way_12db

@@ -4,32 +4,52 @@
 
 namespace zp::crossover_3way_6db {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext f1 = Stored(TextToValue(inputs[0]).value);
     const Ext f2 = Stored(TextToValue(inputs[1]).value);
     const Ext rv = Stored(TextToValue(inputs[2]).value);
     const Ext rs = Stored(TextToValue(inputs[3]).value);
     const Ext rh = Stored(TextToValue(inputs[4]).value);
     if (!(f1 > 0.0f) || !(f2 > 0.0f) || !(rv > 0.0f) || !(rs > 0.0f) || !(rh > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
     // The bass-midrange frequency may not lie above the midrange-treble one;
     // equal frequencies pass.
     if (f1 > f2)
-        return Outcome::cleared();
+        return std::nullopt;
 
     // The midrange's two parts each follow from its own impedance and corner.
     const Ext l1 = firstOrderCoil(rh, f1);
     const Ext l2 = firstOrderCoil(rs, f2);
     const Ext c1 = firstOrderCapacitor(rs, f1);
     const Ext c2 = firstOrderCapacitor(rv, f2);
+    return Design{f1.value(), f2.value(), rv.value(), rs.value(), rh.value(),
+                  l1.value(), l2.value(), c1.value(), c2.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    for (const Ext result : {l1, l2, c1, c2})
-        outcome.add(FormatFixed(result.value(), 5, 4));
+    for (const Extended result : {d->l1, d->l2, d->c1, d->c2})
+        outcome.add(FormatFixed(result, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Woofer, {Section::series(coil(d.l1, "L1"))}, {double(d.rh)}},
+        {Role::Midrange, {Section::series(coil(d.l2, "L2")), Section::series(capacitor(d.c1, "C1"))}, {double(d.rs)}},
+        {Role::Tweeter, {Section::series(capacitor(d.c2, "C2"))}, {double(d.rv)}},
+    }};
 }
 
 } // namespace zp::crossover_3way_6db

@@ -5,16 +5,16 @@
 
 namespace zp::inductance_check {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     const Ext y = Stored(TextToValue(inputs[0]).value);
     const Ext z = Stored(TextToValue(inputs[1]).value);
     const Ext x = Stored(TextToValue(inputs[2]).value);
     const Ext n = Stored(TextToValue(inputs[3]).value);
     if (!(y > 0.0f) || !(z > 0.0f) || !(x > 0.0f) || !(n > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     // Wheeler's multilayer formula in millimetres:
     // L = 0.8·a²·N² / (6a + 9b + 10c) µH with a, b, c in inches; with X, Y, Z
@@ -24,10 +24,19 @@ Outcome recalculate(InputTexts inputs)
     const Ext s = (z * 10.0f) + ((y * 9.0f) + (x * 6.0f));
     const Ext l = Stored((q / s) * 1000.0f); // H to mH
     const Ext d = inductor_design::wireDiameter(z, y, n);
+    return Design{y.value(), z.value(), x.value(), n.value(), l.value(), d.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(l.value(), 5, 9));
-    outcome.add(FormatFixed(d.value(), 5, 9));
+    outcome.add(FormatFixed(d->l, 5, 9));
+    outcome.add(FormatFixed(d->d, 5, 9));
     return outcome;
 }
 

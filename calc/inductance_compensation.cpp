@@ -1,28 +1,43 @@
 #include "calc/inductance_compensation.h"
 
-#include "core/numeric.h"
-
 namespace zp::inductance_compensation {
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     // Nothing here is stored in the 6-byte form: every quantity stays extended.
     const Ext z = TextToValue(inputs[0]).value;
     const Ext le = TextToValue(inputs[1]).value;
     if (!(z > 0.0f) || !(le > 0.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     // Zobel network: R = Z and C = Le / Z², which makes the branch's impedance
     // the mirror of the voice coil's; 1000 turns mH/Ohm² into µF.
     const Ext r = z;
     const Ext c = (le / (z * z)) * 1000.0f;
+    return Design{z.value(), le.value(), r.value(), c.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(r.value(), 5, 4));
-    outcome.add(FormatFixed(c.value(), 5, 4));
+    outcome.add(FormatFixed(d->r, 5, 4));
+    outcome.add(FormatFixed(d->c, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Driver, {Section::shunt(resistor(d.r, "R"), capacitor(d.c, "C"))}, {double(d.z), double(d.le)}},
+    }};
 }
 
 } // namespace zp::inductance_compensation

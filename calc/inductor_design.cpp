@@ -14,16 +14,16 @@ Ext wireDiameter(Ext z, Ext y, Ext n)
     return Stored(sqrt(t) * 2.0f);
 }
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
-    Ext l = Stored(TextToValue(inputs[0]).value);
+        return std::nullopt;
+    const Ext typed = Stored(TextToValue(inputs[0]).value);
     const Ext rt = Stored(TextToValue(inputs[1]).value);
-    if (!(l > 0.0f) || !(rt > 0.0f))
-        return Outcome::cleared();
+    if (!(typed > 0.0f) || !(rt > 0.0f))
+        return std::nullopt;
 
-    l = Stored(l * k0_001); // mH to H
+    const Ext l = Stored(typed * k0_001); // mH to H
     // The coil's resistance is budgeted at five per cent of the driver impedance.
     const Ext rc = Stored(rt * k0_05);
     // A Brooks-style coil: the winding in fixed proportions (X : r : Y : Z =
@@ -35,10 +35,19 @@ Outcome recalculate(InputTexts inputs)
     const Ext y = r;
     const Ext z = Stored(y * k0_9);
     const Ext d = wireDiameter(z, y, n);
+    return Design{typed.value(), rt.value(), rc.value(), y.value(), z.value(), x.value(), r.value(), n.value(), d.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    for (const Ext value : {y, z, x, r, n, d})
-        outcome.add(FormatFixed(value.value(), 5, 6));
+    for (const Extended value : {d->y, d->z, d->x, d->r, d->n, d->d})
+        outcome.add(FormatFixed(value, 5, 6));
     return outcome;
 }
 

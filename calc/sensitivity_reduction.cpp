@@ -9,15 +9,15 @@ namespace {
 constexpr Ext kTen = 10.0L;
 } // namespace
 
-Outcome recalculate(InputTexts inputs)
+std::optional<Design> design(InputTexts inputs)
 {
     if (anyEmpty(inputs))
-        return Outcome::empty();
+        return std::nullopt;
     // Nothing here is stored in the 6-byte form: every quantity stays extended.
     const Ext a = TextToValue(inputs[0]).value;
     const Ext rv = TextToValue(inputs[1]).value;
     if (!(a > 0.0f) || !(rv > 0.0f) || !(a <= 50.0f))
-        return Outcome::cleared();
+        return std::nullopt;
 
     // The voltage divider ratio 10^(-A/20), reached as 10^(1 - A/20) through
     // ln and exp: y = exp(ln(10^20 / 10^A) · 0.05).
@@ -31,11 +31,28 @@ Outcome recalculate(InputTexts inputs)
     const Ext u = y / (10.0f / rv);
     const Ext r1 = rv - u;
     const Ext r2 = (u * rv) / (rv - u);
+    return Design{a.value(), rv.value(), r1.value(), r2.value()};
+}
 
+Outcome recalculate(InputTexts inputs)
+{
+    if (anyEmpty(inputs))
+        return Outcome::empty();
+    const std::optional<Design> d = design(inputs);
+    if (!d)
+        return Outcome::cleared();
     Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(r1.value(), 5, 4));
-    outcome.add(FormatFixed(r2.value(), 5, 4));
+    outcome.add(FormatFixed(d->r1, 5, 4));
+    outcome.add(FormatFixed(d->r2, 5, 4));
     return outcome;
+}
+
+network::Network network(const Design &d)
+{
+    using namespace network;
+    return {{
+        {Role::Driver, {Section::series(resistor(d.r1, "R1")), Section::shunt(resistor(d.r2, "R2"))}, {double(d.rv)}},
+    }};
 }
 
 } // namespace zp::sensitivity_reduction

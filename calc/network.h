@@ -1,0 +1,105 @@
+// A calculator's circuit as data, and its response: the branches the amplifier
+// feeds in parallel, each a ladder of parts from the amplifier to one driver.
+// Evaluated in double precision complex arithmetic for the design sheet; the
+// result texts never depend on it.
+#pragma once
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zp::network {
+
+using Complex = std::complex<double>;
+
+// Each part keeps the unit of its result field: coils in mH, capacitors in µF,
+// resistors in Ohm.
+enum class PartKind { Coil, Capacitor, Resistor };
+
+struct Part {
+    PartKind kind;
+    double value;
+    std::string_view name; // as the schematic marks it: "Lx", "C1s", "R2" …
+};
+
+inline Part coil(double mh, std::string_view name) { return {PartKind::Coil, mh, name}; }
+inline Part capacitor(double uf, std::string_view name) { return {PartKind::Capacitor, uf, name}; }
+inline Part resistor(double ohm, std::string_view name) { return {PartKind::Resistor, ohm, name}; }
+
+// A section either lies in the line (series) or across it, towards the driver
+// (shunt). A section of two parts is those two in series: a resistor and a
+// capacitor across the driver make the impedance compensation.
+struct Section {
+    enum class Placement { Series, Shunt };
+    Placement placement;
+    Part first;
+    Part second{PartKind::Resistor, 0.0, {}}; // 0 Ohm adds nothing
+
+    static Section series(Part p) { return {Placement::Series, p}; }
+    static Section shunt(Part p) { return {Placement::Shunt, p}; }
+    static Section shunt(Part p, Part inSeries) { return {Placement::Shunt, p, inSeries}; }
+};
+
+// The driver as its resistance, optionally with its voice-coil inductance in
+// series (mH).
+struct Load {
+    double resistance;
+    double inductance = 0.0;
+};
+
+enum class Role { Woofer, Midrange, Tweeter, Driver };
+
+struct Branch {
+    Role role;
+    std::vector<Section> sections; // from the amplifier towards the driver
+    Load load;
+    int polarity = +1; // −1: the driver's "+" terminal on the return line
+};
+
+// The amplifier, an ideal voltage source, drives every branch in parallel.
+struct Network {
+    std::vector<Branch> branches;
+};
+
+// A part's impedance at the angular frequency ω (rad/s).
+inline Complex impedance(const Part &part, double omega)
+{
+    switch (part.kind) {
+    case PartKind::Coil:
+        return {0.0, omega * part.value * 1e-3};
+    case PartKind::Capacitor:
+        return {0.0, -1e6 / (omega * part.value)};
+    case PartKind::Resistor:
+        break;
+    }
+    return {part.value, 0.0};
+}
+
+// At one frequency (Hz): each branch's transfer (driver voltage over source
+// voltage, times its polarity) into `transfers` (one per branch), the sum of
+// all branches into `sum`, the impedance the amplifier sees into `input`.
+void evaluate(const Network &network, double frequency, std::span<Complex> transfers, Complex &sum,
+              Complex &input);
+
+// 20·log10|h|, as 10/ln 10 · ln|h|²: the natural logarithm is the library's
+// fastest, and |h|² needs no square root.
+inline double magnitudeDb(Complex h) { return (10.0 / std::numbers::ln10) * std::log(std::norm(h)); }
+double phaseDegrees(Complex h); // in (−180, 180]
+inline double ohms(Complex z) { return std::abs(z); }
+
+// The sheet's frequency axis: n frequencies, evenly spaced on a log scale
+// from `lowest` to `highest` inclusive.
+inline constexpr double kLowestFrequency = 10.0;
+inline constexpr double kHighestFrequency = 40000.0;
+void logFrequencies(std::span<double> out, double lowest = kLowestFrequency, double highest = kHighestFrequency);
+
+// The response over `frequencies` (n of them) into arrays the caller owns:
+// `transfers` holds branch b's transfer at frequency k at [b·n + k], `sums`
+// and `inputs` one value per frequency. Allocates nothing.
+void sweep(const Network &network, std::span<const double> frequencies, std::span<Complex> transfers,
+           std::span<Complex> sums, std::span<Complex> inputs);
+
+} // namespace zp::network
