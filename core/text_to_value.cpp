@@ -37,15 +37,16 @@ constexpr Extended kPow10Big[10] = {
 constexpr int kScaleLimit = 5120;
 
 // A times 10^m, in the steps (and with the rounding of each step) of the
-// reading rule; out of range it is infinite or 0.
-Extended scaleByPowerOfTen(Extended a, int m)
+// reading rule. Each step is an extended operation like any other, so a
+// product beyond the extended range is the overflow fault (a quotient that
+// underflows is not a fault); only an exponent out of the scaling range
+// gives infinity or 0 outright.
+Extended scaleByPowerOfTen(Ext a, int m)
 {
     if (m >= kScaleLimit)
         return std::numeric_limits<Extended>::infinity();
     if (m <= -kScaleLimit)
         return 0.0L;
-    if (m == 0)
-        return a;
     const int n = m < 0 ? -m : m;
     const Extended factors[3] = {kPow10Small[n % 32], kPow10Mid[(n / 32) % 16], kPow10Big[n / 512]};
     for (Extended f : factors) {
@@ -53,7 +54,14 @@ Extended scaleByPowerOfTen(Extended a, int m)
             continue;
         a = m > 0 ? a * f : a / f;
     }
-    return a;
+    return a.value();
+}
+
+// One more digit into the accumulator: A * 10 + d, both steps extended
+// operations (only a text of thousands of digits could overflow it).
+Ext appendDigit(Ext a, char16_t digit)
+{
+    return a * Ext(10.0L) + Ext(Extended(digit - u'0'));
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -64,10 +72,10 @@ Conversion TextToValue(std::u16string_view text)
 {
     const std::size_t length = text.size();
     std::size_t i = 0;
-    Extended a = 0.0L;
+    Ext a = 0.0L;
     // The position of the character that stopped reading (1-based), or one past
     // the end when the text ended where the pattern needs more.
-    auto stoppedAt = [&](std::size_t index) { return Conversion{a, static_cast<int>(index) + 1}; };
+    auto stoppedAt = [&](std::size_t index) { return Conversion{a.value(), static_cast<int>(index) + 1}; };
 
     while (i < length && text[i] == u' ')
         ++i;
@@ -79,7 +87,7 @@ Conversion TextToValue(std::u16string_view text)
             return stoppedAt(i);
     }
     while (i < length && isDigit(text[i]))
-        a = a * 10.0L + Extended(text[i++] - u'0');
+        a = appendDigit(a, text[i++]);
 
     int decimals = 0;
     if (i < length && text[i] == u'.') {
@@ -87,7 +95,7 @@ Conversion TextToValue(std::u16string_view text)
         if (i == length)
             return stoppedAt(i);
         while (i < length && isDigit(text[i])) {
-            a = a * 10.0L + Extended(text[i++] - u'0');
+            a = appendDigit(a, text[i++]);
             // Saturates long before it could overflow; the scale is out of range by then.
             if (decimals < 1'000'000'000)
                 ++decimals;

@@ -36,6 +36,24 @@ TEST(Crossover2Way18dB, L1AndC2AreThreeTimesTheStoredL2AndC1)
     });
 }
 
+// f, Rv and L are each used as stored in six bytes: in each row the shown
+// digits change if that one quantity stayed in extended precision (the texts
+// were worked out with the model in tests/calc/model).
+TEST(Crossover2Way18dB, InputsAndTheWooferCoilAreUsedAsStored)
+{
+    check({
+        // f: Edit5 (L2) would end in ...9357
+        {u"6.7", u"93679", u"858418",
+         {"1668971.1844", "0.0369", "30586895.8073", "0.1690", "10195631.9358", "0.5071"}},
+        // Rv: Edit6 (C2) would end in ...4044
+        {u".78", u"0.061", u"433.",
+         {"9.3350", "628.3135", "132527.0968", "2229997.8015", "44175.6989", "6689993.4045"}},
+        // L: Edit1 would end in ...7508
+        {u"00.4243", u"677391", u"8",
+         {"190567038.7507", "62516.6718", "4501.2004", "0.3692", "1500.4001", "1.1075"}},
+    });
+}
+
 TEST(Crossover2Way18dB, TextsReadAsTheConversionReadsThem)
 {
     check({

@@ -50,6 +50,17 @@ TEST(Crossover2Way6dB, ExtremeTypedInputs)
     });
 }
 
+// Rh and Lx are used as stored in six bytes: in each row the shown digits
+// change if that one quantity stayed in extended precision (the texts were
+// worked out with the model in tests/calc/model).
+TEST(Crossover2Way6dB, TheBassImpedanceAndTheCoilAreUsedAsStored)
+{
+    check({
+        {u".0000001", u"8", u"0.3", {"477464829.2764", "198943678865.0000"}}, // Rh: ...2759 unstored
+        {u".4150", u"8", u"415629", {"159396168.2949", "47938.2359"}},         // Lx: ...2948 unstored
+    });
+}
+
 TEST(Crossover2Way6dB, EmptyAndInvalidInputs)
 {
     const Texts empty{"<empty>"}, cleared{"<cleared>"};

@@ -44,6 +44,23 @@ TEST(InductanceCheck, EachDimensionHasItsOwnWeight)
     });
 }
 
+// Z, X and N are each used as stored in six bytes: in each row the shown
+// digits change if that one quantity stayed in extended precision (the texts
+// were worked out with the model in tests/calc/model).
+TEST(InductanceCheck, EachDimensionAndTheTurnsAreUsedAsStored)
+{
+    check({
+        // Z: Edit1 would end in ...513; X: in ...573
+        {u"9", u"3192544.992", u"137.4", u"1834170.", {"63658.041433454", "3.459399032"}},
+        // Z alone: ...538
+        {u"48", u"4000.009", u"2.79055977", u"267674", {"441.406794539", "0.740250472"}},
+        // N: ...827
+        {u"2.329", u"1", u"6085547.1", u"4.3", {"600.115575828", "0.643252083"}},
+        // all three unstored: Edit2 would end in ...446
+        {u"214", u"91590", u"8.799", u".73", {"0.000000001", "4528.977578454"}},
+    });
+}
+
 TEST(InductanceCheck, TextsReadAsTheConversionReadsThem)
 {
     check({

@@ -34,6 +34,16 @@ TEST(InductorDesign, WireDiameterIsTwiceTheRootOfTheCopperShareOfATurn)
     });
 }
 
+// The turns N are shown as stored in six bytes: kept in extended precision
+// they would show "4483.980390" here (worked out with the model in
+// tests/calc/model).
+TEST(InductorDesign, TheTurnsAreShownAsStored)
+{
+    check({
+        {u"9020", u"750", {"168.419994", "151.577994", "252.629990", "168.419994", "4483.980389", "2.085517"}},
+    });
+}
+
 TEST(InductorDesign, TypedExtremesStayInRange)
 {
     check({

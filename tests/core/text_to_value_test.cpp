@@ -8,7 +8,8 @@
 // (to nearest, ties to even), then A multiplied or divided by the factors
 // 10^(|m| mod 32), 10^(32 * ((|m| div 32) mod 16)), 10^(512 * (|m| div 512)),
 // each factor the extended value nearest to that power of ten and each step
-// rounded, with gradual underflow to denormal values and overflow to infinity.
+// rounded, with gradual underflow to denormal values (a product past the
+// extended range is the overflow fault).
 #include "core/numeric.h"
 
 #include "core_test_support.h"
@@ -140,29 +141,61 @@ TEST(TextToValue, CompleteShapes)
     CheckRows(kRows);
 }
 
-// Exponents out of every range: m >= 5120 gives infinity whatever A is,
-// m <= -5120 gives 0; in between an overflowing product becomes infinity and
-// an underflowing quotient 0, silently (the conversion never fails).
+// Exponents out of the scaling range: m >= 5120 gives infinity whatever A is,
+// m <= -5120 gives 0, both without a fault. In between every step is an
+// extended operation: an underflowing quotient becomes 0 silently, and a
+// product past the largest extended value is the overflow fault (below).
 TEST(TextToValue, HugeExponents)
 {
     constexpr Row kRows[] = {
         {u"1e999999999999999999999", kInf, 0},
-        {u"-1e5000", -kInf, 0},
         {u"1e-5000", 0.0L, 0},
         {u"1e-999999999999999999999", 0.0L, 0},
         {u"0e-99999", 0.0L, 0},
         {u"0e5120", kInf, 0},      // m = 5120: infinite whatever A is, even 0
         {u"-0e5120", -kInf, 0},    // ... then negated
+        {u"1e5120", kInf, 0},
+        {u"-1e5120", -kInf, 0},
+        {u"99e5120", kInf, 0},
         {u"0e5119", 0.0L, 0},      // m = 5119 scales 0: still 0
         {u"0.0e5120", 0.0L, 0},    // m = x - n = 5119
-        {u"1e5120", kInf, 0},
-        {u"1e5119", kInf, 0},      // 1e31 * 1e480 * 1e4608 overflows
-        {u"1e4932", 0xD72CB2A95C7EF6CDp+16320L, 0}, // just below the largest extended value
-        {u"2e4932", kInf, 0},
-        {u"-1e4933", -kInf, 0},
+        {u"1e4932", 0xD72CB2A95C7EF6CDp+16320L, 0},  // 1e4 * 1e320 * 1e4608
+        {u"11e4931", 0xECB12AED7F5875E1p+16320L, 0}, // the largest "..e4931" that fits
+        {u"-11e4931", -0xECB12AED7F5875E1p+16320L, 0},
         {u"1e-5119", 0.0L, 0},     // underflows through the steps
     };
     CheckRows(kRows);
+}
+
+// A scaling step (or, in a text of thousands of digits, the accumulator) that
+// leaves the extended range is the overflow fault, like any other extended
+// operation; with m < 5120 no text reads as infinity.
+TEST(TextToValue, OverflowBeyondTheExtendedRangeIsTheOverflowFault)
+{
+    const std::u16string thousandsOfDigits = u"1" + std::u16string(5000, u'0');
+    const std::u16string kTexts[] = {
+        u"12e4931",  // 12e3 * 1e320 * 1e4608: just past the largest extended value
+        u"2e4932",
+        u"99e4931",
+        u"1e4933",
+        u"-1e4933",  // the magnitude overflows before the sign is applied
+        u"1e5000",
+        u"-1e5000",
+        u"1e5119",   // m = 5119: 1e31 * 1e480 * 1e4608
+        u"0.1e5120", // m = 5119 too
+        thousandsOfDigits,                // A itself passes the range
+        thousandsOfDigits + u"e-100",
+        thousandsOfDigits + u"e-5120",    // A overflows before any scaling
+    };
+    for (const std::u16string &text : kTexts) {
+        try {
+            const zp::Conversion got = zp::TextToValue(text);
+            ADD_FAILURE() << Show(text.substr(0, 20)) << ": no fault, value " << Hex(got.value);
+        } catch (const zp::ArithmeticFault &fault) {
+            EXPECT_EQ(fault.kind(), zp::ArithmeticFault::Kind::Overflow) << Show(text.substr(0, 20));
+            EXPECT_STREQ(fault.what(), "Floating point overflow") << Show(text.substr(0, 20));
+        }
+    }
 }
 
 // A power of ten that is exactly one of the factors: "1e" and that exponent
@@ -306,7 +339,7 @@ TEST(TextToValue, LongTexts)
         const char *what;
     };
     const std::u16string ones300 = u"1" + std::u16string(300, u'0'); // "1" and 300 zeros
-    const std::u16string ones5000 = u"1" + std::u16string(5000, u'0');
+    const std::u16string ones4932 = u"1" + std::u16string(4932, u'0');
     const LongRow kRows[] = {
         {Repeat(u"1234567890", 25) + u"12345", 0x435B3A6C325FFB4Fp+782L, 0, "255 digits"},
         {u"1" + std::u16string(254, u'0'), 0xDA3C0F568CC4F3EDp+780L, 0, "1 and 254 zeros"},
@@ -319,10 +352,10 @@ TEST(TextToValue, LongTexts)
         // m = -5120: 0 whatever A is, although 1e-4820 would be representable
         {ones300 + u"e-5120", 0.0L, 0, "1e300 * 10^-5120"},
         {ones300 + u"e4631", 0xAC23C22116CBF8A5p+16317L, 0, "1e300 * 10^4631"},
-        // the accumulator itself overflows to infinity, silently
-        {ones5000, kInf, 0, "1 and 5000 zeros"},
-        {ones5000 + u"e-100", kInf, 0, "1 and 5000 zeros, e-100"},
-        {ones5000 + u"e-5120", 0.0L, 0, "1 and 5000 zeros, e-5120"},
+        // m = 5120 with a huge A: infinity, no fault
+        {ones300 + u"e5420", kInf, 0, "1e300 * 10^5420"},
+        // 4932 zeros: A = 1e4932 built digit by digit, still in range
+        {ones4932, 0xD72CB2A95C7EF6CDp+16320L, 0, "1 and 4932 zeros"},
     };
     for (const LongRow &row : kRows) {
         zp::Conversion got;

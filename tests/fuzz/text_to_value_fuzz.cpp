@@ -1,5 +1,6 @@
 // Any text up to a field's length reads without crashing, with an error
-// position inside the text (or one past it) and a value that is a number.
+// position inside the text (or one past it) and a value that is a number, or
+// ends in the overflow fault when its exponent scales it past the range.
 #include "fuzz_support.h"
 #include "core/numeric.h"
 
@@ -8,7 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::u16string text = fuzz::fieldTextOf(data, size, 255);
-    const zp::Conversion c = zp::TextToValue(text);
+    zp::Conversion c;
+    try {
+        c = zp::TextToValue(text);
+    } catch (const zp::ArithmeticFault &fault) {
+        // Scaling past the extended range; nothing else can fault.
+        fuzz::require(fault.kind() == zp::ArithmeticFault::Kind::Overflow, "only the overflow fault");
+        return 0;
+    }
     fuzz::require(!std::isnan(c.value), "the value is a number");
     fuzz::require(c.errorPosition >= 0 && c.errorPosition <= int(text.size()) + 1, "error position in range");
     if (c.errorPosition != 0)

@@ -1,11 +1,17 @@
 // The About window: its controls and texts, no help, closing by the platform.
 #include "controls/Label3d.h"
 #include "app/about_window.h"
+#include "app/application.h"
+#include "app/main_window.h"
 #include "ui_fixture.h"
 #include "window_layout.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include <cmath>
 
@@ -114,12 +120,60 @@ private slots:
         QVERIFY(recorder().helpTopics.empty());
     }
 
-    void closing_ends_its_modal_run()
+    // The close box (or Alt+F4) sends a close request: it must end the modal
+    // run through the dialog's own end, rejected, with the window hidden.
+    void a_close_request_ends_its_modal_run_rejected()
     {
         window->hide();
-        QTimer::singleShot(0, window.get(), [this] { window->close(); });
-        window->exec();
+        QSignalSpy finished(window.get(), &QDialog::finished);
+        bool runningModally = false;
+        QTimer::singleShot(0, window.get(), [this, &runningModally] {
+            runningModally = window->isVisible() && QApplication::activeModalWidget() == window.get();
+            window->close();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(window->exec(), int(QDialog::Rejected));
+        QVERIFY(runningModally);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QCOMPARE(window->result(), int(QDialog::Rejected));
         QVERIFY(!window->isVisible());
+        QVERIFY(clock.elapsed() < 3000); // ended by the close, not by the fixture's guard
+    }
+
+    // Over the visible main window: while it runs, it is the modal window that
+    // takes all input; once it is closed, nothing blocks the main window.
+    void the_main_window_takes_input_again_only_after_it_closes()
+    {
+        window.reset();
+        Application program;
+        Tzuvariop &main = program.mainWindow();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QString modalClass, modalWindowClass;
+        bool mainVisible = false;
+        QTimer::singleShot(0, &main, [&] {
+            QWidget *about = QApplication::activeModalWidget();
+            modalClass = about ? QString::fromLatin1(about->metaObject()->className()) : QString();
+            mainVisible = main.isVisible();
+            // The window system routes input to the modal window only.
+            QWindow *modal = QGuiApplication::modalWindow();
+            modalWindowClass = modal && about && modal == about->windowHandle() ? modalClass : QString();
+            if (about)
+                about->close();
+        });
+        main.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+        QCOMPARE(modalClass, QStringLiteral("zp::TAbout"));
+        QVERIFY(mainVisible);
+        QCOMPARE(modalWindowClass, QStringLiteral("zp::TAbout"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QGuiApplication::modalWindow(), nullptr); // nothing blocks the main window now
+        QVERIFY(main.isVisible());
+        QVERIFY(main.isEnabled());
+        for (QWidget *w : program.windows())
+            if (w != &main)
+                QVERIFY2(!w->isVisible(), w->metaObject()->className());
     }
 };
 

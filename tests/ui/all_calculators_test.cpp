@@ -1,6 +1,7 @@
 // All nine calculator windows of the program at once: they match the table of
 // calculators the other checks rely on, and they hold up under a long run of
-// random typing, pasting and deleting.
+// random typing, pasting and deleting: the right fields follow every change,
+// swallowed keys beep, and memory does not creep.
 #include "app/application.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
@@ -59,6 +60,11 @@ QStringList shownResults(const CalculatorWindow *window)
     return shown;
 }
 
+// The resident memory a long run may add after its first thousand texts:
+// usually 44 to 52 kB (allocator and font caches settling); a leak of a mere
+// 24 bytes per recalculation adds some 440 kB more.
+constexpr long kGrowthBoundKilobytes = 128;
+
 long residentKilobytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -96,12 +102,22 @@ private slots:
             }
     }
 
-    void random_typing_pasting_and_deleting_never_shows_a_wrong_result()
+    // The expected texts are taken from the very recalculation each window
+    // calls, so this checks the wiring, not the digits: every change of any
+    // field recalculates, the results land in their fields in order, a fault
+    // leaves them as they were, the key filter swallows what it must (with a
+    // beep each) and a long run does not leak. The digits themselves are fixed
+    // by the calculator tests against worked examples and an independent model.
+    void random_editing_shows_what_the_windows_own_recalculation_gives()
     {
         RecordingScope scope;
         Application program;
         std::mt19937 random(20261215);
-        const QString typed = QStringLiteral("0123456789..");
+        // Typed keys: the digits and the point pass; a letter, the comma,
+        // the signs, "e" and the blank are swallowed with a beep.
+        const QString typed = QStringLiteral("0123456789..0123456789..0123456789..a,-+e ");
+        auto swallowed = [](QChar c) { return !(c.isDigit() || c == u'.'); };
+        int expectedBeeps = 0;
         const QString pasted = QStringLiteral("0123456789.eE-+ ,xá");
         auto pick = [&](const QString &from) { return from[int(random() % unsigned(from.size()))]; };
 
@@ -124,7 +140,16 @@ private slots:
                 QString text;
                 for (int i = int(random() % 6); i >= 0; --i)
                     text += pick(typed);
+                const QString textBefore = field->text();
                 QTest::keyClicks(field, text);
+                QString kept;
+                for (QChar c : text)
+                    if (swallowed(c))
+                        ++expectedBeeps;
+                    else
+                        kept += c;
+                // The selection is replaced by what passed, up to the field's length.
+                QCOMPARE(field->text(), kept.isEmpty() ? textBefore : kept.left(field->maxLength()));
                 break;
             }
             case 1: { // paste any text, exponents and foreign characters included
@@ -166,9 +191,11 @@ private slots:
         const long growth = residentKilobytes() - baseline;
         qInfo("resident memory grew by %ld kB over %d texts", growth, kTexts - 1000);
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
-        QVERIFY2(growth < 1024, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
+        QVERIFY2(growth < kGrowthBoundKilobytes, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
 #endif
         QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
+        QCOMPARE(scope.recorder.beeps, expectedBeeps);
+        QVERIFY(expectedBeeps > 1000);
         QVERIFY2(withResults > kTexts / 10, qPrintable(QString::number(withResults)));
     }
 };

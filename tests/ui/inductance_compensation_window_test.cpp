@@ -113,6 +113,33 @@ private slots:
         QCOMPARE(results(), (QStringList{" +Inf", "0.0000"}));
     }
 
+    // A pasted exponent below 5120 that leaves the extended range is the
+    // overflow fault of the conversion itself, not an infinite value.
+    void a_pasted_text_past_the_extended_range_is_the_overflow_fault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fd 1e4933") << "fd" << "1e4933";
+        QTest::newRow("rv 1e4933") << "rv" << "1e4933";
+        QTest::newRow("fd 2e4932") << "fd" << "2e4932";
+    }
+
+    void a_pasted_text_past_the_extended_range_is_the_overflow_fault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QByteArray latin1 = name.toLatin1();
+        const char *fieldName = latin1.constData();
+        type("fd", "8");
+        type("rv", "0.5");
+        QGuiApplication::clipboard()->setText(text);
+        field(fieldName)->setFocus();
+        field(fieldName)->selectAll();
+        QTest::keyClick(field(fieldName), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field(fieldName)->text(), text);
+        QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(results(), (QStringList{"8.0000", "7.8125"}));
+    }
 };
 
 ZP_UI_TEST_MAIN(InductanceCompensationWindowTest)

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -61,6 +64,30 @@ QColor strongestInk(const QImage &image, QRect area, QColor fill)
                 strongest = image.pixelColor(x, y);
     return strongest;
 }
+
+// A timer's owner as the checks name it: a timer object by its parent.
+QString timerOwner(const QObject *object)
+{
+    const QObject *named = qobject_cast<const QTimer *>(object) && object->parent() ? object->parent() : object;
+    return named->objectName().isEmpty() ? QString::fromLatin1(named->metaObject()->className()) : named->objectName();
+}
+
+// Every timer event the application delivers, whatever its receiver; the
+// test fixture's own modal guard aside.
+struct TimerEventLog : QObject {
+    QStringList receivers;
+    int events = 0;
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && receiver->objectName() != QLatin1String("modal guard")) {
+            ++events;
+            const QString owner = timerOwner(receiver);
+            if (!receivers.contains(owner))
+                receivers << owner;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -278,21 +305,44 @@ private slots:
             QVERIFY(!w->isVisible());
     }
 
+    // Every timer of the running program, after each of its windows has been
+    // shown and closed once: those registered by any object reachable from the
+    // application object or from any top-level widget, and every timer event
+    // delivered to any object at all over two ticks of the clock.
     void the_clock_is_the_only_timer_of_the_program()
     {
+        window.reset(); // the fixture's own main window has a clock of its own
         Application program;
         program.mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
-        QStringList timers;
-        for (QWidget *window : program.windows()) {
-            QList<QObject *> objects = window->findChildren<QObject *>();
-            objects << window;
-            for (QObject *object : objects)
-                for (const QAbstractEventDispatcher::TimerInfo &timer :
-                     QAbstractEventDispatcher::instance()->registeredTimers(object))
-                    timers << QStringLiteral("%1 every %2 ms").arg(object->parent() ? object->parent()->objectName() : object->objectName()).arg(timer.interval);
+        for (QWidget *shown : program.windows()) {
+            if (shown == &program.mainWindow())
+                continue;
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shown->close();
         }
-        QCOMPARE(timers, QStringList{QStringLiteral("StatusPanel321 every 1000 ms")});
+        QCoreApplication::processEvents();
+
+        QList<QObject *> objects = qApp->findChildren<QObject *>();
+        objects << qApp;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            objects << top << top->findChildren<QObject *>();
+        std::sort(objects.begin(), objects.end());
+        objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+        QStringList registered;
+        for (QObject *object : std::as_const(objects))
+            for (const QAbstractEventDispatcher::TimerInfo &timer :
+                 QAbstractEventDispatcher::instance()->registeredTimers(object))
+                registered << QStringLiteral("%1 every %2 ms").arg(timerOwner(object)).arg(timer.interval);
+        QCOMPARE(registered, QStringList{QStringLiteral("StatusPanel321 every 1000 ms")});
+
+        TimerEventLog log;
+        qApp->installEventFilter(&log);
+        QTest::qWait(2300);
+        qApp->removeEventFilter(&log);
+        QCOMPARE(log.receivers, QStringList{QStringLiteral("StatusPanel321")});
+        QVERIFY2(log.events >= 2, qPrintable(QString::number(log.events)));
     }
 
     void the_program_s_buttons_open_its_calculators_data()

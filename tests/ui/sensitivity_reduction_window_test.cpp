@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
     }
 
+    // An exponent below 5120 is scaled step by step: a text past the extended
+    // range is the overflow fault of the conversion, and an Rv beyond about
+    // 10^2466 overflows the product u * Rv. Only an exponent of 5120 or more
+    // is infinite without a fault (the division by zero above).
+    void a_pasted_overflowing_value_is_the_overflow_fault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rv 1e4933") << "rv" << "1e4933";
+        QTest::newRow("rv 2e4932") << "rv" << "2e4932";
+        QTest::newRow("fd 1e4933") << "fd" << "1e4933";
+        QTest::newRow("rv 1e3000") << "rv" << "1e3000";
+    }
+
+    void a_pasted_overflowing_value_is_the_overflow_fault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QByteArray latin1 = name.toLatin1();
+        const char *fieldName = latin1.constData();
+        type("fd", "6");
+        type("rv", "8");
+        QGuiApplication::clipboard()->setText(text);
+        field(fieldName)->setFocus();
+        field(fieldName)->selectAll();
+        QTest::keyClick(field(fieldName), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field(fieldName)->text(), text);
+        QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
+    }
     void the_close_button_hides_the_window_and_keeps_its_texts()
     {
         type("fd", "6");

@@ -48,6 +48,7 @@ public:
                 modal->close();
             }
         });
+        timer_.setObjectName(QStringLiteral("modal guard")); // the tests' own, told apart from the program's
         timer_.start(250);
     }
     bool tripped = false;
