@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(results(), (QStringList{"0.4244", "6.6315"}));
     }
 
+    void a_paste_cut_at_the_field_s_length_keeps_a_character_pair_whole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        // fd holds 9 UTF-16 units; the emoji is a pair of them.
+        QTest::newRow("pair cut after its first half") << QStringLiteral("12345678\U0001F600") << QStringLiteral("12345678");
+        QTest::newRow("pair fits exactly") << QStringLiteral("1234567\U0001F600") << QStringLiteral("1234567\U0001F600");
+        QTest::newRow("pair beyond the length") << QStringLiteral("123456789\U0001F600") << QStringLiteral("123456789");
+    }
+    void a_paste_cut_at_the_field_s_length_keeps_a_character_pair_whole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QGuiApplication::clipboard()->setText(pasted);
+        field("fd")->setFocus();
+        field("fd")->selectAll();
+        QTest::keyClick(field("fd"), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field("fd")->text(), kept);
+    }
+
     void a_result_wider_than_its_field_shows_its_beginning()
     {
         // Cx = 1 / (2π · 1e-7 Hz · 1e-4 Ohm) µF = 1.59…e16: 22 characters, wider than Edit2.
