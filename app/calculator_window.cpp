@@ -1,15 +1,19 @@
 #include "app/calculator_window.h"
 
 #include "app/calculators/calculators.h"
+#include "app/sheet/design_sheet.h"
 #include "app/platform.h"
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
 #include <QValidator>
 #include <QWindow>
 
@@ -164,6 +168,9 @@ void CalculatorWindow::setUpCalculator()
         result->setEnabled(false);
     }
     setUpWindow(this);
+    // F5 types no character: the key filter lets it through to the window.
+    auto *sheetKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(sheetKey, &QShortcut::activated, this, &CalculatorWindow::showDesignSheet);
 }
 
 QString CalculatorWindow::captionOf(const QLineEdit *field) const
@@ -194,9 +201,12 @@ void CalculatorWindow::recalculate()
     } catch (const ArithmeticFault &fault) {
         ResetFloatingPoint();
         // The results keep their texts: none was written before the fault.
-        platform().showFault(this, QString::fromLatin1(fault.what()) + QLatin1Char('.'));
+        lastFault_ = QString::fromLatin1(fault.what()) + QLatin1Char('.');
+        emit recalculated();
+        platform().showFault(this, lastFault_);
         return;
     }
+    lastFault_.clear();
 
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;
@@ -208,6 +218,29 @@ void CalculatorWindow::recalculate()
             results_[i]->setCursorPosition(0);
         }
     }
+    emit recalculated();
+}
+
+void CalculatorWindow::showDesignSheet()
+{
+    if (!sheet_)
+        sheet_ = new DesignSheet(*this);
+    sheet_->showBeside();
+}
+
+void CalculatorWindow::hideEvent(QHideEvent *event)
+{
+    // The sheet belongs to the calculator: it closes with it.
+    if (sheet_)
+        sheet_->close();
+    QDialog::hideEvent(event);
+}
+
+void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
+    menu.exec(event->globalPos());
 }
 
 void CalculatorWindow::openOpenedCalculator()

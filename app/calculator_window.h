@@ -27,9 +27,14 @@ class QLineEdit;
 namespace zp {
 
 struct Calculator;
+class DesignSheet;
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT
+signals:
+    // After every recalculation, whatever its end.
+    void recalculated();
+
 public:
     explicit CalculatorWindow(const Calculator &calculator, QWidget *parent = nullptr);
 
@@ -47,6 +52,14 @@ public:
     QString captionOf(const QLineEdit *field) const;
     static QString unitOf(const QLineEdit *field);
 
+    // The fault message that stopped the last recalculation; empty when none did.
+    const QString &lastFault() const { return lastFault_; }
+
+    // The design sheet beside this window (F5, or the window's right-click
+    // menu): made on first request, then reused; closed with this window.
+    void showDesignSheet();
+    DesignSheet *designSheet() const { return sheet_; }
+
     // The calculator that a button of this one's form opens (see the row's "opens").
     void setOpenedCalculator(CalculatorWindow &opened) { opened_ = &opened; }
 
@@ -62,6 +75,8 @@ protected:
     void FormShow();
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -70,6 +85,8 @@ private:
     std::vector<QLineEdit *> inputs_;
     std::vector<QLineEdit *> results_;
     CalculatorWindow *opened_ = nullptr;
+    DesignSheet *sheet_ = nullptr;
+    QString lastFault_;
     bool focusOnActivation_ = false;
     bool dressed_ = false;
 };

@@ -3,6 +3,8 @@
 // desk that answers the windows' requests with one viewer beside the asker.
 #pragma once
 
+#include "app/window_setup.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -64,11 +66,6 @@ private:
 
     QTextBrowser *browser_;
 };
-
-// Where the viewer goes beside the asking window `asker` (frame rectangles):
-// to its right when there is room on the screen, else to its left, narrowed
-// down to `minimumWidth` to fit; over the asker only when the screen is too small.
-QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300);
 
 // Answers help requests: reads the document on the first request (and keeps
 // it), shows the topic in one viewer that moves to each asking window, and

@@ -23,6 +23,8 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace zp {
 
 void prepareApplication()
@@ -229,6 +231,22 @@ void centreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth)
+{
+    constexpr int gap = 8;
+    const int rightRoom = screen.right() - asker.right() - gap;
+    const int leftRoom = asker.left() - screen.left() - gap;
+    const bool toTheRight = rightRoom >= preferred.width() || (leftRoom < preferred.width() && rightRoom >= leftRoom);
+    const int room = toTheRight ? rightRoom : leftRoom;
+    const int width = std::min(preferred.width(), std::max({room, minimumWidth, 1}));
+    const int height = std::min(preferred.height(), screen.height());
+
+    int x = toTheRight ? asker.right() + 1 + gap : asker.left() - gap - width;
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
+    const int y = std::clamp(asker.top(), screen.top(), screen.bottom() + 1 - height);
+    return {x, y, width, height};
 }
 
 void dressWindow(QWidget *window)

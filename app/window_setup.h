@@ -6,6 +6,8 @@ class QWidget;
 class QIcon;
 class QPixmap;
 class QString;
+class QRect;
+class QSize;
 
 namespace zp {
 
@@ -25,6 +27,11 @@ QPixmap loadPicture(const QString &path);
 QIcon glyphIcon(const QString &resourcePath);
 
 void centreOnScreen(QWidget *window);
+
+// Where a window beside `asker` goes (frame rectangles): to its right when
+// there is room on the screen, else to its left, narrowed down to
+// `minimumWidth` to fit; over the asker only when the screen is too small.
+QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300);
 
 // Applies the shared behaviour to a window made from its form: button kinds
 // ("Kind": bkHelp asks for its help topic, bkClose closes the window) and

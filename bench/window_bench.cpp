@@ -11,8 +11,9 @@
 #include "app/application.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
-#include "worked_examples.h"
+#include "app/sheet/design_sheet.h"
 #include "app/window_setup.h"
+#include "worked_examples.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,13 +29,17 @@ namespace {
 constexpr int kRounds = 15;
 constexpr int kBatch = 200;
 
-// Microseconds per sample of a batch of samples on the field.
-double timeBatch(QLineEdit *field)
+// Microseconds per sample of a batch of samples on the field; `after` runs
+// after each keystroke.
+template <class After = void (*)()>
+double timeBatch(QLineEdit *field, After after = [] {})
 {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) {
         QTest::keyClick(field, Qt::Key_5);
+        after();
         QTest::keyClick(field, Qt::Key_Backspace);
+        after();
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / kBatch;
@@ -91,5 +96,28 @@ int main(int argc, char **argv)
                     median(floorTimes), median(ratios));
         window->hide();
     }
+
+    // A keystroke in the two-way 12 dB window with its design sheet open, to
+    // the sheet repainted, beside the same keystroke with the sheet closed.
+    // Per keystroke: KeyPressWithSheet/<window> <with µs> <without µs> <ratio>
+    zp::CalculatorWindow *window = program.calculator("Tzuvario3");
+    const zp::InputTexts example = zp::test::workedExample("Tzuvario3");
+    for (std::size_t i = 0; i < example.size(); ++i)
+        window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+    window->show();
+    window->showDesignSheet();
+    zp::DesignSheet *sheet = window->designSheet();
+    QLineEdit *field = window->inputFields().back();
+    auto repaintSheet = [sheet] { sheet->repaint(); };
+    timeBatch(field, repaintSheet);
+    std::vector<double> withSheet, without, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        sheet->show();
+        withSheet.push_back(timeBatch(field, repaintSheet) / 2);
+        sheet->hide();
+        without.push_back(timeBatch(field) / 2);
+        ratios.push_back(withSheet.back() / without.back());
+    }
+    std::printf("KeyPressWithSheet/Tzuvario3 %.1f %.1f %.2f\n", median(withSheet), median(without), median(ratios));
     return 0;
 }

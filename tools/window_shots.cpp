@@ -1,10 +1,16 @@
 // Saves a picture of every window of the program, as each is laid out on
-// opening, into a folder: zuvario_window_shots OUT-DIR
+// opening, and of every calculator's design sheet on a worked example, into a
+// folder: zuvario_window_shots OUT-DIR
 #include "app/application.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/sheet/design_sheet.h"
 #include "app/window_setup.h"
+#include "worked_examples.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -29,6 +35,20 @@ int main(int argc, char *argv[])
         if (!window->grab().save(path))
             return 1;
         std::printf("%s %dx%d\n", qPrintable(path), window->width(), window->height());
+        window->hide();
+    }
+    for (const zp::Calculator &row : zp::calculators()) {
+        zp::CalculatorWindow *window = program.calculator(row.windowClass);
+        const zp::InputTexts example = zp::test::workedExample(row.windowClass);
+        for (std::size_t i = 0; i < example.size(); ++i)
+            window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+        window->show();
+        window->showDesignSheet();
+        QTest::qWait(300);
+        const QString path = out.filePath(QString::fromLatin1(row.windowClass.data()) + QStringLiteral("_sheet.png"));
+        if (!window->designSheet()->grab().save(path))
+            return 1;
+        std::printf("%s\n", qPrintable(path));
         window->hide();
     }
     return 0;

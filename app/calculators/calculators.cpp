@@ -47,31 +47,111 @@ constexpr std::string_view kDesignInputs[] = {"l", "rt"};
 constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
 constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
 
+// The design sheet of each calculator, from the values behind its results.
+template <class Design>
+std::optional<SheetModel> circuit(const std::optional<Design> &design, network::Network (*network)(const Design &),
+                                  std::vector<double> crossovers)
+{
+    if (!design)
+        return std::nullopt;
+    return SheetModel{network(*design), std::move(crossovers), std::nullopt};
+}
+
+std::optional<SheetModel> sheet2way6db(InputTexts in)
+{
+    const auto d = crossover_2way_6db::design(in);
+    return circuit(d, &crossover_2way_6db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
+}
+std::optional<SheetModel> sheet3way6db(InputTexts in)
+{
+    const auto d = crossover_3way_6db::design(in);
+    return circuit(d, &crossover_3way_6db::network, d ? std::vector<double>{double(d->f1), double(d->f2)} : std::vector<double>{});
+}
+std::optional<SheetModel> sheet2way12db(InputTexts in)
+{
+    const auto d = crossover_2way_12db::design(in);
+    return circuit(d, &crossover_2way_12db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
+}
+std::optional<SheetModel> sheet3way12db(InputTexts in)
+{
+    const auto d = crossover_3way_12db::design(in);
+    return circuit(d, &crossover_3way_12db::network, d ? std::vector<double>{double(d->f1), double(d->f2)} : std::vector<double>{});
+}
+std::optional<SheetModel> sheet2way18db(InputTexts in)
+{
+    const auto d = crossover_2way_18db::design(in);
+    return circuit(d, &crossover_2way_18db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
+}
+std::optional<SheetModel> sheetAttenuator(InputTexts in)
+{
+    return circuit(sensitivity_reduction::design(in), &sensitivity_reduction::network, {});
+}
+std::optional<SheetModel> sheetCompensation(InputTexts in)
+{
+    return circuit(inductance_compensation::design(in), &inductance_compensation::network, {});
+}
+std::optional<SheetModel> sheetInductorDesign(InputTexts in)
+{
+    const auto d = inductor_design::design(in);
+    if (!d)
+        return std::nullopt;
+    return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), double(d->rt)}};
+}
+std::optional<SheetModel> sheetInductanceCheck(InputTexts in)
+{
+    const auto d = inductance_check::design(in);
+    if (!d)
+        return std::nullopt;
+    return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), std::nullopt}};
+}
+
+// The parts each result field shows, in the results' order.
+constexpr std::string_view k2way6dbParts[] = {"Lx", "Cx"};
+constexpr std::string_view k3way6dbParts[] = {"L1", "L2", "C1", "C2"};
+constexpr std::string_view k2way12dbParts[] = {"L", "C", "L1", "C1"};
+constexpr std::string_view k3way12dbParts[] = {"L1", "L2", "C1", "C2", "L1s", "L2s", "C1s", "C2s"};
+constexpr std::string_view k18dbParts[] = {"L", "C", "L1", "C1", "L2", "C2"};
+constexpr std::string_view kAttenuatorParts[] = {"R1", "R2"};
+constexpr std::string_view kCompensationParts[] = {"R", "C"};
+
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
-               k2way, kTwoResults, {}, &make<Tzuvario1>},
+               k2way, kTwoResults, {},
+               &sheet2way6db, k2way6dbParts, &make<Tzuvario1>},
     Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
-               k3way, k3way6dbResults, {}, &make<Tzuvario2>},
+               k3way, k3way6dbResults, {},
+               &sheet3way6db, k3way6dbParts, &make<Tzuvario2>},
     Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
-               k2way, kFourResults, {}, &make<Tzuvario3>},
+               k2way, kFourResults, {},
+               &sheet2way12db, k2way12dbParts, &make<Tzuvario3>},
     Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
-               k3way, k3way12dbResults, {}, &make<Tzuvario4>},
+               k3way, k3way12dbResults, {},
+               &sheet3way12db, k3way12dbParts, &make<Tzuvario4>},
     Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
-               k2way, k18dbResults, {}, &make<TZuvario5>},
+               k2way, k18dbResults, {},
+               &sheet2way18db, k18dbParts, &make<TZuvario5>},
     Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
-               kDriver, kTwoResults, {}, &make<Tzuvario6>},
+               kDriver, kTwoResults, {},
+               &sheetAttenuator, kAttenuatorParts, &make<Tzuvario6>},
     Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
-               kDriver, kTwoResults, {}, &make<TZuvario7>},
+               kDriver, kTwoResults, {},
+               &sheetCompensation, kCompensationParts, &make<TZuvario7>},
     Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
-               kDesignInputs, kDesignResults, "Tzuvario888", &make<Tzuvario8>},
+               kDesignInputs, kDesignResults, "Tzuvario888",
+               &sheetInductorDesign, {}, &make<Tzuvario8>},
     Calculator{"Tzuvario888", "inductance_check", &inductance_check::recalculate, 8, "",
-               kCheckInputs, kTwoResults, {}, &make<Tzuvario888>},
+               kCheckInputs, kTwoResults, {},
+               &sheetInductanceCheck, {}, &make<Tzuvario888>},
 };
 
 // A recalculation hands its texts over in fixed arrays: no calculator may
 // have more fields than they hold.
 static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
     return c.inputs.size() <= std::size_t(kMaxInputs) && c.results.size() <= std::size_t(kMaxResults);
+}));
+// A circuit names the part behind every result field.
+static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
+    return c.parts.empty() || c.parts.size() == c.results.size();
 }));
 
 } // namespace

@@ -5,6 +5,7 @@
 // else lists the calculators.
 #pragma once
 
+#include "calc/sheet_model.h"
 #include "core/recalculation.h"
 
 #include <memory>
@@ -28,6 +29,12 @@ struct Calculator {
     std::span<const std::string_view> inputs;  // in field order
     std::span<const std::string_view> results; // in the order the recalculation writes them
     std::string_view opens; // the calculator a button of its form opens over it; empty when none
+    // The design sheet's model from the input texts: none when the results
+    // are empty; throws ArithmeticFault where the recalculation does.
+    std::optional<SheetModel> (*sheet)(InputTexts);
+    // The circuit's part that each result field shows, in the results' order
+    // (as the schematic names it); empty for a coil.
+    std::span<const std::string_view> parts;
     std::unique_ptr<CalculatorWindow> (*makeWindow)(const Calculator &);
 };
 

@@ -1,0 +1,72 @@
+// The design sheet of a calculator: what its results do and what to buy.
+// For a circuit, the response over frequency (each driver's branch, their
+// sum, the phase, the impedance the amplifier sees) from the values behind
+// the result texts, and the parts rounded to a standard series with what that
+// does to the crossover frequencies; for a coil, its wire's length,
+// resistance and mass and the standard wires nearest to it. It stands beside
+// its calculator, follows every recalculation, and is closed with it.
+#pragma once
+
+#include "calc/sheet_model.h"
+#include "calc/standard_values.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+namespace zp {
+
+class CalculatorWindow;
+class PlotWidget;
+
+class DesignSheet : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, child of the calculator so that it stays usable
+    // while the calculator runs modally.
+    explicit DesignSheet(CalculatorWindow &calculator);
+
+    // Shows the sheet beside its calculator (placed when it was hidden).
+    void showBeside();
+
+    Series series() const { return series_; }
+    void setSeries(Series series);
+
+    // What the sheet shows, as text: the status line (empty when the sheet
+    // shows results), the parts table and the coil's figures, a line each
+    // with cells separated by a tab.
+    QString statusText() const;
+    QStringList partsLines() const;
+    QStringList crossoverLines() const;
+    QStringList coilLines() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refresh();
+    void showNothing(const QString &why);
+    void showCircuit(const SheetModel &model);
+    void showCoil(const CoilModel &coil);
+
+    CalculatorWindow &calculator_;
+    Series series_ = Series::E12;
+    QLabel *status_;
+    QTabWidget *plots_ = nullptr;
+    PlotWidget *magnitude_ = nullptr;
+    PlotWidget *phase_ = nullptr;
+    PlotWidget *impedance_ = nullptr;
+    QLabel *readout_ = nullptr;
+    QComboBox *seriesChoice_ = nullptr;
+    QTableWidget *parts_ = nullptr;
+    QLabel *crossovers_ = nullptr;
+    QTableWidget *coil_ = nullptr;
+    QTableWidget *wires_ = nullptr;
+};
+
+} // namespace zp

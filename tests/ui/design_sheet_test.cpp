@@ -1,0 +1,228 @@
+// The design sheet: opened by F5 or the right-click menu beside every
+// calculator, not modal, following every keystroke, with the standard parts
+// and the coil's wire as text.
+#include "app/application.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/sheet/design_sheet.h"
+#include "app/sheet/plot_widget.h"
+#include "ui_fixture.h"
+#include "worked_examples.h"
+
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QMenu>
+#include <QScopeGuard>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+CalculatorWindow *calculatorOf(const Application &program, const QString &windowClass)
+{
+    const QByteArray name = windowClass.toLatin1();
+    return program.calculator(std::string_view(name.constData(), std::size_t(name.size())));
+}
+
+void fill(CalculatorWindow *window, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        window->inputFields()[std::size_t(i)]->setText(texts[i]);
+}
+
+// Replaces a field's text by typing, as a user would.
+void type(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class DesignSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f5_opens_the_sheet_beside_every_calculator_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            QTest::newRow(c.windowClass.data()) << QString::fromLatin1(c.windowClass.data());
+    }
+    void f5_opens_the_sheet_beside_every_calculator()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, windowClass);
+        QVERIFY(window);
+        const auto example = workedExample(window->calculator().windowClass);
+        for (std::size_t i = 0; i < example.size(); ++i)
+            window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // At the screen's left edge, so that the test screen has room beside it.
+        window->move(window->screen()->availableGeometry().topLeft());
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F5);
+        DesignSheet *sheet = window->designSheet();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->windowModality(), Qt::NonModal);
+        QVERIFY(sheet->isWindow());
+        // Beside the calculator wherever the screen leaves room for a narrowed sheet.
+        const QRect screen = window->screen()->availableGeometry();
+        if (screen.right() - window->frameGeometry().right() - 8 >= 300)
+            QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
+        QCOMPARE(sheet->statusText(), QString());
+        QVERIFY(!(sheet->partsLines() + sheet->coilLines()).isEmpty());
+        // F5 types nothing and asks for the same sheet again.
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F5);
+        QCOMPARE(window->designSheet(), sheet);
+        QCOMPARE(scope.recorder.beeps, 0);
+        QCOMPARE(window->inputFields().front()->text(), QString::fromStdU16String(std::u16string(example[0])));
+        // Escape closes it; closing the calculator closes an open sheet too.
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QVERIFY(!sheet->isVisible());
+        window->showDesignSheet();
+        QVERIFY(sheet->isVisible());
+        window->close();
+        QVERIFY(!sheet->isVisible());
+    }
+
+    void the_two_way_6_db_example_buys_0_39_mH_and_6_8_uF_in_E12()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        fill(window, {"3000", "8", "8"});
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        QCOMPARE(sheet->series(), Series::E12);
+        // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
+        QCOMPARE(sheet->partsLines(), (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %"}));
+        // With the rounded parts the crossover moves: the coil's corner to
+        // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
+        // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
+        const QStringList lines = sheet->crossoverLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz, "
+                                                     "s hodnotami řady E12 309")),
+                 qPrintable(lines[0]));
+        sheet->setSeries(Series::E6);
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %"));
+        sheet->setSeries(Series::Exact);
+        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–"));
+    }
+
+    void the_sheet_follows_typing_and_says_when_there_is_nothing_to_show()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        fill(window, {"3000", "8", "8"});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        type(window->inputFields()[2], QStringLiteral("4"));
+        // Lx = 4 / (2π · 3000) H = 0.2122 mH → E12 0.22 mH (+3.7 %).
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        type(window->inputFields()[2], QString());
+        QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
+        QVERIFY(sheet->partsLines().isEmpty());
+        QVERIFY(sheet->crossoverLines().isEmpty());
+        type(window->inputFields()[2], QStringLiteral("8"));
+        QCOMPARE(sheet->statusText(), QString());
+        QCOMPARE(sheet->partsLines().size(), 2);
+        // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
+        window->inputFields()[0]->setText(QStringLiteral("1e-38"));
+        QCOMPARE(scope.recorder.faults.size(), std::size_t{1});
+        QVERIFY(sheet->statusText().contains(QStringLiteral("Floating point overflow.")));
+        QVERIFY(sheet->partsLines().isEmpty());
+    }
+
+    void the_coil_s_wire_is_given_as_text()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        fill(window, {"1", "8"});
+        window->showDesignSheet();
+        const QStringList lines = window->designSheet()->coilLines();
+        // N = 147.866315 turns of 2π · 25.755339 mm: 23.93 m; 1.170829 mm wire:
+        // 23.93 / 58 / (π/4 · 1.170829²) = 0.383 Ohm; 8.89 g/cm³ · 23.93 m · 1.0766 mm² = 229 g.
+        QVERIFY(lines.contains(QStringLiteral("Délka drátu\t23.93 m")));
+        QVERIFY(lines.contains(QStringLiteral("Průměr drátu\t1.170829 mm")));
+        QVERIFY(lines.contains(QStringLiteral("Odpor při 20 °C\t0.383 Ohm")));
+        QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\t229 g")));
+        QVERIFY(lines.contains(QStringLiteral("Podíl z impedance reproduktoru\t4.79 %")));
+        // The nominal sizes either side of 1.170829 mm.
+        // 23.93 m of 1.12 mm: 23.93 / 58 / (π/4 · 1.12²) = 0.419 Ohm.
+        QVERIFY(lines.contains(QStringLiteral("IEC 60317, tenčí\t1.120 mm\t0.419 Ohm")));
+        QVERIFY(lines.contains(QStringLiteral("IEC 60317, silnější\t1.180 mm\t0.377 Ohm")));
+        // AWG 17 is 0.127 mm · 92^(19/39) = 1.1495 mm, AWG 16 1.291 mm.
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("AWG 17\t1.1")); }));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("AWG 16\t1.291 mm")); }));
+    }
+
+    void the_sheet_stays_usable_while_its_calculator_runs_modally()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario3"));
+        fill(window, {"2500", "6", "4"});
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            const auto finish = qScopeGuard([&] { window->close(); });
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->inputFields().front(), Qt::Key_F5);
+            DesignSheet *sheet = window->designSheet();
+            QVERIFY(sheet);
+            auto *series = sheet->findChild<QComboBox *>(QStringLiteral("series"));
+            // Not blocked by the modal calculator: a click through the window
+            // system reaches the sheet's tabs.
+            QCOMPARE(QApplication::activeModalWidget(), window);
+            auto *tabs = sheet->findChild<QTabWidget *>();
+            QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {},
+                              tabs->tabBar()->mapTo(sheet, tabs->tabBar()->tabRect(1).center()));
+            QCOMPARE(tabs->currentIndex(), 1);
+            series->setCurrentIndex(series->findText(QStringLiteral("E24")));
+            QCOMPARE(sheet->series(), Series::E24);
+            type(window->inputFields()[1], QStringLiteral("8"));
+            QCOMPARE(window->resultFields()[2]->text(), QStringLiteral("1.0186"));
+            QVERIFY(sheet->partsLines()[2].startsWith(QStringLiteral("L1\t1.0186 mH\t1.0 mH")));
+            checked = true;
+        });
+        window->exec();
+        QVERIFY(checked);
+    }
+
+    void the_right_click_menu_offers_the_sheet()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario6"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    offered << action->text();
+                menu->actions().front()->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(window, &event);
+        QVERIFY(offered.contains(QStringLiteral("Návrhový list…\tF5")));
+        QVERIFY(window->designSheet() && window->designSheet()->isVisible());
+    }
+};
+
+ZP_UI_TEST_MAIN(DesignSheetTest)
+#include "design_sheet_test.moc"
