@@ -1,0 +1,506 @@
+#include "app/sheet/plot_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zp {
+
+namespace {
+
+const QColor kText(0x20, 0x20, 0x20);
+const QColor kFrame(0x60, 0x60, 0x60);
+const QColor kDecadeGrid(0xb8, 0xb8, 0xb8);
+const QColor kMinorGrid(0xe6, 0xe6, 0xe6);
+const QColor kValueGrid(0xd4, 0xd4, 0xd4);
+const QColor kMarker(0x80, 0x80, 0x80);
+const QColor kCursor(0x40, 0x40, 0x40);
+
+constexpr double kCurveWidth = 1.5;
+constexpr int kMaxTicks = 8;
+constexpr int kMinTicks = 4;
+constexpr double kDecibelDepth = 60.0; // the automatic range shows at most this far below the top
+constexpr int kSampleLength = 22;      // the legend's line sample
+constexpr double kLabelledFrequencies[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+
+bool isDecibel(const QString &unit) { return unit == QStringLiteral("dB"); }
+bool isDegree(const QString &unit) { return unit == QStringLiteral("°"); }
+
+// The program's numbers do not follow the user's locale: a point for the
+// decimals and a true minus sign, and never a negative zero.
+QString numberText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    const bool zero = std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    if (zero && text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+// How many multiples of step lie in [low, high].
+int tickCount(double low, double high, double step)
+{
+    return int(std::floor(high / step + 1e-9) - std::ceil(low / step - 1e-9)) + 1;
+}
+
+// The smallest step of 1, 2 or 5 × 10^n that puts at most eight ticks into the
+// range; angles prefer the steps a protractor has.
+double tickStep(double low, double high, bool angles)
+{
+    if (angles) {
+        for (double step : {1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 45.0, 90.0, 180.0})
+            if (tickCount(low, high, step) <= kMaxTicks)
+                return step;
+    }
+    double decade = std::pow(10.0, std::floor(std::log10((high - low) / kMaxTicks)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (tickCount(low, high, m * decade) <= kMaxTicks)
+                return m * decade;
+        decade *= 10.0;
+    }
+}
+
+double xOf(const QRectF &plot, double f)
+{
+    const double fraction = std::log10(f / PlotWidget::kMinFrequency) /
+                            std::log10(PlotWidget::kMaxFrequency / PlotWidget::kMinFrequency);
+    return plot.left() + fraction * plot.width();
+}
+
+// In logical pixels, so a screen of twice the density draws it twice as wide
+// (a cosmetic pen would thin it to half). Round joins would cost more than all
+// the rest of the paint; at 400 points the bevels do not show.
+QPen curvePen(const PlotCurve &curve)
+{
+    return QPen(PlotWidget::colour(curve.colourIndex), kCurveWidth, curve.style, Qt::FlatCap, Qt::BevelJoin);
+}
+
+// The axis labels' compact form: "50", "1k", "20k".
+QString frequencyLabel(double f)
+{
+    return f >= 1000 ? QString::number(f / 1000) + QLatin1Char('k') : QString::number(f);
+}
+
+} // namespace
+
+PlotWidget::PlotWidget(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers every pixel
+    setAxis(QStringLiteral("dB"));
+}
+
+void PlotWidget::setAxis(const QString &unit, std::optional<std::pair<double, double>> fixedRange)
+{
+    unit_ = unit;
+    fixedRange_.reset();
+    // A range that is empty or not finite cannot be shown: the data's range is used instead.
+    if (fixedRange && std::isfinite(fixedRange->first) && std::isfinite(fixedRange->second) &&
+        fixedRange->first != fixedRange->second)
+        fixedRange_ = std::minmax(fixedRange->first, fixedRange->second);
+    updateScale();
+    setCursorSample(cursorSample_); // the same place, in the new unit
+    update();
+}
+
+void PlotWidget::setFrequencies(std::vector<double> frequencies)
+{
+    frequencies_ = std::move(frequencies);
+    setCursorSample(std::nullopt); // the old index means another frequency now
+    update();
+}
+
+void PlotWidget::setCurves(std::vector<PlotCurve> curves)
+{
+    curves_ = std::move(curves);
+    updateScale();
+    setCursorSample(cursorSample_); // the readout follows the new values
+    update();
+}
+
+void PlotWidget::setMarkers(std::vector<double> frequencies)
+{
+    markers_ = std::move(frequencies);
+    update();
+}
+
+void PlotWidget::clear()
+{
+    curves_.clear();
+    markers_.clear();
+    updateScale();
+    setCursorSample(std::nullopt);
+    update();
+}
+
+QColor PlotWidget::colour(int index)
+{
+    static const QColor palette[] = {
+        QColor(0x00, 0x72, 0xB2), // blue
+        QColor(0xD5, 0x5E, 0x00), // vermillion
+        QColor(0x00, 0x9E, 0x73), // bluish green
+        QColor(0xCC, 0x79, 0xA7), // reddish purple
+        QColor(0xE6, 0x9F, 0x00), // orange
+        QColor(0x56, 0xB4, 0xE9), // sky blue
+        QColor(0x00, 0x00, 0x00), // black
+        QColor(0xF0, 0xE4, 0x42), // yellow, last: faint on white
+    };
+    constexpr int n = int(std::size(palette));
+    return palette[((index % n) + n) % n];
+}
+
+QString PlotWidget::frequencyText(double frequency)
+{
+    const double tenths = std::round(frequency * 10.0) / 10.0;
+    if (tenths < 100.0)
+        return numberText(tenths, 1) + QStringLiteral(" Hz");
+    QString digits = QString::number(std::llround(frequency));
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(' '));
+    return digits + QStringLiteral(" Hz");
+}
+
+int PlotWidget::nearestSample(double frequency) const
+{
+    const auto above = std::lower_bound(frequencies_.begin(), frequencies_.end(), frequency);
+    if (above == frequencies_.begin())
+        return 0;
+    if (above == frequencies_.end())
+        return int(frequencies_.size()) - 1;
+    // Nearer on the logarithmic axis: f/below < above/f.
+    const double below = *(above - 1);
+    return int(above - frequencies_.begin()) - (frequency * frequency < below * *above ? 1 : 0);
+}
+
+QString PlotWidget::readoutAt(double frequency) const
+{
+    if (frequencies_.empty() || curves_.empty())
+        return {};
+    const int i = nearestSample(frequency);
+    const int decimals = isDegree(unit_) ? 1 : 2;
+    const QString unit = isDegree(unit_) || unit_.isEmpty() ? unit_ : QLatin1Char(' ') + unit_;
+    QStringList values;
+    for (const PlotCurve &curve : curves_) {
+        if (curve.name.isEmpty() || std::size_t(i) >= curve.values.size() || !std::isfinite(curve.values[i]))
+            continue;
+        values << curve.name + QLatin1Char(' ') + numberText(curve.values[i], decimals) + unit;
+    }
+    QString text = QStringLiteral("f = ") + frequencyText(frequencies_[i]);
+    if (!values.isEmpty())
+        text += QStringLiteral(": ") + values.join(QStringLiteral("; "));
+    return text;
+}
+
+void PlotWidget::updateScale()
+{
+    Scale s;
+    if (fixedRange_) {
+        s.low = fixedRange_->first;
+        s.high = fixedRange_->second;
+        s.step = tickStep(s.low, s.high, isDegree(unit_));
+        scale_ = s;
+        return;
+    }
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const PlotCurve &curve : curves_)
+        for (double v : curve.values)
+            if (std::isfinite(v)) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+    if (low > high) { // nothing to show: a plain frame
+        low = isDecibel(unit_) ? -30.0 : 0.0;
+        high = isDecibel(unit_) ? 0.0 : 1.0;
+    }
+    // A response that dives into a notch or a stop band would squeeze the
+    // pass band into a line.
+    if (isDecibel(unit_))
+        low = std::max(low, high - kDecibelDepth);
+    // A flat curve (a sum that is exact up to rounding) is shown as flat,
+    // not as its rounding magnified.
+    const double middle = (low + high) / 2;
+    const double minimumSpan = isDecibel(unit_) ? 6.0
+                               : isDegree(unit_) ? 10.0
+                               : middle != 0.0   ? 0.2 * std::abs(middle)
+                                                 : 1.0;
+    if (high - low < minimumSpan) {
+        low = middle - minimumSpan / 2;
+        high = middle + minimumSpan / 2;
+    }
+    const double pad = 0.05 * (high - low);
+    s.low = low - pad;
+    s.high = high + pad;
+    s.step = tickStep(s.low, s.high, isDegree(unit_));
+    if (tickCount(s.low, s.high, s.step) < kMinTicks) { // a tick at either end as well
+        s.low = std::floor(s.low / s.step) * s.step;
+        s.high = std::ceil(s.high / s.step) * s.step;
+    }
+    scale_ = s;
+}
+
+std::vector<double> PlotWidget::yTicks() const
+{
+    std::vector<double> ticks;
+    const double first = std::ceil(scale_.low / scale_.step - 1e-9);
+    const double last = std::floor(scale_.high / scale_.step + 1e-9);
+    for (double k = first; k <= last; ++k)
+        ticks.push_back(k == 0.0 ? 0.0 : k * scale_.step);
+    return ticks;
+}
+
+QString PlotWidget::tickText(double value) const
+{
+    const int decimals = scale_.step >= 1.0 ? 0 : int(std::ceil(-std::log10(scale_.step) - 1e-9));
+    return numberText(value, decimals);
+}
+
+PlotWidget::Layout PlotWidget::layout() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int lineHeight = fm.height();
+    const int margin = 6;
+    Layout l;
+
+    int labelWidth = fm.horizontalAdvance(unit_);
+    for (double tick : yTicks())
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(tickText(tick)));
+    const int left = margin + labelWidth + margin;
+    const int right = std::max(left + 1, width() - fm.horizontalAdvance(QStringLiteral("Hz")) - 2 * margin);
+
+    // The legend flows in rows above the plot, from the plot's left edge.
+    int x = left, row = 0;
+    for (const PlotCurve &curve : curves_) {
+        if (curve.name.isEmpty())
+            continue;
+        const int entryWidth = kSampleLength + 4 + fm.horizontalAdvance(curve.name);
+        if (x > left && x + entryWidth > right) {
+            x = left;
+            ++row;
+        }
+        l.legend.push_back({curve.name, QRectF(x, margin / 2 + row * (lineHeight + 2), entryWidth, lineHeight)});
+        x += entryWidth + 14;
+    }
+    // The unit heads the value labels, on the legend's last row.
+    const int unitRow = margin / 2 + row * (lineHeight + 2);
+    l.unitRect = QRectF(margin, unitRow, labelWidth, lineHeight);
+
+    // Half a line clear above the top value label and below the bottom one.
+    const int top = unitRow + lineHeight + lineHeight / 2 + 2;
+    const int bottom = std::max(top + 1, height() - (7 + lineHeight + margin / 2));
+    l.plot = QRectF(left, top, right - left, bottom - top);
+    return l;
+}
+
+QRectF PlotWidget::plotArea() const { return layout().plot; }
+
+std::vector<PlotWidget::LegendEntry> PlotWidget::legendEntries() const { return layout().legend; }
+
+double PlotWidget::frequencyToX(double f) const { return xOf(plotArea(), f); }
+
+double PlotWidget::xToFrequency(double x) const
+{
+    const QRectF plot = plotArea();
+    return kMinFrequency * std::pow(kMaxFrequency / kMinFrequency, (x - plot.left()) / plot.width());
+}
+
+double PlotWidget::valueToY(double v) const
+{
+    const QRectF plot = plotArea();
+    return plot.bottom() - (v - scale_.low) / (scale_.high - scale_.low) * plot.height();
+}
+
+double PlotWidget::yToValue(double y) const
+{
+    const QRectF plot = plotArea();
+    return scale_.low + (plot.bottom() - y) / plot.height() * (scale_.high - scale_.low);
+}
+
+QSize PlotWidget::sizeHint() const { return QSize(560, 300); }
+
+void PlotWidget::paintEvent(QPaintEvent *)
+{
+    const Layout l = layout();
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    paintGrid(p, l);
+    paintMarkers(p, l);
+    paintCurves(p, l);
+    paintLegend(p, l);
+}
+
+// Grid, frame and labels without antialiasing: whole pixels stay crisp at
+// either density.
+void PlotWidget::paintGrid(QPainter &p, const Layout &l) const
+{
+    const QRectF plot = l.plot;
+    const QFontMetrics fm = fontMetrics();
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    for (double decade = 10; decade < kMaxFrequency; decade *= 10)
+        for (int m = 1; m <= 9; ++m) {
+            const double f = m * decade;
+            if (f > kMaxFrequency)
+                break;
+            const double x = std::round(xOf(plot, f));
+            p.setPen(QPen(m == 1 ? kDecadeGrid : kMinorGrid, 0));
+            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+    const double yScale = plot.height() / (scale_.high - scale_.low);
+    for (double tick : yTicks()) {
+        const double y = std::round(plot.bottom() - (tick - scale_.low) * yScale);
+        p.setPen(QPen(kValueGrid, 0));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(QPen(kFrame, 0));
+        p.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
+        p.setPen(kText);
+        p.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 5, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, tickText(tick));
+    }
+    p.setPen(QPen(kFrame, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+
+    QRectF previous;
+    for (double f : kLabelledFrequencies) {
+        const double x = std::round(xOf(plot, f));
+        const QString text = frequencyLabel(f);
+        const double w = fm.horizontalAdvance(text);
+        const QRectF box(x - w / 2, plot.bottom() + 6, w, fm.height());
+        if (!previous.isNull() && box.left() < previous.right() + 4)
+            continue; // too narrow a plot for every label
+        previous = box;
+        p.setPen(QPen(kFrame, 0));
+        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        p.setPen(kText);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    p.drawText(QRectF(plot.right() + 6, plot.bottom() + 6, width() - plot.right() - 6, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hz"));
+    p.drawText(l.unitRect, Qt::AlignRight | Qt::AlignVCenter, unit_);
+}
+
+void PlotWidget::paintMarkers(QPainter &p, const Layout &l) const
+{
+    const QRectF plot = l.plot;
+    QFont small = font();
+    small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() - 1));
+    const QFontMetrics fm(small);
+    p.setFont(small);
+    std::vector<QRectF> labels;
+    for (double f : markers_) {
+        if (!(f >= kMinFrequency && f <= kMaxFrequency))
+            continue;
+        const double x = std::round(xOf(plot, f));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kMarker, 0, Qt::DashLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+
+        // The label at the foot of the line: at a crossover frequency the
+        // curves run near the top.
+        const QString text = frequencyText(f);
+        QRectF box(x + 3, plot.bottom() - 2 - fm.height(), fm.horizontalAdvance(text) + 4, fm.height());
+        if (box.right() > plot.right() - 2)
+            box.moveRight(x - 3);
+        // Marks close together stack their labels rather than overlap them.
+        while (std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(box); }))
+            box.translate(0, -fm.height());
+        labels.push_back(box);
+        p.fillRect(box, QColor(255, 255, 255, 220));
+        p.setPen(kMarker.darker(140));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    p.setFont(font());
+}
+
+void PlotWidget::paintCurves(QPainter &p, const Layout &l) const
+{
+    const QRectF plot = l.plot;
+    const double yScale = plot.height() / (scale_.high - scale_.low);
+    // Far outside values are pulled in before the rasteriser sees them; the
+    // clip hides them either way.
+    const double yFar = 10 * (plot.height() + 1);
+    auto yOf = [&](double v) {
+        return std::clamp(plot.bottom() - (v - scale_.low) * yScale, plot.top() - yFar, plot.bottom() + yFar);
+    };
+
+    p.save();
+    p.setClipRect(plot);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPolygonF run;
+    auto flush = [&] {
+        if (run.size() > 1)
+            p.drawPolyline(run);
+        else if (run.size() == 1)
+            p.drawPoint(run.front()); // a lone value between gaps still shows
+        run.clear();
+    };
+    for (const PlotCurve &curve : curves_) {
+        p.setPen(curvePen(curve));
+        const std::size_t n = std::min(curve.values.size(), frequencies_.size());
+        run.reserve(int(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double f = frequencies_[i], v = curve.values[i];
+            if (std::isfinite(v) && f > 0)
+                run << QPointF(xOf(plot, f), yOf(v));
+            else
+                flush();
+        }
+        flush();
+    }
+    if (cursorSample_ && std::size_t(*cursorSample_) < frequencies_.size()) {
+        const double x = std::round(xOf(plot, frequencies_[*cursorSample_]));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kCursor, 0));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    p.restore();
+}
+
+void PlotWidget::paintLegend(QPainter &p, const Layout &l) const
+{
+    auto entry = l.legend.begin();
+    for (const PlotCurve &curve : curves_) {
+        if (curve.name.isEmpty())
+            continue;
+        const QRectF r = (entry++)->rect;
+        const double y = r.center().y();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(curvePen(curve));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
+        p.setPen(kText);
+        p.drawText(QRectF(r.left() + kSampleLength + 4, r.top(), r.width() - kSampleLength - 4, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, curve.name);
+    }
+}
+
+void PlotWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF pos = event->position();
+    if (layout().plot.contains(pos) && !frequencies_.empty())
+        setCursorSample(nearestSample(xToFrequency(pos.x())));
+    else
+        setCursorSample(std::nullopt);
+}
+
+void PlotWidget::leaveEvent(QEvent *) { setCursorSample(std::nullopt); }
+
+void PlotWidget::setCursorSample(std::optional<int> sample)
+{
+    if (curves_.empty())
+        sample.reset(); // an empty frame has nothing to read out
+    if (sample != cursorSample_) {
+        cursorSample_ = sample;
+        update();
+    }
+    const QString text = sample ? readoutAt(frequencies_[*sample]) : QString();
+    if (text != readout_) {
+        readout_ = text;
+        emit readoutChanged(text);
+    }
+}
+
+} // namespace zp
