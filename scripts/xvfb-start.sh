@@ -33,7 +33,7 @@ xvfb_start() {
   # An interrupted script still runs its EXIT trap.
   trap 'exit 130' INT
   trap 'exit 143' TERM
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
     3>"$xvfb_dir/display" >"$xvfb_dir/log" 2>&1 &
   xvfb_pid=$!
 

@@ -20,7 +20,9 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace zp {
 
@@ -159,7 +161,12 @@ QTableWidget *textTable(const QStringList &headers, QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line a row: the table is as tall as its rows.
+    table->setWordWrap(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 
@@ -172,7 +179,6 @@ void fillTable(QTableWidget *table, const std::vector<QStringList> &rows)
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
-    table->resizeRowsToContents();
     int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
@@ -225,6 +231,7 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         plots_->addTab(magnitude_, QStringLiteral("Amplituda"));
         plots_->addTab(phase_, QStringLiteral("Fáze"));
         plots_->addTab(impedance_, QStringLiteral("Impedance"));
+        plots_->setMinimumHeight(260);
         layout->addWidget(plots_, 1);
 
         readout_ = new QLabel(this);
@@ -260,6 +267,7 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         crossovers_ = new QLabel(this);
         crossovers_->setObjectName(QStringLiteral("crossovers"));
         crossovers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        crossovers_->setWordWrap(true);
         layout->addWidget(crossovers_);
         resize(kCircuitSize);
     } else {
@@ -379,6 +387,11 @@ void DesignSheet::showCircuit(const SheetModel &model)
     const Response r = sweep(exact, frequencies);
     const Response s = sweep(standard, frequencies);
     const std::size_t branches = exact.branches.size();
+    // Branches from the lowest band up, each in its band's colour.
+    std::vector<std::size_t> order(branches);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t b) { return int(exact.branches[b].role); });
+    auto colourOf = [&](std::size_t b) { return int(exact.branches[b].role) % 3; };
     const bool zobel = branches == 1 && exact.branches[0].load.inductance > 0;
     const QString suffix = QStringLiteral(" (%1)").arg(seriesName(series_));
 
@@ -394,8 +407,8 @@ void DesignSheet::showCircuit(const SheetModel &model)
             const bool dashed = response == &s;
             if (dashed && !rounded)
                 break;
-            for (std::size_t b = 0; b < branches; ++b)
-                curves.push_back(curve(roleName(exact.branches[b].role) + (dashed ? suffix : QString()), int(b), dashed,
+            for (const std::size_t b : order)
+                curves.push_back(curve(roleName(exact.branches[b].role) + (dashed ? suffix : QString()), colourOf(b), dashed,
                                        [&](std::size_t k) { return measure(response->transfers[b * kPoints + k]); }));
             if (branches > 1)
                 curves.push_back(curve(QStringLiteral("Součet") + (dashed ? suffix : QString()), 6, dashed,
@@ -449,15 +462,16 @@ void DesignSheet::showCircuit(const SheetModel &model)
 
     // What the rounding does to the crossover frequencies, or to the attenuator.
     QStringList notes;
-    for (std::size_t b = 0; b + 1 < branches; ++b) {
-        const double typed = model.crossovers[std::min(b, model.crossovers.size() - 1)];
+    for (std::size_t i = 0; i + 1 < branches; ++i) {
+        const std::size_t lower = order[i], upper = order[i + 1];
+        const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
         QString note = QStringLiteral("Dělicí frekvence %1/%2: zadaná %3")
-                           .arg(roleName(exact.branches[b].role), roleName(exact.branches[b + 1].role).toLower(),
+                           .arg(roleName(exact.branches[lower].role), roleName(exact.branches[upper].role).toLower(),
                                 frequencyText(typed));
-        if (const auto f = crossing(exact, b, b + 1, frequencies, r, typed))
+        if (const auto f = crossing(exact, lower, upper, frequencies, r, typed))
             note += QStringLiteral(", s vypočtenými hodnotami %1").arg(frequencyText(*f));
         if (rounded) {
-            const auto f = crossing(standard, b, b + 1, frequencies, s, typed);
+            const auto f = crossing(standard, lower, upper, frequencies, s, typed);
             note += QStringLiteral(", s hodnotami řady %1 %2")
                         .arg(seriesName(series_), f ? frequencyText(*f) : QStringLiteral("se nekříží"));
         }
