@@ -1,6 +1,7 @@
 #include "app/calculator_window.h"
 
 #include "app/calculators/calculators.h"
+#include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
 #include "app/platform.h"
 #include "app/window_setup.h"
@@ -171,6 +172,8 @@ void CalculatorWindow::setUpCalculator()
     // F5 types no character: the key filter lets it through to the window.
     auto *sheetKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(sheetKey, &QShortcut::activated, this, &CalculatorWindow::showDesignSheet);
+    auto *copyKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(copyKey, &QShortcut::activated, this, [this] { copyValues(*this); });
 }
 
 QString CalculatorWindow::captionOf(const QLineEdit *field) const
@@ -240,6 +243,7 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
+    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(*this); });
     menu.exec(event->globalPos());
 }
 

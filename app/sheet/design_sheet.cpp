@@ -2,6 +2,7 @@
 
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/sheet/copy_values.h"
 #include "app/sheet/plot_widget.h"
 #include "app/window_setup.h"
 #include "calc/coil_figures.h"
@@ -9,6 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -308,10 +312,25 @@ void DesignSheet::setSeries(Series series)
     refresh();
 }
 
+bool DesignSheet::event(QEvent *event)
+{
+    // F6 here copies the sheet too: the calculator's own F6, whose window is
+    // this one's parent, must not take the key first.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F6) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void DesignSheet::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F6) {
+        copyValues(calculator_, this);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -319,6 +338,22 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
 
 QString DesignSheet::statusText() const { return status_->isHidden() ? QString() : status_->text(); }
 QStringList DesignSheet::partsLines() const { return tableLines(parts_); }
+
+QStringList DesignSheet::partsHeader() const
+{
+    QStringList header;
+    if (parts_ && !partsLines().isEmpty())
+        for (int c = 0; c < parts_->columnCount(); ++c)
+            header << parts_->horizontalHeaderItem(c)->text();
+    return header;
+}
+
+void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(calculator_, this); });
+    menu.exec(event->globalPos());
+}
 QStringList DesignSheet::coilLines() const { return tableLines(coil_) + tableLines(wires_); }
 
 QStringList DesignSheet::crossoverLines() const

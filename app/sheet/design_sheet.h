@@ -41,12 +41,15 @@ public:
     // shows results), the parts table and the coil's figures, a line each
     // with cells separated by a tab.
     QString statusText() const;
+    QStringList partsHeader() const;
     QStringList partsLines() const;
     QStringList crossoverLines() const;
     QStringList coilLines() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void refresh();

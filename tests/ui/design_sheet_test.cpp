@@ -220,6 +220,7 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(window, &event);
         QVERIFY(offered.contains(QStringLiteral("Návrhový list…\tF5")));
+        QVERIFY(offered.contains(QStringLiteral("Kopírovat hodnoty\tF6")));
         QVERIFY(window->designSheet() && window->designSheet()->isVisible());
     }
 };

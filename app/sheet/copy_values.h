@@ -1,0 +1,29 @@
+// A calculator's values for the clipboard: its caption, then every input and
+// every result as a line of caption, text and unit, in the order the window
+// shows them; from the design sheet also its standard parts and the coil's
+// wire. As plain text (a tab between cells) and as an HTML table, for a
+// spreadsheet or a word processor.
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+class QMimeData;
+
+namespace zp {
+
+class CalculatorWindow;
+class DesignSheet;
+
+// The rows of cells: the caption alone, then the fields; with a sheet, a
+// blank row and its tables.
+std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const DesignSheet *sheet = nullptr);
+
+// The rows as text/plain and text/html.
+QMimeData *valuesMimeData(const std::vector<QStringList> &rows);
+
+// Puts the values on the clipboard.
+void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet = nullptr);
+
+} // namespace zp

@@ -1,0 +1,150 @@
+// F6 and "Kopírovat hodnoty": the window's caption, every input and result
+// with its caption and unit, as text and as an HTML table; from the design
+// sheet also the standard parts. Ctrl+C in a field still only beeps.
+#include "app/application.h"
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/sheet/design_sheet.h"
+#include "ui_fixture.h"
+#include "worked_examples.h"
+
+#include <QClipboard>
+#include <QMimeData>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+CalculatorWindow *shownCalculator(const Application &program, std::string_view windowClass)
+{
+    CalculatorWindow *window = program.calculator(windowClass);
+    const auto example = workedExample(windowClass);
+    for (std::size_t i = 0; i < example.size(); ++i)
+        window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+    window->show();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+QStringList copiedLines() { return QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+} // namespace
+
+class CopyValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f6_copies_every_input_and_result_of_every_calculator_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            QTest::newRow(c.windowClass.data()) << QString::fromLatin1(c.windowClass.data());
+    }
+    void f6_copies_every_input_and_result_of_every_calculator()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        Application program;
+        const QByteArray name = windowClass.toLatin1();
+        CalculatorWindow *window = shownCalculator(program, std::string_view(name.constData(), std::size_t(name.size())));
+        QVERIFY(window);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F6);
+        QCOMPARE(scope.recorder.beeps, 0);
+
+        const QStringList lines = copiedLines();
+        QCOMPARE(lines.size(), qsizetype(1 + window->inputFields().size() + window->resultFields().size()));
+        QCOMPARE(lines.front(), window->windowTitle());
+        std::vector<QLineEdit *> fields = window->inputFields();
+        fields.insert(fields.end(), window->resultFields().begin(), window->resultFields().end());
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        for (const QLineEdit *field : fields) {
+            const QString line = window->captionOf(field) + QLatin1Char('\t') + field->text().trimmed() + QLatin1Char('\t') +
+                                 CalculatorWindow::unitOf(field);
+            QVERIFY2(lines.contains(line), qPrintable(line));
+            QVERIFY(!field->text().trimmed().isEmpty());
+            QVERIFY2(html.contains(QStringLiteral("<td>%1</td>").arg(field->text().trimmed().toHtmlEscaped())),
+                     qPrintable(field->objectName()));
+        }
+    }
+
+    void the_two_way_6_db_window_copies_as_it_reads()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario1");
+        QVERIFY(window);
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F6);
+        QCOMPARE(copiedLines(), (QStringList{
+                                    "Dvoupásmová výhybka prvního řádu (6dB)",
+                                    "Dělící frekvence :\t3000\tHz",
+                                    "Výškový reproduktor :\t8\tOhm",
+                                    "Basový reproduktor :\t8\tOhm",
+                                    "Tlumivka Lx =\t0.4244\tmH",
+                                    "Kondenzátor Cx =\t6.6315\tuF",
+                                }));
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY(html.contains(QStringLiteral("<tr><td>Tlumivka Lx =</td><td>0.4244</td><td>mH</td></tr>")));
+
+        // From the sheet: the standard parts follow.
+        window->showDesignSheet();
+        window->designSheet()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
+        QTest::keyClick(window->designSheet(), Qt::Key_F6);
+        const QStringList lines = copiedLines();
+        QVERIFY(lines.contains(QStringLiteral("Součástka\tVypočteno\tŘada E12\tOdchylka")));
+        QVERIFY(lines.contains(QStringLiteral("Lx\t0.4244 mH\t0.39 mH\t−8.1 %")));
+        QVERIFY(lines.contains(QStringLiteral("Cx\t6.6315 uF\t6.8 uF\t+2.5 %")));
+    }
+
+    void results_are_copied_in_the_order_the_window_shows_them()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario4");
+        QVERIFY(window);
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F6);
+        const QStringList lines = copiedLines();
+        // On screen the coils L1, L2, L1s, L2s stand above the capacitors C1, C2, C1s, C2s.
+        QStringList expected;
+        for (const char *name : {"edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8"})
+            expected << window->findChild<QLineEdit *>(QString::fromLatin1(name))->text().trimmed();
+        QStringList copied;
+        for (qsizetype i = 1 + 5; i < lines.size(); ++i)
+            copied << lines[i].section(QLatin1Char('\t'), 1, 1);
+        QCOMPARE(copied, expected);
+    }
+
+    void the_coil_s_sheet_copies_its_wire()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario8");
+        QVERIFY(window);
+        window->showDesignSheet();
+        window->designSheet()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
+        QTest::keyClick(window->designSheet(), Qt::Key_F6);
+        const QStringList lines = copiedLines();
+        QVERIFY(lines.contains(QStringLiteral("Délka drátu\t23.93 m")));
+        QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\t229 g")));
+    }
+
+    void ctrl_c_in_a_field_only_beeps()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario1");
+        QVERIFY(window);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QLineEdit *fd = window->inputFields().front();
+        fd->setFocus();
+        fd->selectAll();
+        QTest::keyClick(fd, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(scope.recorder.beeps, 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+};
+
+ZP_UI_TEST_MAIN(CopyValuesTest)
+#include "copy_values_test.moc"
