@@ -1,6 +1,9 @@
 #include "calc/crossover_2way_18db.h"
 
 #include "calc/constants.h"
+#include "calc/design_results.h"
+
+#include <array>
 
 namespace zp::crossover_2way_18db {
 
@@ -30,15 +33,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    for (const Extended result : {d->l, d->c, d->l1, d->c1, d->l2, d->c2})
-        outcome.add(FormatFixed(result, 5, 4));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.l, d.c, d.l1, d.c1, d.l2, d.c2}; }, 5, 4);
 }
 
 network::Network network(const Design &d)

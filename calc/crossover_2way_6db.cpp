@@ -1,6 +1,9 @@
 #include "calc/crossover_2way_6db.h"
 
 #include "calc/crossover_sections.h"
+#include "calc/design_results.h"
+
+#include <array>
 
 namespace zp::crossover_2way_6db {
 
@@ -23,15 +26,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(d->lx, 5, 4));
-    outcome.add(FormatFixed(d->cx, 5, 4));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.lx, d.cx}; }, 5, 4);
 }
 
 network::Network network(const Design &d)

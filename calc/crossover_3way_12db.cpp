@@ -1,6 +1,9 @@
 #include "calc/crossover_3way_12db.h"
 
 #include "calc/crossover_sections.h"
+#include "calc/design_results.h"
+
+#include <array>
 
 namespace zp::crossover_3way_12db {
 
@@ -35,15 +38,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    for (const Extended result : {d->l1, d->l2, d->c1, d->c2, d->l1s, d->l2s, d->c1s, d->c2s})
-        outcome.add(FormatFixed(result, 5, 4));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.l1, d.l2, d.c1, d.c2, d.l1s, d.l2s, d.c1s, d.c2s}; }, 5, 4);
 }
 
 network::Network network(const Design &d)

@@ -1,7 +1,10 @@
 #include "calc/inductance_check.h"
 
 #include "calc/constants.h"
+#include "calc/design_results.h"
 #include "calc/inductor_design.h"
+
+#include <array>
 
 namespace zp::inductance_check {
 
@@ -29,15 +32,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(d->l, 5, 9));
-    outcome.add(FormatFixed(d->d, 5, 9));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.l, d.d}; }, 5, 9);
 }
 
 } // namespace zp::inductance_check

@@ -1,5 +1,9 @@
 #include "calc/inductance_compensation.h"
 
+#include "calc/design_results.h"
+
+#include <array>
+
 namespace zp::inductance_compensation {
 
 std::optional<Design> design(InputTexts inputs)
@@ -21,15 +25,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(d->r, 5, 4));
-    outcome.add(FormatFixed(d->c, 5, 4));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.r, d.c}; }, 5, 4);
 }
 
 network::Network network(const Design &d)

@@ -1,6 +1,9 @@
 #include "calc/inductor_design.h"
 
 #include "calc/constants.h"
+#include "calc/design_results.h"
+
+#include <array>
 
 namespace zp::inductor_design {
 
@@ -40,15 +43,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    for (const Extended value : {d->y, d->z, d->x, d->r, d->n, d->d})
-        outcome.add(FormatFixed(value, 5, 6));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.y, d.z, d.x, d.r, d.n, d.d}; }, 5, 6);
 }
 
 } // namespace zp::inductor_design

@@ -1,6 +1,9 @@
 #include "calc/sensitivity_reduction.h"
 
 #include "calc/constants.h"
+#include "calc/design_results.h"
+
+#include <array>
 
 namespace zp::sensitivity_reduction {
 
@@ -36,15 +39,7 @@ std::optional<Design> design(InputTexts inputs)
 
 Outcome recalculate(InputTexts inputs)
 {
-    if (anyEmpty(inputs))
-        return Outcome::empty();
-    const std::optional<Design> d = design(inputs);
-    if (!d)
-        return Outcome::cleared();
-    Outcome outcome = Outcome::results();
-    outcome.add(FormatFixed(d->r1, 5, 4));
-    outcome.add(FormatFixed(d->r2, 5, 4));
-    return outcome;
+    return resultsOf(inputs, &design, [](const Design &d) { return std::array{d.r1, d.r2}; }, 5, 4);
 }
 
 network::Network network(const Design &d)
