@@ -2,18 +2,24 @@
 
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/platform.h"
 #include "app/sheet/plot_widget.h"
+#include "app/sheet/sheet_document.h"
 #include "app/window_setup.h"
 #include "calc/coil_figures.h"
 #include "core/numeric.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -283,6 +289,18 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         resize(kCoilSize);
     }
 
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *print = new QPushButton(QStringLiteral("Tisk…"), this);
+    print->setObjectName(QStringLiteral("print"));
+    connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
+    buttons->addWidget(print);
+    auto *savePdf = new QPushButton(QStringLiteral("Uložit jako PDF…"), this);
+    savePdf->setObjectName(QStringLiteral("savePdf"));
+    connect(savePdf, &QPushButton::clicked, this, &DesignSheet::saveAsPdf);
+    buttons->addWidget(savePdf);
+    layout->addLayout(buttons);
+
     connect(&calculator, &CalculatorWindow::recalculated, this, &DesignSheet::refresh);
     refresh();
 }
@@ -516,6 +534,35 @@ void DesignSheet::showCoil(const CoilModel &coil)
     add({}, awg.thinner);
     add({}, awg.thicker);
     fillTable(wires_, wires);
+}
+
+void DesignSheet::printSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(calculator_.windowTitle());
+    // The page keeps margins of its own.
+    printer.setFullPage(true);
+    if (!platform().askPrinter(this, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform().showFault(this, QStringLiteral("Návrhový list nelze vytisknout: tiskárna nepřijala tisk."));
+        return;
+    }
+    paintSheetDocument(painter, QRectF(QPointF(), printer.paperRect(QPrinter::DevicePixel).size()), calculator_, *this,
+                       QDate::currentDate());
+}
+
+void DesignSheet::saveAsPdf()
+{
+    const QDate today = QDate::currentDate();
+    const QString path =
+        platform().askSaveFileName(this, QDir::home().filePath(proposedPdfName(calculator_.windowTitle(), today)));
+    if (path.isEmpty())
+        return;
+    if (const QString error = saveSheetPdf(path, calculator_, *this, today); !error.isEmpty())
+        platform().showFault(this, error);
 }
 
 } // namespace zp
