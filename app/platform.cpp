@@ -3,7 +3,10 @@
 #include "app/help_viewer.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace zp {
 
@@ -21,6 +24,18 @@ public:
     }
 
     void showHelpTopic(QWidget *asker, int helpNumber) override { desk().showTopic(asker, helpNumber); }
+
+    QString askSaveFileName(QWidget *over, const QString &proposed) override
+    {
+        return QFileDialog::getSaveFileName(over, QStringLiteral("Uložit jako PDF"), proposed,
+                                            QStringLiteral("Dokument PDF (*.pdf)"));
+    }
+
+    bool askPrinter(QWidget *over, QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, over);
+        return dialog.exec() == QDialog::Accepted;
+    }
 
     // Also frees the viewer: it is a window and must go before the application.
     void quitHelp() override

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace zp {
@@ -23,6 +24,11 @@ public:
     virtual void showHelpTopic(QWidget *asker, int helpNumber) = 0;
     // Closes the help viewer if it is open.
     virtual void quitHelp() = 0;
+    // The file to save to, asked over `over` with `proposed` as the offered
+    // path (the dialog confirms overwriting); empty when the user cancels.
+    virtual QString askSaveFileName(QWidget *over, const QString &proposed) = 0;
+    // Lets the user choose and set up the printer; false when cancelled.
+    virtual bool askPrinter(QWidget *over, QPrinter &printer) = 0;
 };
 
 Platform &platform();

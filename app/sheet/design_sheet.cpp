@@ -2,8 +2,10 @@
 
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/platform.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/plot_widget.h"
+#include "app/sheet/sheet_document.h"
 #include "app/window_setup.h"
 #include "calc/coil_figures.h"
 #include "core/numeric.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QShortcut>
 #include <QHBoxLayout>
@@ -18,6 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -287,6 +293,18 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         resize(kCoilSize);
     }
 
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *print = new QPushButton(QStringLiteral("Tisk…"), this);
+    print->setObjectName(QStringLiteral("print"));
+    connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
+    buttons->addWidget(print);
+    auto *savePdf = new QPushButton(QStringLiteral("Uložit jako PDF…"), this);
+    savePdf->setObjectName(QStringLiteral("savePdf"));
+    connect(savePdf, &QPushButton::clicked, this, &DesignSheet::saveAsPdf);
+    buttons->addWidget(savePdf);
+    layout->addLayout(buttons);
+
     connect(&calculator, &CalculatorWindow::recalculated, this, &DesignSheet::refresh);
     refresh();
 }
@@ -551,6 +569,35 @@ void DesignSheet::showCoil(const CoilModel &coil)
     add({}, awg.thinner);
     add({}, awg.thicker);
     fillTable(wires_, wires);
+}
+
+void DesignSheet::printSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(calculator_.windowTitle());
+    // The page keeps margins of its own.
+    printer.setFullPage(true);
+    if (!platform().askPrinter(this, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform().showFault(this, QStringLiteral("Návrhový list nelze vytisknout: tiskárna nepřijala tisk."));
+        return;
+    }
+    paintSheetDocument(painter, QRectF(QPointF(), printer.paperRect(QPrinter::DevicePixel).size()), calculator_, *this,
+                       QDate::currentDate());
+}
+
+void DesignSheet::saveAsPdf()
+{
+    const QDate today = QDate::currentDate();
+    const QString path =
+        platform().askSaveFileName(this, QDir::home().filePath(proposedPdfName(calculator_.windowTitle(), today)));
+    if (path.isEmpty())
+        return;
+    if (const QString error = saveSheetPdf(path, calculator_, *this, today); !error.isEmpty())
+        platform().showFault(this, error);
 }
 
 } // namespace zp

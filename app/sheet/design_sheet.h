@@ -56,6 +56,9 @@ private:
     void showNothing(const QString &why);
     void showCircuit(const SheetModel &model);
     void showCoil(const CoilModel &coil);
+    // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
+    void printSheet();
+    void saveAsPdf();
 
     CalculatorWindow &calculator_;
     Series series_ = Series::E12;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 
@@ -25,11 +26,31 @@ public:
     void showFault(QWidget *, const QString &message) override { faults.push_back(message); }
     void showHelpTopic(QWidget *, int helpNumber) override { helpTopics.push_back(helpNumber); }
     void quitHelp() override { ++helpQuits; }
+    // Answers with `saveAs` (empty: cancelled), and remembers what was proposed.
+    QString askSaveFileName(QWidget *, const QString &proposed) override
+    {
+        proposedFileNames.push_back(proposed);
+        return saveAs;
+    }
+    // Prints into `printTo` as PDF; cancels when it is empty.
+    bool askPrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printerRequests;
+        if (printTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
 
     int beeps = 0;
     std::vector<QString> faults;
     std::vector<int> helpTopics;
     int helpQuits = 0;
+    QString saveAs;
+    std::vector<QString> proposedFileNames;
+    QString printTo;
+    int printerRequests = 0;
 };
 
 // Closes a modal window that stays open longer than a test should need, and

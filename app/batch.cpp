@@ -1,0 +1,130 @@
+#include "app/batch.h"
+
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/command_line.h"
+#include "app/platform.h"
+#include "app/sheet/design_sheet.h"
+#include "app/sheet/sheet_document.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zp {
+
+namespace {
+
+// Nobody sits at the desktop: no sound, no dialog; a fault is read from the
+// calculator once the fields are filled.
+class BatchPlatform final : public Platform {
+public:
+    void beep() override {}
+    void showFault(QWidget *, const QString &) override {}
+    void showHelpTopic(QWidget *, int) override {}
+    void quitHelp() override {}
+    QString askSaveFileName(QWidget *, const QString &) override { return {}; }
+    bool askPrinter(QWidget *, QPrinter &) override { return false; }
+};
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A caption without its closing ":" or "=", as a list reads it.
+QString bareCaption(QString caption)
+{
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('=')))
+        caption = caption.chopped(1).trimmed();
+    return caption;
+}
+
+QString usage()
+{
+    QString text = QStringLiteral(
+        "Použití:\n"
+        "  zuvario                       spustí program s hlavním oknem\n"
+        "  zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR\n"
+        "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
+        "                                návrhový list jako PDF (jedna strana A4); bez okna a bez displeje\n"
+        "  zuvario --help                vypíše tento popis\n"
+        "\n"
+        "Návratový kód: 0 hotovo; 2 chyba v argumentech, chyba výpočtu nebo soubor nelze uložit\n"
+        "(jeden řádek na standardní chybový výstup; soubor pak nevznikne).\n"
+        "\n"
+        "Okna a jejich pole:\n");
+    for (const Calculator &row : calculators()) {
+        const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
+        text += QStringLiteral("  %1  %2\n").arg(fromView(row.windowClass), window->windowTitle());
+        for (std::size_t i = 0; i < row.inputs.size() && i < window->inputFields().size(); ++i) {
+            const QLineEdit *field = window->inputFields()[i];
+            const QString unit = CalculatorWindow::unitOf(field);
+            text += QStringLiteral("      %1  %2%3\n")
+                        .arg(fromView(row.inputs[i]).leftJustified(5), bareCaption(window->captionOf(field)),
+                             unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit));
+        }
+    }
+    text += QStringLiteral(
+        "\n"
+        "Příklad:\n"
+        "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf\n"
+        "\n"
+        "V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“\n"
+        "a „Uložit jako PDF…“.\n");
+    return text;
+}
+
+int writeSheet(const CommandLine &line, QTextStream &errors)
+{
+    BatchPlatform batch;
+    setPlatform(&batch);
+    const auto restore = qScopeGuard([] { setPlatform(nullptr); });
+
+    const Calculator &row = *line.calculator;
+    const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
+    for (const auto &[name, text] : line.fields) {
+        const QByteArray key = name.toUtf8();
+        const auto index = std::size_t(std::ranges::find(row.inputs, std::string_view(key.constData(), std::size_t(key.size()))) -
+                                       row.inputs.begin());
+        window->inputFields().at(index)->setText(text);
+    }
+    // A fault leaves the results as they were and the sheet empty: a page of
+    // nothing would only hide the mistake from the script that asked.
+    if (!window->lastFault().isEmpty()) {
+        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
+                      .arg(window->lastFault(), line.pdfPath)
+               << '\n';
+        return 2;
+    }
+    auto *sheet = new DesignSheet(*window); // the window's child, gone with it
+    if (const QString error = saveSheetPdf(line.pdfPath, *window, *sheet, QDate::currentDate()); !error.isEmpty()) {
+        errors << QStringLiteral("zuvario: ") << error << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runCommandLine(const CommandLine &line)
+{
+    QTextStream out(stdout), errors(stderr);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        out << usage();
+        return 0;
+    case CommandLine::Action::Sheet:
+        return writeSheet(line, errors);
+    case CommandLine::Action::Error:
+        errors << line.error << '\n';
+        return 2;
+    case CommandLine::Action::Start:
+        break;
+    }
+    return 0;
+}
+
+} // namespace zp

@@ -1,0 +1,14 @@
+// What the program does for its command line without a window: prints the
+// usage, or fills a calculator's fields and saves its design sheet as PDF.
+#pragma once
+
+namespace zp {
+
+struct CommandLine;
+
+// Carries out a parsed command line that is not Action::Start; returns the
+// exit status: 0 done, 2 a mistake in the arguments or a file not saved (a
+// line on standard error says which).
+int runCommandLine(const CommandLine &line);
+
+} // namespace zp

@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include "app/calculators/calculators.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace zp {
+
+namespace {
+
+CommandLine failure(const QString &message)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = QStringLiteral("zuvario: ") + message;
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    if (arguments.isEmpty())
+        return line;
+    if (arguments.front() == QLatin1String("--help") || arguments.front() == QLatin1String("-h")) {
+        if (arguments.size() > 1)
+            return failure(QStringLiteral("--help nečeká další argumenty"));
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
+    if (arguments.front() != QLatin1String("--sheet"))
+        return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(arguments.front()));
+    if (arguments.size() < 2 || arguments[1].startsWith(QLatin1String("--")))
+        return failure(QStringLiteral("za --sheet chybí okno (viz zuvario --help)"));
+
+    const QByteArray windowClass = arguments[1].toUtf8();
+    line.calculator = calculatorOfClass(std::string_view(windowClass.constData(), std::size_t(windowClass.size())));
+    if (!line.calculator)
+        return failure(QStringLiteral("neznámé okno „%1“").arg(arguments[1]));
+    const auto &inputs = line.calculator->inputs;
+
+    bool pdfGiven = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--pdf")) {
+            if (pdfGiven)
+                return failure(QStringLiteral("--pdf je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --pdf chybí soubor"));
+            pdfGiven = true;
+            line.pdfPath = arguments[++i];
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("-")))
+            return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(argument));
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = argument.left(equals);
+        const QByteArray key = name.toUtf8();
+        if (std::ranges::find(inputs, std::string_view(key.constData(), std::size_t(key.size()))) == inputs.end())
+            return failure(QStringLiteral("okno „%1“ nemá pole „%2“").arg(arguments[1], name));
+        if (equals < 0)
+            return failure(QStringLiteral("u pole „%1“ chybí hodnota (pole=text)").arg(name));
+        line.fields.emplace_back(name, argument.mid(equals + 1));
+    }
+    if (!pdfGiven)
+        return failure(QStringLiteral("chybí --pdf SOUBOR"));
+    line.action = CommandLine::Action::Sheet;
+    return line;
+}
+
+bool hasOwnArguments(int argc, const char *const *argv)
+{
+    if (argc < 2)
+        return false;
+    // The options QGuiApplication and QApplication take, with one dash or two.
+    static constexpr std::string_view qtOptions[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet",
+        "widgetcount", "nograb", "dograb", "sync", "name", "title", "visual", "ncols", "cmap", "icon"};
+    std::string_view first = argv[1];
+    if (!first.starts_with('-'))
+        return true;
+    first.remove_prefix(first.starts_with("--") ? 2 : 1);
+    first = first.substr(0, first.find('='));
+    return std::ranges::find(qtOptions, first) == std::end(qtOptions);
+}
+
+} // namespace zp

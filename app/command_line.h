@@ -1,0 +1,37 @@
+// What the program's arguments ask for: start as usual, print the usage, or
+// write a calculator's design sheet as PDF without showing a window:
+//   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf sheet.pdf
+// A pure function of the argument list and the table of calculators, so that
+// every case is testable without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace zp {
+
+struct Calculator;
+
+struct CommandLine {
+    enum class Action { Start, Help, Sheet, Error };
+    Action action = Action::Start;
+    // For Sheet: the window's row, its fields' texts in the order given, the file.
+    const Calculator *calculator = nullptr;
+    std::vector<std::pair<QString, QString>> fields;
+    QString pdfPath;
+    // For Error: the line for standard error, "zuvario: …".
+    QString error;
+};
+
+// `arguments` without the program's name, after Qt took its own options.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// Whether the arguments are the program's own rather than Qt's (-platform,
+// -style …): then they ask for the sheet, the usage or an error message, none
+// of which needs a display. Read before the application exists.
+bool hasOwnArguments(int argc, const char *const *argv);
+
+} // namespace zp

@@ -1,0 +1,36 @@
+// The design sheet on paper: one A4 page with the program's name, the
+// calculator's caption and the date, its schematic, the inputs and results as
+// the fields show them, the standard parts and crossover notes, the plots
+// (drawn as vectors) and, for a coil, its wire. The same page is printed and
+// saved as PDF, from the sheet's buttons and from the command line.
+#pragma once
+
+#include <QDate>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace zp {
+
+class CalculatorWindow;
+class DesignSheet;
+
+// Paints the page into `page` (device coordinates of the painter), scaled
+// uniformly to fit and centred; the sheet's plots are briefly resized to draw them.
+void paintSheetDocument(QPainter &painter, const QRectF &page, const CalculatorWindow &calculator,
+                        DesignSheet &sheet, QDate date);
+
+// The page as an A4 PDF document, its fonts embedded.
+QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date);
+
+// Writes the PDF through a temporary file that replaces `path` only when
+// complete; on failure returns the message to show ("Soubor „…“ nelze
+// uložit: …") and leaves no file. Empty on success.
+QString saveSheetPdf(const QString &path, const CalculatorWindow &calculator, DesignSheet &sheet, QDate date);
+
+// The file name a save offers: the caption in plain ASCII letters and digits,
+// words joined by '-', then the date: "Dvoupasmova-vyhybka-prvniho-radu-6dB-2026-12-16.pdf".
+QString proposedPdfName(const QString &caption, QDate date);
+
+} // namespace zp

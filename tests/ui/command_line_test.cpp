@@ -1,0 +1,280 @@
+// The command line: the parser on its own, then the built program writing
+// every calculator's sheet as PDF without a display, its usage, and its
+// refusals (status 2, one line on standard error, no file).
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/command_line.h"
+#include "pdf_text.h"
+#include "ui_fixture.h"
+#include "worked_examples.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+// The built program, without a display and without a platform named: it
+// must find its way on its own.
+Run runProgram(const QStringList &arguments, const QString &runtimeDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir); // else Qt warns on standard error
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZUVARIO_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A row of the page: caption, text and unit, in columns.
+QRegularExpression pageRow(const QString &caption, const QString &text, const QString &unit)
+{
+    QStringList words;
+    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("\\s+")) + QStringLiteral("\\s+") +
+                              QRegularExpression::escape(text) + QStringLiteral("\\s+") + QRegularExpression::escape(unit));
+}
+
+struct Result {
+    const char *caption, *text, *unit;
+};
+
+// Each calculator's caption and the results of its worked example
+// (tests/support/worked_examples.cpp), worked out by hand from the formulas:
+// the help document's examples, and for the inductance check Wheeler's
+// L = 3.2e-8·X²·N² / (6X + 9Y + 10Z) H = 0.288 / 460 H and d = 2·√(0.6·Y·Z / (π·N))
+// = √(4.8 / π) mm. Then a few texts of the sheet: E12 parts, a coil's wire
+// (length N·2πX, copper 1/58 Ohm·mm²/m and 8.89 g/cm³).
+struct Expected {
+    const char *windowClass, *caption;
+    std::vector<Result> results;
+    std::vector<const char *> sheetTexts;
+};
+
+const std::vector<Expected> &expectations()
+{
+    static const std::vector<Expected> table{
+        {"Tzuvario1", "Dvoupásmová výhybka prvního řádu (6dB)",
+         {{"Tlumivka Lx =", "0.4244", "mH"}, {"Kondenzátor Cx =", "6.6315", "uF"}},
+         {"0.39 mH", "6.8 uF"}},
+        {"Tzuvario2", "Třípásmová výhybka prvního řádu (6dB)",
+         {{"Tlumivka L1 =", "1.2732", "mH"}, {"Tlumivka L2 =", "0.3183", "mH"},
+          {"Kondenzátor C1 =", "39.7887", "uF"}, {"Kondenzátor C2 =", "6.6315", "uF"}},
+         {}},
+        {"Tzuvario3", "Dvoupásmová výhybka druhého řádu (12dB)",
+         {{"Tlumivka L =", "0.5093", "mH"}, {"Tlumivka L1 =", "0.7639", "mH"},
+          {"Kondenzátor C =", "7.9577", "uF"}, {"Kondenzátor C1 =", "5.3052", "uF"}},
+         {}},
+        {"Tzuvario4", "Třípásmová výhybka druhého řádu (12dB)",
+         {{"Tlumivka L1 =", "2.5465", "mH"}, {"Tlumivka L2 =", "0.4775", "mH"},
+          {"Tlumivka L1s =", "5.0930", "mH"}, {"Tlumivka L2s =", "0.6366", "mH"},
+          {"Kondenzátor C1 =", "39.7887", "uF"}, {"Kondenzátor C2 =", "3.3157", "uF"},
+          {"Kondenzátor C1s =", "19.8944", "uF"}, {"Kondenzátor C2s =", "2.4868", "uF"}},
+         {}},
+        {"TZuvario5", "Dvoupásmová výhybka třetího řádu (18dB)",
+         {{"Tlumivka L =", "0.3183", "mH"}, {"Tlumivka L1 =", "0.6366", "mH"},
+          {"Tlumivka L2 =", "0.2122", "mH"}, {"Kondenzátor C =", "8.8419", "uF"},
+          {"Kondenzátor C1 =", "4.4210", "uF"}, {"Kondenzátor C2 =", "13.2629", "uF"}},
+         {}},
+        {"Tzuvario6", "Snížení citlivosti reproduktoru",
+         {{"Odpor R1 =", "3.9905", "Ohm"}, {"Odpor R2 =", "8.0381", "Ohm"}},
+         {}},
+        {"TZuvario7", "Kompenzace indukčnosti",
+         {{"Odpor R =", "8.0000", "Ohm"}, {"Kondenzátor C =", "7.8125", "uF"}},
+         {"8.2 Ohm", "8.2 uF"}},
+        {"Tzuvario8", "Návrh tlumivky",
+         {{"Rozměr Y =", "17.170226", "mm"}, {"Rozměr Z =", "15.453204", "mm"},
+          {"Poloměr X =", "25.755339", "mm"}, {"Poloměr r =", "17.170226", "mm"},
+          {"Počet závitů =", "147.866315", "ot"}, {"Průměr drátu =", "1.170829", "mm"}},
+         {"23.93 m", "0.383 Ohm", "229 g"}},
+        {"Tzuvario888", "Kontrola indukčnosti",
+         {{"Výsledná indukčnost", "0.626086957", "mH"}, {"Výsledný průměr drátu", "1.236077446", "mm"}},
+         {"18.85 m", "0.271 Ohm", "201 g"}},
+    };
+    return table;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(runtime_.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is needed (scripts/bootstrap installs poppler-utils)");
+    }
+
+    void the_parser_reads_a_sheet_request()
+    {
+        const CommandLine line = parseCommandLine({"--sheet", "Tzuvario1", "rv=8", "--pdf", "a b.pdf", "fd=3=0", "rh="});
+        QCOMPARE(int(line.action), int(CommandLine::Action::Sheet));
+        QCOMPARE(line.calculator, calculatorOfClass("Tzuvario1"));
+        QCOMPARE(line.pdfPath, QStringLiteral("a b.pdf"));
+        // In the order given; the text is all after the first '=', an empty one empties the field.
+        const std::vector<std::pair<QString, QString>> fields{{"rv", "8"}, {"fd", "3=0"}, {"rh", ""}};
+        QCOMPARE(line.fields, fields);
+        QCOMPARE(int(parseCommandLine({}).action), int(CommandLine::Action::Start));
+        QCOMPARE(int(parseCommandLine({"--help"}).action), int(CommandLine::Action::Help));
+    }
+
+    void only_the_programs_own_arguments_go_without_a_display_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("sheet") << QStringList{"--sheet", "Tzuvario1"} << true;
+        QTest::newRow("help") << QStringList{"--help"} << true;
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true;
+        QTest::newRow("Qt's platform") << QStringList{"-platform", "xcb"} << false;
+        QTest::newRow("Qt's style, two dashes") << QStringList{"--style=fusion"} << false;
+    }
+    void only_the_programs_own_arguments_go_without_a_display()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, own);
+        std::vector<QByteArray> bytes{"zuvario"};
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toUtf8());
+        std::vector<const char *> argv;
+        for (const QByteArray &b : bytes)
+            argv.push_back(b.constData());
+        QCOMPARE(hasOwnArguments(int(argv.size()), argv.data()), own);
+    }
+
+    void every_calculator_writes_its_sheet_as_pdf_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            QTest::newRow(c.windowClass.data()) << fromView(c.windowClass);
+    }
+    void every_calculator_writes_its_sheet_as_pdf()
+    {
+        QFETCH(QString, windowClass);
+        const Calculator &row = *calculatorOfClass(windowClass.toStdString());
+        const auto expected = std::ranges::find_if(expectations(), [&](const Expected &e) { return windowClass == QLatin1String(e.windowClass); });
+        QVERIFY2(expected != expectations().end(), "every calculator needs its expected texts here");
+
+        QStringList arguments{"--sheet", windowClass};
+        const auto example = workedExample(row.windowClass);
+        for (std::size_t i = 0; i < example.size(); ++i)
+            arguments << fromView(row.inputs[i]) + QLatin1Char('=') + QString::fromStdU16String(std::u16string(example[i]));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        const Run run = runProgram(arguments << "--pdf" << file, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString text = pdfText(pdf.readAll(), true);
+        QVERIFY(!text.isEmpty());
+        const QString failure = QStringLiteral(" not on the page:\n") + text;
+        for (const QString &wanted : {QStringLiteral("Zuvario Points"), QString::fromUtf8(expected->caption),
+                                      QDate::currentDate().toString(Qt::ISODate)})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + failure));
+        // The inputs with the captions and units of the window's form.
+        const auto window = row.makeWindow(row);
+        for (std::size_t i = 0; i < example.size(); ++i) {
+            const QLineEdit *field = window->inputFields()[i];
+            const QString value = QString::fromStdU16String(std::u16string(example[i]));
+            QVERIFY2(text.contains(pageRow(window->captionOf(field), value, CalculatorWindow::unitOf(field))),
+                     qPrintable(window->captionOf(field) + QLatin1Char(' ') + value + failure));
+        }
+        for (const Result &result : expected->results) {
+            const QString caption = QString::fromUtf8(result.caption);
+            QVERIFY2(text.contains(pageRow(caption, QString::fromUtf8(result.text), QString::fromUtf8(result.unit))),
+                     qPrintable(caption + QLatin1Char(' ') + QString::fromUtf8(result.text) + failure));
+        }
+        for (const char *wanted : expected->sheetTexts)
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(QString::fromUtf8(wanted) + failure));
+    }
+
+    void help_lists_every_window_and_its_fields()
+    {
+        const Run run = runProgram({"--help"}, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains(QStringLiteral("--sheet")) && run.out.contains(QStringLiteral("--pdf")));
+        for (const Expected &e : expectations()) {
+            const QString line = QString::fromUtf8(e.windowClass) + QStringLiteral("  ") + QString::fromUtf8(e.caption);
+            QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + run.out));
+        }
+        for (const Calculator &c : calculators())
+            for (std::string_view input : c.inputs)
+                QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("\\n\\s+%1\\s").arg(fromView(input)))),
+                         input.data());
+    }
+
+    void a_refused_request_says_why_in_one_line_and_leaves_no_file_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QStringList crossover{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8"};
+        QTest::newRow("unknown window") << QStringList{"--sheet", "Tzuvario9", "fd=1", "--pdf", "@"}
+                                        << QStringLiteral("zuvario: neznámé okno „Tzuvario9“");
+        QTest::newRow("unknown field") << QStringList{"--sheet", "Tzuvario1", "xx=1", "--pdf", "@"}
+                                       << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pole „xx“");
+        QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
+                                               << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
+        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR");
+        QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
+                                              << QStringLiteral("zuvario: za --pdf chybí soubor");
+        QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}
+                                   << QStringLiteral("zuvario: za --sheet chybí okno (viz zuvario --help)");
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"}
+                                        << QStringLiteral("zuvario: neznámá volba „--frobnicate“ (viz zuvario --help)");
+        // 1e-38 Hz overflows the inductance: nothing to print, and the script should know.
+        QTest::newRow("recalculation fault")
+            << QStringList{"--sheet", "Tzuvario1", "fd=1e-38", "rv=8", "rh=8", "--pdf", "@"}
+            << QStringLiteral("zuvario: výpočet zastavila chyba „Floating point overflow.“; soubor „@“ se neuložil");
+        // Root may write into a read-only folder; a missing one stops anybody.
+        QTest::newRow("file in a missing folder") << (crossover + QStringList{"--pdf", "@/chybí/list.pdf"})
+                                                  << QStringLiteral("zuvario: Soubor „@/chybí/list.pdf“ nelze uložit: ");
+    }
+    void a_refused_request_says_why_in_one_line_and_leaves_no_file()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        // "@" stands for the file, or for the folder where it is part of a path.
+        for (QString &argument : arguments)
+            argument = argument == QLatin1String("@") ? file : argument.replace(QLatin1Char('@'), dir.path());
+        message = message.contains(QStringLiteral("„@“")) ? message.replace(QLatin1Char('@'), file)
+                                                         : message.replace(QLatin1Char('@'), dir.path());
+
+        const Run run = runProgram(arguments, runtime_.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+private:
+    QTemporaryDir runtime_;
+};
+
+ZP_UI_TEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
