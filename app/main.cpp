@@ -5,12 +5,30 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// From the command line, standard error carries the program's one-line
+// message and nothing else: the toolkit's own notes (a missing runtime
+// folder, an offscreen platform's limits) stay quiet; its faults do not.
+void onlyCriticalMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // The sheet as PDF, the usage and an error message need no display: they
     // run on the offscreen platform (fonts work there too) unless told otherwise.
-    if (zp::hasOwnArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (zp::hasOwnArguments(argc, argv)) {
+        qInstallMessageHandler(onlyCriticalMessages);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     zp::prepareApplication();
     if (const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));

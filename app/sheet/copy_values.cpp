@@ -12,9 +12,6 @@
 
 namespace zp {
 
-namespace {
-
-// Fields in reading order: top to bottom, then left to right.
 std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QLineEdit *> fields)
 {
     auto place = [&](const QLineEdit *field) {
@@ -24,6 +21,8 @@ std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QL
     std::ranges::stable_sort(fields, {}, place);
     return fields;
 }
+
+namespace {
 
 QStringList split(const QString &line) { return line.split(QLatin1Char('\t')); }
 

@@ -9,12 +9,16 @@
 
 #include <vector>
 
+class QLineEdit;
 class QMimeData;
 
 namespace zp {
 
 class CalculatorWindow;
 class DesignSheet;
+
+// Fields in the order the window shows them: top to bottom, then left to right.
+std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QLineEdit *> fields);
 
 // The rows of cells: the caption alone, then the fields; with a sheet, a
 // blank row and its tables.

@@ -1,6 +1,7 @@
 #include "app/sheet/sheet_document.h"
 
 #include "app/calculator_window.h"
+#include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
 #include "controls/lrsbmp32.h"
 
@@ -149,7 +150,8 @@ QStringList headersOf(const DesignSheet &sheet, const QString &tableName)
     return headers;
 }
 
-// The inputs and then the results: caption, the text as the field shows it, unit.
+// The inputs and then the results, as the window shows them: caption, the
+// text as the field shows it, unit.
 double drawValues(QPainter &p, QPointF at, const CalculatorWindow &calculator)
 {
     auto rowsOf = [&](const std::vector<QLineEdit *> &fields) {
@@ -161,9 +163,9 @@ double drawValues(QPainter &p, QPointF at, const CalculatorWindow &calculator)
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.inputFields()), alignments) + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(onScreen(calculator, calculator.inputFields())), alignments) + 8;
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Výsledky"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.resultFields()), alignments);
+    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(onScreen(calculator, calculator.resultFields())), alignments);
     return y - at.y();
 }
 
