@@ -1,5 +1,8 @@
 #include "core/numeric.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zp {
 
 namespace {
@@ -41,12 +44,26 @@ constexpr int kScaleLimit = 5120;
 // product beyond the extended range is the overflow fault (a quotient that
 // underflows is not a fault); only an exponent out of the scaling range
 // gives infinity or 0 outright.
-Extended scaleByPowerOfTen(Ext a, int m)
+// The operands of reading are finite and never negative, so a step has
+// overflowed exactly when its result is infinite, and an infinite accumulator
+// stays infinite: one test where a value leaves the reading finds the first
+// overflow as surely as reading the exception flags after every step, and costs
+// far less. Overflow is the only fault reading can meet.
+Extended checked(Extended x)
+{
+    if (std::isinf(x))
+        throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+    return x;
+}
+
+Extended scaleByPowerOfTen(Extended a, int m)
 {
     if (m >= kScaleLimit)
         return std::numeric_limits<Extended>::infinity();
     if (m <= -kScaleLimit)
         return 0.0L;
+    if (m == 0)
+        return a;
     const int n = m < 0 ? -m : m;
     const Extended factors[3] = {kPow10Small[n % 32], kPow10Mid[(n / 32) % 16], kPow10Big[n / 512]};
     for (Extended f : factors) {
@@ -54,14 +71,14 @@ Extended scaleByPowerOfTen(Ext a, int m)
             continue;
         a = m > 0 ? a * f : a / f;
     }
-    return a.value();
+    return checked(a);
 }
 
 // One more digit into the accumulator: A * 10 + d, both steps extended
-// operations (only a text of thousands of digits could overflow it).
-Ext appendDigit(Ext a, char16_t digit)
+// operations (only a text of thousands of digits could overflow it; see checked()).
+Extended appendDigit(Extended a, char16_t digit)
 {
-    return a * Ext(10.0L) + Ext(Extended(digit - u'0'));
+    return a * 10.0L + Extended(digit - u'0');
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -72,10 +89,10 @@ Conversion TextToValue(std::u16string_view text)
 {
     const std::size_t length = text.size();
     std::size_t i = 0;
-    Ext a = 0.0L;
+    Extended a = 0.0L;
     // The position of the character that stopped reading (1-based), or one past
     // the end when the text ended where the pattern needs more.
-    auto stoppedAt = [&](std::size_t index) { return Conversion{a.value(), static_cast<int>(index) + 1}; };
+    auto stoppedAt = [&](std::size_t index) { return Conversion{checked(a), static_cast<int>(index) + 1}; };
 
     while (i < length && text[i] == u' ')
         ++i;
@@ -127,7 +144,7 @@ Conversion TextToValue(std::u16string_view text)
 
     const long long m = exponent - decimals;
     const int clamped = m > kScaleLimit ? kScaleLimit : (m < -kScaleLimit ? -kScaleLimit : static_cast<int>(m));
-    Extended value = scaleByPowerOfTen(a, clamped);
+    Extended value = scaleByPowerOfTen(checked(a), clamped);
     return Conversion{negative ? -value : value, 0};
 }
 
