@@ -163,6 +163,7 @@ void CalculatorWindow::setUpCalculator()
         input->setValidator(wholeCharacters);
         connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     }
+    resultCapacity_.assign(results_.size(), 0); // until the fields have their fonts
     for (QLineEdit *result : results_) {
         // Shows text only: no focus, no editing.
         result->setReadOnly(true);
@@ -217,8 +218,10 @@ void CalculatorWindow::recalculate()
         // A field whose text stays is left alone: no layout, no repaint.
         if (results_[i]->text() != text) {
             results_[i]->setText(text);
-            // A text wider than its field shows its beginning, as a result is read.
-            results_[i]->setCursorPosition(0);
+            // A text wider than its field shows its beginning, as a result is
+            // read; moving the cursor costs a relayout, so only such a text pays.
+            if (text.size() > resultCapacity_[i])
+                results_[i]->setCursorPosition(0);
         }
     }
     emit recalculated();
@@ -278,6 +281,11 @@ void CalculatorWindow::showEvent(QShowEvent *event)
             // A flat white box with black text.
             result->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black; }"));
         }
+        // How many characters each result field surely shows whole: digits
+        // are its widest characters; the frame and margins take a few pixels.
+        resultCapacity_.clear();
+        for (const QLineEdit *result : results_)
+            resultCapacity_.push_back(std::max(0, (result->width() - 8) / result->fontMetrics().horizontalAdvance(QLatin1Char('0'))));
         dressed_ = true;
     }
     // Centred on the screen whenever it is shown.

@@ -84,6 +84,7 @@ private:
     const Calculator &calculator_;
     std::vector<QLineEdit *> inputs_;
     std::vector<QLineEdit *> results_;
+    std::vector<qsizetype> resultCapacity_; // characters each result field shows whole
     CalculatorWindow *opened_ = nullptr;
     DesignSheet *sheet_ = nullptr;
     QString lastFault_;

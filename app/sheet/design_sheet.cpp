@@ -305,7 +305,12 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     buttons->addWidget(savePdf);
     layout->addLayout(buttons);
 
-    connect(&calculator, &CalculatorWindow::recalculated, this, &DesignSheet::refresh);
+    connect(&calculator, &CalculatorWindow::recalculated, this, [this] {
+        if (isVisible())
+            refresh();
+        else
+            stale_ = true;
+    });
     refresh();
 }
 
@@ -318,6 +323,18 @@ void DesignSheet::showBeside()
     }
     show();
     raise();
+}
+
+void DesignSheet::bringUpToDate()
+{
+    if (stale_)
+        refresh();
+}
+
+void DesignSheet::showEvent(QShowEvent *event)
+{
+    bringUpToDate();
+    QWidget::showEvent(event);
 }
 
 void DesignSheet::setSeries(Series series)
@@ -383,6 +400,7 @@ QStringList DesignSheet::crossoverLines() const
 
 void DesignSheet::refresh()
 {
+    stale_ = false;
     if (!calculator_.lastFault().isEmpty()) {
         showNothing(QStringLiteral("Výpočet zastavila chyba „%1“ List proto nic neukazuje.").arg(calculator_.lastFault()));
         return;

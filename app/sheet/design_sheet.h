@@ -34,6 +34,10 @@ public:
     // Shows the sheet beside its calculator (placed when it was hidden).
     void showBeside();
 
+    // Brings a hidden sheet up to date: while hidden it skips the
+    // recalculations, so that a closed sheet costs a keystroke nothing.
+    void bringUpToDate();
+
     Series series() const { return series_; }
     void setSeries(Series series);
 
@@ -48,6 +52,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -62,6 +67,7 @@ private:
 
     CalculatorWindow &calculator_;
     Series series_ = Series::E12;
+    bool stale_ = false;
     QLabel *status_;
     QTabWidget *plots_ = nullptr;
     PlotWidget *magnitude_ = nullptr;

@@ -221,6 +221,7 @@ void drawPlots(QPainter &p, const QRectF &area, DesignSheet &sheet)
 void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow &calculator, DesignSheet &sheet,
                         QDate date)
 {
+    sheet.bringUpToDate();
     p.save();
     const double scale = std::min(page.width() / kPageWidth, page.height() / kPageHeight);
     p.translate(page.center() - QPointF(kPageWidth, kPageHeight) * scale / 2);

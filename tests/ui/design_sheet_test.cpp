@@ -138,6 +138,12 @@ private slots:
         type(window->inputFields()[2], QStringLiteral("8"));
         QCOMPARE(sheet->statusText(), QString());
         QCOMPARE(sheet->partsLines().size(), 2);
+        // A closed sheet skips the keystrokes and catches up when it opens again.
+        sheet->close();
+        type(window->inputFields()[2], QStringLiteral("4"));
+        window->showDesignSheet();
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        type(window->inputFields()[2], QStringLiteral("8"));
         // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
         window->inputFields()[0]->setText(QStringLiteral("1e-38"));
         QCOMPARE(scope.recorder.faults.size(), std::size_t{1});
