@@ -15,8 +15,7 @@ Application::Application() : main_(std::make_unique<Tzuvariop>())
     for (const auto &window : calculators_) {
         const Calculator &row = window->calculator();
         if (!row.mainButton.empty())
-            main_->setCalculatorOf(QString::fromLatin1(row.mainButton.data(), qsizetype(row.mainButton.size())),
-                                   *window);
+            main_->setCalculatorOf(nameText(row.mainButton), *window);
         if (!row.opens.empty())
             window->setOpenedCalculator(*calculator(row.opens));
     }

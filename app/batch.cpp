@@ -31,8 +31,6 @@ public:
     bool askPrinter(QWidget *, QPrinter &) override { return false; }
 };
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 // A caption without its closing ":" or "=", as a list reads it.
 QString bareCaption(QString caption)
 {
@@ -58,12 +56,12 @@ QString usage()
         "Okna a jejich pole:\n");
     for (const Calculator &row : calculators()) {
         const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
-        text += QStringLiteral("  %1  %2\n").arg(fromView(row.windowClass), window->windowTitle());
+        text += QStringLiteral("  %1  %2\n").arg(nameText(row.windowClass), window->windowTitle());
         for (std::size_t i = 0; i < row.inputs.size() && i < window->inputFields().size(); ++i) {
             const QLineEdit *field = window->inputFields()[i];
             const QString unit = CalculatorWindow::unitOf(field);
             text += QStringLiteral("      %1  %2%3\n")
-                        .arg(fromView(row.inputs[i]).leftJustified(5), bareCaption(window->captionOf(field)),
+                        .arg(nameText(row.inputs[i]).leftJustified(5), bareCaption(window->captionOf(field)),
                              unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit));
         }
     }

@@ -1,9 +1,9 @@
 #include "app/calculator_window.h"
 
 #include "app/calculators/calculators.h"
+#include "app/platform.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
-#include "app/platform.h"
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
@@ -145,7 +145,7 @@ CalculatorWindow::CalculatorWindow(const Calculator &calculator, QWidget *parent
 void CalculatorWindow::setUpCalculator()
 {
     auto field = [this](std::string_view name) {
-        auto *found = findChild<QLineEdit *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        auto *found = findChild<QLineEdit *>(nameText(name));
         // A row naming a field its form lacks is a fault of the program itself.
         if (!found)
             qFatal("%s: the form has no field %.*s", metaObject()->className(), int(name.size()), name.data());
@@ -187,21 +187,25 @@ QString CalculatorWindow::captionOf(const QLineEdit *field) const
 
 QString CalculatorWindow::unitOf(const QLineEdit *field) { return field->accessibleDescription(); }
 
+void CalculatorWindow::readInputs(FieldTexts &into) const
+{
+    into.count = std::min(inputs_.size(), into.texts.size());
+    for (std::size_t i = 0; i < into.count; ++i) {
+        into.texts[i] = inputs_[i]->text();
+        // QString keeps its text in UTF-16: the view borrows it.
+        into.views[i] = std::u16string_view(reinterpret_cast<const char16_t *>(into.texts[i].utf16()),
+                                            std::size_t(into.texts[i].size()));
+    }
+}
+
 void CalculatorWindow::recalculate()
 {
-    // QString keeps its text in UTF-16: the views below borrow it, copy nothing.
-    std::array<QString, kMaxInputs> texts;
-    std::array<std::u16string_view, kMaxInputs> views;
-    const std::size_t count = std::min(inputs_.size(), texts.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        texts[i] = inputs_[i]->text();
-        views[i] = std::u16string_view(reinterpret_cast<const char16_t *>(texts[i].utf16()), std::size_t(texts[i].size()));
-    }
-
+    FieldTexts texts;
+    readInputs(texts);
     ResetFloatingPoint();
     Outcome outcome;
     try {
-        outcome = calculator_.recalculate(InputTexts(views.data(), count));
+        outcome = calculator_.recalculate(texts.inputs());
     } catch (const ArithmeticFault &fault) {
         ResetFloatingPoint();
         // The results keep their texts: none was written before the fault.

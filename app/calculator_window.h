@@ -20,6 +20,8 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 class QLineEdit;
@@ -28,6 +30,18 @@ namespace zp {
 
 struct Calculator;
 class DesignSheet;
+
+// A name from the table of calculators (a class, a field, a part) as Qt text.
+inline QString nameText(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+
+// The input fields' texts as a recalculation reads them: copies of the
+// fields' strings and views borrowing them, copying no characters.
+struct FieldTexts {
+    std::array<QString, kMaxInputs> texts;
+    std::array<std::u16string_view, kMaxInputs> views;
+    std::size_t count = 0;
+    InputTexts inputs() const { return {views.data(), count}; }
+};
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT
@@ -45,6 +59,7 @@ public:
     // The input fields in field order, the result fields in writing order.
     const std::vector<QLineEdit *> &inputFields() const { return inputs_; }
     const std::vector<QLineEdit *> &resultFields() const { return results_; }
+    void readInputs(FieldTexts &into) const;
 
     // A field's caption (the text of the label the form makes its buddy) and
     // its unit (the form's accessible description of the field); empty when

@@ -18,6 +18,9 @@ void prepareApplication();
 // the nearest enclosing widget that has one; 0 when none has.
 int helpNumberOf(const QWidget *widget);
 
+// The name of a picture's twin drawn at twice the density: "name@2x.png".
+QString denseVariant(const QString &path);
+
 // The picture at a resource path; on a screen of device pixel ratio above 1,
 // its twin drawn at twice the density ("name@2x.png") where there is one.
 QPixmap loadPicture(const QString &path);

@@ -47,49 +47,17 @@ constexpr std::string_view kDesignInputs[] = {"l", "rt"};
 constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
 constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
 
-// The design sheet of each calculator, from the values behind its results.
-template <class Design>
-std::optional<SheetModel> circuit(const std::optional<Design> &design, network::Network (*network)(const Design &),
-                                  std::vector<double> crossovers)
+// The design sheet of a circuit, from the values behind its results: its
+// network, with the crossover frequencies among its design's values marked.
+template <auto design, auto network, auto... crossovers>
+std::optional<SheetModel> circuit(InputTexts in)
 {
-    if (!design)
+    const auto d = design(in);
+    if (!d)
         return std::nullopt;
-    return SheetModel{network(*design), std::move(crossovers), std::nullopt};
+    return SheetModel{network(*d), {double((*d).*crossovers)...}, std::nullopt};
 }
 
-std::optional<SheetModel> sheet2way6db(InputTexts in)
-{
-    const auto d = crossover_2way_6db::design(in);
-    return circuit(d, &crossover_2way_6db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
-}
-std::optional<SheetModel> sheet3way6db(InputTexts in)
-{
-    const auto d = crossover_3way_6db::design(in);
-    return circuit(d, &crossover_3way_6db::network, d ? std::vector<double>{double(d->f1), double(d->f2)} : std::vector<double>{});
-}
-std::optional<SheetModel> sheet2way12db(InputTexts in)
-{
-    const auto d = crossover_2way_12db::design(in);
-    return circuit(d, &crossover_2way_12db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
-}
-std::optional<SheetModel> sheet3way12db(InputTexts in)
-{
-    const auto d = crossover_3way_12db::design(in);
-    return circuit(d, &crossover_3way_12db::network, d ? std::vector<double>{double(d->f1), double(d->f2)} : std::vector<double>{});
-}
-std::optional<SheetModel> sheet2way18db(InputTexts in)
-{
-    const auto d = crossover_2way_18db::design(in);
-    return circuit(d, &crossover_2way_18db::network, d ? std::vector<double>{double(d->f)} : std::vector<double>{});
-}
-std::optional<SheetModel> sheetAttenuator(InputTexts in)
-{
-    return circuit(sensitivity_reduction::design(in), &sensitivity_reduction::network, {});
-}
-std::optional<SheetModel> sheetCompensation(InputTexts in)
-{
-    return circuit(inductance_compensation::design(in), &inductance_compensation::network, {});
-}
 std::optional<SheetModel> sheetInductorDesign(InputTexts in)
 {
     const auto d = inductor_design::design(in);
@@ -97,6 +65,7 @@ std::optional<SheetModel> sheetInductorDesign(InputTexts in)
         return std::nullopt;
     return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), double(d->rt)}};
 }
+
 std::optional<SheetModel> sheetInductanceCheck(InputTexts in)
 {
     const auto d = inductance_check::design(in);
@@ -117,25 +86,27 @@ constexpr std::string_view kCompensationParts[] = {"R", "C"};
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
                k2way, kTwoResults, {},
-               &sheet2way6db, k2way6dbParts, &make<Tzuvario1>},
+               &circuit<&crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, &make<Tzuvario1>},
     Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
                k3way, k3way6dbResults, {},
-               &sheet3way6db, k3way6dbParts, &make<Tzuvario2>},
+               &circuit<&crossover_3way_6db::design, &crossover_3way_6db::network, &crossover_3way_6db::Design::f1,
+                        &crossover_3way_6db::Design::f2>, k3way6dbParts, &make<Tzuvario2>},
     Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
                k2way, kFourResults, {},
-               &sheet2way12db, k2way12dbParts, &make<Tzuvario3>},
+               &circuit<&crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, &make<Tzuvario3>},
     Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
                k3way, k3way12dbResults, {},
-               &sheet3way12db, k3way12dbParts, &make<Tzuvario4>},
+               &circuit<&crossover_3way_12db::design, &crossover_3way_12db::network, &crossover_3way_12db::Design::f1,
+                        &crossover_3way_12db::Design::f2>, k3way12dbParts, &make<Tzuvario4>},
     Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
                k2way, k18dbResults, {},
-               &sheet2way18db, k18dbParts, &make<TZuvario5>},
+               &circuit<&crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, &make<TZuvario5>},
     Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
                kDriver, kTwoResults, {},
-               &sheetAttenuator, kAttenuatorParts, &make<Tzuvario6>},
+               &circuit<&sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, &make<Tzuvario6>},
     Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
                kDriver, kTwoResults, {},
-               &sheetCompensation, kCompensationParts, &make<TZuvario7>},
+               &circuit<&inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, &make<TZuvario7>},
     Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
                kDesignInputs, kDesignResults, "Tzuvario888",
                &sheetInductorDesign, {}, &make<Tzuvario8>},

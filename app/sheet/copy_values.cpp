@@ -22,6 +22,15 @@ std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QL
     return fields;
 }
 
+QStringList fieldRow(const CalculatorWindow &window, const QLineEdit *field)
+{
+    const QString text = field->text();
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return {window.captionOf(field), text.mid(start), CalculatorWindow::unitOf(field)};
+}
+
 namespace {
 
 QStringList split(const QString &line) { return line.split(QLatin1Char('\t')); }
@@ -33,7 +42,7 @@ std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const Des
     std::vector<QStringList> rows{{calculator.windowTitle()}};
     for (const auto *fields : {&calculator.inputFields(), &calculator.resultFields()})
         for (const QLineEdit *field : onScreen(calculator, *fields))
-            rows.push_back({calculator.captionOf(field), field->text().trimmed(), CalculatorWindow::unitOf(field)});
+            rows.push_back(fieldRow(calculator, field));
     if (!sheet)
         return rows;
 
@@ -48,9 +57,9 @@ std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const Des
     };
     if (!sheet->statusText().isEmpty())
         section({}, {sheet->statusText()});
-    section(sheet->partsHeader(), sheet->partsLines());
+    section(sheet->headerOf(DesignSheet::Table::Parts), sheet->partsLines());
     section({}, sheet->crossoverLines());
-    section({}, sheet->coilLines());
+    section({}, sheet->coilLines() + sheet->wireLines());
     return rows;
 }
 

@@ -20,6 +20,10 @@ class DesignSheet;
 // Fields in the order the window shows them: top to bottom, then left to right.
 std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QLineEdit *> fields);
 
+// A field as a row of cells: its caption, its text as the field shows it
+// (leading blanks dropped), its unit.
+QStringList fieldRow(const CalculatorWindow &window, const QLineEdit *field);
+
 // The rows of cells: the caption alone, then the fields; with a sheet, a
 // blank row and its tables.
 std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const DesignSheet *sheet = nullptr);

@@ -96,8 +96,6 @@ QString roleName(Role role)
     return QStringLiteral("Reproduktor");
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 // The same circuit with every part rounded to the series.
 Network standardised(Network circuit, Series series)
 {
@@ -372,14 +370,30 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
 }
 
 QString DesignSheet::statusText() const { return status_->isHidden() ? QString() : status_->text(); }
-QStringList DesignSheet::partsLines() const { return tableLines(parts_); }
-
-QStringList DesignSheet::partsHeader() const
+QTableWidget *DesignSheet::table(Table which) const
 {
+    switch (which) {
+    case Table::Parts:
+        return parts_;
+    case Table::Coil:
+        return coil_;
+    case Table::Wires:
+        break;
+    }
+    return wires_;
+}
+
+QStringList DesignSheet::partsLines() const { return tableLines(parts_); }
+QStringList DesignSheet::coilLines() const { return tableLines(coil_); }
+QStringList DesignSheet::wireLines() const { return tableLines(wires_); }
+
+QStringList DesignSheet::headerOf(Table which) const
+{
+    const QTableWidget *shown = table(which);
     QStringList header;
-    if (parts_ && !partsLines().isEmpty())
-        for (int c = 0; c < parts_->columnCount(); ++c)
-            header << parts_->horizontalHeaderItem(c)->text();
+    if (shown && shown->rowCount() > 0)
+        for (int c = 0; c < shown->columnCount(); ++c)
+            header << shown->horizontalHeaderItem(c)->text();
     return header;
 }
 
@@ -389,7 +403,6 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(calculator_, this); });
     menu.exec(event->globalPos());
 }
-QStringList DesignSheet::coilLines() const { return tableLines(coil_) + tableLines(wires_); }
 
 QStringList DesignSheet::crossoverLines() const
 {
@@ -405,19 +418,13 @@ void DesignSheet::refresh()
         showNothing(QStringLiteral("Výpočet zastavila chyba „%1“ List proto nic neukazuje.").arg(calculator_.lastFault()));
         return;
     }
-    std::array<QString, kMaxInputs> texts;
-    std::array<std::u16string_view, kMaxInputs> views;
-    const auto &inputs = calculator_.inputFields();
-    const std::size_t count = std::min(inputs.size(), texts.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        texts[i] = inputs[i]->text();
-        views[i] = std::u16string_view(reinterpret_cast<const char16_t *>(texts[i].utf16()), std::size_t(texts[i].size()));
-    }
+    FieldTexts texts;
+    calculator_.readInputs(texts);
     std::optional<SheetModel> model;
     ResetFloatingPoint();
     try {
-        model = calculator_.calculator().sheet(InputTexts(views.data(), count));
-    } catch (const ArithmeticFault &fault) {
+        model = calculator_.calculator().sheet(texts.inputs());
+    } catch (const ArithmeticFault &) {
         model.reset();
     }
     ResetFloatingPoint();
@@ -520,7 +527,7 @@ void DesignSheet::showCircuit(const SheetModel &model)
         const QLineEdit *field = calculator_.resultFields()[i];
         const QString unit = CalculatorWindow::unitOf(field);
         const network::Part *part = partNamed(exact, row.parts[i]);
-        QStringList line{fromView(row.parts[i]), field->text().trimmed() + QLatin1Char(' ') + unit};
+        QStringList line{nameText(row.parts[i]), field->text().trimmed() + QLatin1Char(' ') + unit};
         if (part && rounded) {
             const StandardValue nearest = nearestStandard(part->value, series_);
             line << standardText(nearest.value) + QLatin1Char(' ') + unit << percentText(nearest.deviationPercent);

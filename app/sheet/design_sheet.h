@@ -42,13 +42,16 @@ public:
     void setSeries(Series series);
 
     // What the sheet shows, as text: the status line (empty when the sheet
-    // shows results), the parts table and the coil's figures, a line each
-    // with cells separated by a tab.
+    // shows results), and its tables: the parts, the coil's figures and the
+    // standard wires, a line a row with cells separated by a tab, and each
+    // table's header (empty while it has no rows).
+    enum class Table { Parts, Coil, Wires };
     QString statusText() const;
-    QStringList partsHeader() const;
+    QStringList headerOf(Table table) const;
     QStringList partsLines() const;
     QStringList crossoverLines() const;
     QStringList coilLines() const;
+    QStringList wireLines() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -61,6 +64,7 @@ private:
     void showNothing(const QString &why);
     void showCircuit(const SheetModel &model);
     void showCoil(const CoilModel &coil);
+    QTableWidget *table(Table which) const;
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
     void printSheet();
     void saveAsPdf();

@@ -3,6 +3,7 @@
 #include "app/calculator_window.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
+#include "app/window_setup.h"
 #include "controls/lrsbmp32.h"
 
 #include <QBuffer>
@@ -46,14 +47,6 @@ QFont pageFont(int size, bool bold = false)
     return font;
 }
 
-QString withoutLeadingBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    return text.mid(start);
-}
-
 // The calculator's schematic: the picture its bitmap control shows, in the
 // twice-dense drawing where there is one, so that the print stays sharp.
 QImage schematicOf(const CalculatorWindow &calculator)
@@ -63,8 +56,7 @@ QImage schematicOf(const CalculatorWindow &calculator)
         return {};
     const QString path = bitmap->property("Picture").toString();
     if (!path.isEmpty()) {
-        QString dense = path;
-        dense.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        const QString dense = denseVariant(path);
         for (const QString &candidate : {dense, path})
             if (QImage image(candidate); !image.isNull()) {
                 image.setDevicePixelRatio(candidate == dense ? 2.0 : 1.0);
@@ -141,31 +133,22 @@ std::vector<QStringList> split(const QStringList &lines)
     return rows;
 }
 
-QStringList headersOf(const DesignSheet &sheet, const QString &tableName)
-{
-    QStringList headers;
-    if (const auto *table = sheet.findChild<const QTableWidget *>(tableName))
-        for (int c = 0; c < table->columnCount(); ++c)
-            headers << (table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString());
-    return headers;
-}
-
 // The inputs and then the results, as the window shows them: caption, the
 // text as the field shows it, unit.
 double drawValues(QPainter &p, QPointF at, const CalculatorWindow &calculator)
 {
     auto rowsOf = [&](const std::vector<QLineEdit *> &fields) {
         std::vector<QStringList> rows;
-        for (const QLineEdit *field : fields)
-            rows.push_back({calculator.captionOf(field), withoutLeadingBlanks(field->text()), CalculatorWindow::unitOf(field)});
+        for (const QLineEdit *field : onScreen(calculator, fields))
+            rows.push_back(fieldRow(calculator, field));
         return rows;
     };
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(onScreen(calculator, calculator.inputFields())), alignments) + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.inputFields()), alignments) + 8;
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Výsledky"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(onScreen(calculator, calculator.resultFields())), alignments);
+    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.resultFields()), alignments);
     return y - at.y();
 }
 
@@ -265,7 +248,7 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
     // The standard parts and what they do to the crossover.
     const QStringList parts = sheet.partsLines();
     if (!parts.isEmpty()) {
-        y += drawTable(p, QPointF(kMargin, y), headersOf(sheet, QStringLiteral("parts")), split(parts),
+        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Parts), split(parts),
                        {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}) + 6;
         for (const QString &note : sheet.crossoverLines())
             y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, note, pageFont(9)) + 2;
@@ -273,13 +256,10 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
     }
 
     // A coil's wire, then the standard wires nearest to it.
-    const QStringList coil = sheet.coilLines();
-    if (!coil.isEmpty()) {
-        const auto *figures = sheet.findChild<const QTableWidget *>(QStringLiteral("coil"));
-        const qsizetype own = figures ? figures->rowCount() : coil.size();
-        y += drawTable(p, QPointF(kMargin, y), headersOf(sheet, QStringLiteral("coil")), split(coil.mid(0, own)),
+    if (const QStringList coil = sheet.coilLines(); !coil.isEmpty()) {
+        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Coil), split(coil),
                        {Qt::AlignLeft, Qt::AlignRight}) + 12;
-        y += drawTable(p, QPointF(kMargin, y), headersOf(sheet, QStringLiteral("wires")), split(coil.mid(own)),
+        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Wires), split(sheet.wireLines()),
                        {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}) + 12;
     }
 

@@ -117,10 +117,7 @@ private slots:
         type("fd", "3000");
         type("rv", "8");
         type("rh", "8");
-        QGuiApplication::clipboard()->setText(QStringLiteral("1e-38"));
-        field("fd")->setFocus();
-        field("fd")->selectAll();
-        QTest::keyClick(field("fd"), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste("fd", QStringLiteral("1e-38"));
         QCOMPARE(field("fd")->text(), QStringLiteral("1e-38"));
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
         QCOMPARE(results(), (QStringList{"0.4244", "6.6315"}));
@@ -139,10 +136,7 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
-        QGuiApplication::clipboard()->setText(pasted);
-        field("fd")->setFocus();
-        field("fd")->selectAll();
-        QTest::keyClick(field("fd"), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste("fd", pasted);
         QCOMPARE(field("fd")->text(), kept);
     }
 

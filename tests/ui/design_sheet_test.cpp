@@ -78,7 +78,7 @@ private slots:
         if (screen.right() - window->frameGeometry().right() - 8 >= 300)
             QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
         QCOMPARE(sheet->statusText(), QString());
-        QVERIFY(!(sheet->partsLines() + sheet->coilLines()).isEmpty());
+        QVERIFY(!(sheet->partsLines() + sheet->coilLines() + sheet->wireLines()).isEmpty());
         // F5 types nothing and asks for the same sheet again.
         QTest::keyClick(window->inputFields().front(), Qt::Key_F5);
         QCOMPARE(window->designSheet(), sheet);
@@ -158,7 +158,7 @@ private slots:
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario8"));
         fill(window, {"1", "8"});
         window->showDesignSheet();
-        const QStringList lines = window->designSheet()->coilLines();
+        const QStringList lines = window->designSheet()->coilLines() + window->designSheet()->wireLines();
         // N = 147.866315 turns of 2π · 25.755339 mm: 23.93 m; 1.170829 mm wire:
         // 23.93 / 58 / (π/4 · 1.170829²) = 0.383 Ohm; 8.89 g/cm³ · 23.93 m · 1.0766 mm² = 229 g.
         QVERIFY(lines.contains(QStringLiteral("Délka drátu\t23.93 m")));

@@ -109,10 +109,7 @@ private slots:
     void a_pasted_overflow_leaves_the_results()
     {
         typeAll("20", "10", "30", "100");
-        QGuiApplication::clipboard()->setText(QStringLiteral("1e39"));
-        field("y")->setFocus();
-        field("y")->selectAll();
-        QTest::keyClick(field("y"), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste("y", QStringLiteral("1e39"));
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
         QCOMPARE(results(), (QStringList{"0.626086957", "1.236077446"}));
     }

@@ -132,10 +132,7 @@ private slots:
         const char *fieldName = latin1.constData();
         type("fd", "8");
         type("rv", "0.5");
-        QGuiApplication::clipboard()->setText(text);
-        field(fieldName)->setFocus();
-        field(fieldName)->selectAll();
-        QTest::keyClick(field(fieldName), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste(fieldName, text);
         QCOMPARE(field(fieldName)->text(), text);
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
         QCOMPARE(results(), (QStringList{"8.0000", "7.8125"}));

@@ -112,10 +112,7 @@ private slots:
     {
         type("fd", "6");
         type("rv", "8");
-        QGuiApplication::clipboard()->setText(QStringLiteral("1e9999"));
-        field("rv")->setFocus();
-        field("rv")->selectAll();
-        QTest::keyClick(field("rv"), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste("rv", QStringLiteral("1e9999"));
         QCOMPARE(field("rv")->text(), QStringLiteral("1e9999"));
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point division by zero.")});
         QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));
@@ -143,10 +140,7 @@ private slots:
         const char *fieldName = latin1.constData();
         type("fd", "6");
         type("rv", "8");
-        QGuiApplication::clipboard()->setText(text);
-        field(fieldName)->setFocus();
-        field(fieldName)->selectAll();
-        QTest::keyClick(field(fieldName), Qt::Key_Insert, Qt::ShiftModifier);
+        under.paste(fieldName, text);
         QCOMPARE(field(fieldName)->text(), text);
         QCOMPARE(recorder().faults, std::vector<QString>{QStringLiteral("Floating point overflow.")});
         QCOMPARE(results(), (QStringList{"3.9905", "8.0381"}));

@@ -9,6 +9,8 @@
 #include "app/window_setup.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -127,6 +129,16 @@ struct WindowUnderTest {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
+    }
+
+    // Replaces the field's text by pasting, as a user would with Shift+Insert.
+    void paste(const char *name, const QString &text) const
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QLineEdit *edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
     // False when a modal window had to be closed by the guard.
