@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -22,6 +23,9 @@ void onlyCriticalMessages(QtMsgType type, const QMessageLogContext &, const QStr
 
 int main(int argc, char *argv[])
 {
+    // Past a limit on file size (ulimit -f) a write fails with its reason,
+    // rather than the signal ending the program half-way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The sheet as PDF, the usage and an error message need no display: they
     // run on the offscreen platform (fonts work there too) unless told otherwise.
     if (zp::hasOwnArguments(argc, argv)) {

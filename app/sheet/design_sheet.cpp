@@ -1,6 +1,7 @@
 #include "app/sheet/design_sheet.h"
 
 #include "app/calculator_window.h"
+#include "app/file_output.h"
 #include "app/calculators/calculators.h"
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
@@ -605,6 +606,14 @@ void DesignSheet::printSheet()
     printer.setFullPage(true);
     if (!platform().askPrinter(this, printer))
         return;
+    // Printing into a file goes the way of every saved file: whole or not at
+    // all, never over a device or a FIFO, with the reason when it fails.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QByteArray pdf = sheetPdf(calculator_, *this, QDate::currentDate(), printer.pageLayout());
+        if (const QString error = saveWholeFile(printer.outputFileName(), pdf); !error.isEmpty())
+            platform().showFault(this, error);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         platform().showFault(this, QStringLiteral("Návrhový list nelze vytisknout: tiskárna nepřijala tisk."));
@@ -612,6 +621,8 @@ void DesignSheet::printSheet()
     }
     paintSheetDocument(painter, QRectF(QPointF(), printer.paperRect(QPrinter::DevicePixel).size()), calculator_, *this,
                        QDate::currentDate());
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        platform().showFault(this, QStringLiteral("Návrhový list se nevytiskl: tiskárna ohlásila chybu."));
 }
 
 void DesignSheet::saveAsPdf()

@@ -1,6 +1,7 @@
 #include "app/sheet/sheet_document.h"
 
 #include "app/calculator_window.h"
+#include "app/file_output.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
 #include "app/window_setup.h"
@@ -14,7 +15,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -267,14 +267,14 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
     p.restore();
 }
 
-QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date)
+QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date, const QPageLayout &paper)
 {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageLayout(paper);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(calculator.windowTitle());
         writer.setCreator(QStringLiteral("Zuvario Points"));
@@ -286,13 +286,7 @@ QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDat
 
 QString saveSheetPdf(const QString &path, const CalculatorWindow &calculator, DesignSheet &sheet, QDate date)
 {
-    const QByteArray pdf = sheetPdf(calculator, sheet, date);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
-        return {};
-    const QString cause = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("Soubor „%1“ nelze uložit: %2").arg(path, cause);
+    return saveWholeFile(path, sheetPdf(calculator, sheet, date));
 }
 
 QString proposedPdfName(const QString &caption, QDate date)

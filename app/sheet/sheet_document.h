@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -21,12 +22,12 @@ class DesignSheet;
 void paintSheetDocument(QPainter &painter, const QRectF &page, const CalculatorWindow &calculator,
                         DesignSheet &sheet, QDate date);
 
-// The page as an A4 PDF document, its fonts embedded.
-QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date);
+// The page as a PDF document, its fonts embedded; A4 unless the paper is chosen.
+QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date,
+                    const QPageLayout &paper = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
 
-// Writes the PDF through a temporary file that replaces `path` only when
-// complete; on failure returns the message to show ("Soubor „…“ nelze
-// uložit: …") and leaves no file. Empty on success.
+// Writes the PDF whole or not at all (app/file_output.h); on failure returns
+// the message to show ("Soubor „…“ nelze uložit: …"). Empty on success.
 QString saveSheetPdf(const QString &path, const CalculatorWindow &calculator, DesignSheet &sheet, QDate date);
 
 // The file name a save offers: the caption in plain ASCII letters and digits,

@@ -6,6 +6,7 @@
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
+#include "file_size_limit.h"
 #include "pdf_text.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
@@ -14,8 +15,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace zp;
 using namespace zp::test;
+using zp::test::FileSizeLimit;
 
 namespace {
 
@@ -120,6 +124,48 @@ private slots:
         QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size() + 3, qPrintable(message));
         QCOMPARE(entriesOf(dir.path()), before);
         QCOMPARE(entriesOf(dir.filePath(QStringLiteral("složka"))), QStringList());
+    }
+
+    // Printing into a file fails the way a save does: said, with the old file
+    // whole and a FIFO left a FIFO (a writer would block on it or replace it).
+    void a_page_that_cannot_be_written_is_reported_and_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        for (const char *button : {"print", "savePdf"}) {
+            QTest::addRow("%s into a FIFO", button) << button << "fifo" << "je to roura (FIFO), ne obyčejný soubor";
+            QTest::addRow("%s over a file past the size limit", button)
+                << button << "limit" << "soubor by byl větší, než systém dovoluje";
+        }
+    }
+    void a_page_that_cannot_be_written_is_reported_and_changes_nothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        RecordingScope scope;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.pdf"));
+        if (target == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        const auto window = crossover({"3000", "8", "8"});
+        window->showDesignSheet();
+        scope.recorder.saveAs = scope.recorder.printTo = path;
+        {
+            FileSizeLimit limit(8 * 1024); // the page is some 70 kB
+            ::button(window->designSheet(), qPrintable(button))->click();
+        }
+        QCOMPARE(scope.recorder.faults, std::vector<QString>{QStringLiteral("Soubor „%1“ nelze uložit: %2").arg(path, reason)});
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("list.pdf")});
+        if (target == QLatin1String("fifo"))
+            QVERIFY(QFileInfo(path).isFile() == false);
+        else
+            QCOMPARE(contentsOf(path), QByteArray("old"));
     }
 
     void cancelling_the_save_dialog_writes_nothing()

@@ -1,0 +1,182 @@
+#include "app/file_output.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp {
+
+QString failureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("na disku není volné místo");
+    case EDQUOT:
+        return QStringLiteral("byla překročena disková kvóta");
+    case EFBIG:
+        return QStringLiteral("soubor by byl větší, než systém dovoluje");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("přístup odepřen");
+    case EROFS:
+        return QStringLiteral("disk je připojen jen pro čtení");
+    case ENOENT:
+        return QStringLiteral("složka neexistuje");
+    case ENOTDIR:
+        return QStringLiteral("část cesty není složka");
+    case ENAMETOOLONG:
+        return QStringLiteral("název souboru nebo cesty je příliš dlouhý");
+    case EISDIR:
+        return QStringLiteral("je to složka");
+    case ELOOP:
+        return QStringLiteral("příliš mnoho symbolických odkazů za sebou");
+    case EIO:
+        return QStringLiteral("chyba čtení nebo zápisu na zařízení");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("příliš mnoho otevřených souborů");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("soubor je právě používán");
+    case EXDEV:
+        return QStringLiteral("cíl leží na jiném disku");
+    case EINVAL:
+        return QStringLiteral("název souboru zde není platný");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("zařízení není k dispozici");
+    case ENOMEM:
+        return QStringLiteral("nedostatek paměti");
+    default:
+        break;
+    }
+    return QStringLiteral("chyba systému č. %1").arg(error);
+}
+
+namespace {
+
+// What a file that is not a regular one is, as the refusal names it.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("je to složka, ne obyčejný soubor");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("je to zařízení, ne obyčejný soubor");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("je to roura (FIFO), ne obyčejný soubor");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("je to soket, ne obyčejný soubor");
+    return QStringLiteral("není to obyčejný soubor");
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path names after following its symbolic links, and the mode of
+// that file when it exists; or the error number that stopped the way there.
+struct Target {
+    std::string path;
+    std::optional<mode_t> mode;
+    int error = 0;
+};
+
+Target resolve(std::string path)
+{
+    for (int hops = 0;; ++hops) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0)
+            return {path, std::nullopt, errno == ENOENT ? 0 : errno};
+        if (!S_ISLNK(status.st_mode))
+            return {path, status.st_mode, 0};
+        if (hops == 40)
+            return {path, std::nullopt, ELOOP};
+        std::string link(std::size_t(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0)
+            return {path, std::nullopt, errno};
+        link.resize(std::size_t(length));
+        path = link.starts_with('/') ? link : folderOf(path) + '/' + link;
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+QString saveWholeFile(const QString &path, const QByteArray &bytes)
+{
+    auto failed = [&](const QString &reason) { return QStringLiteral("Soubor „%1“ nelze uložit: %2").arg(path, reason); };
+    if (path.isEmpty())
+        return failed(failureReason(ENOENT));
+    const Target target = resolve(QFile::encodeName(path).toStdString());
+    if (target.error)
+        return failed(failureReason(target.error));
+    if (target.mode && !S_ISREG(*target.mode))
+        return failed(kindOf(*target.mode));
+
+    // A short name of its own: the target's name may already be as long as a name can be.
+    const std::string folder = folderOf(target.path);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = folder + "/.zuvario-" + std::to_string(QRandomGenerator::global()->generate64());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        const QString where = QFile::decodeName(folder.c_str());
+        struct stat status {};
+        if (error != ENOENT)
+            return failed(QStringLiteral("do složky „%1“ nelze zapsat (%2)").arg(where, failureReason(error)));
+        // A folder of the system (/proc, /sys) answers that a new name does not exist.
+        return failed(::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+                          ? QStringLiteral("ve složce „%1“ nelze vytvořit nový soubor").arg(where)
+                          : QStringLiteral("složka „%1“ neexistuje").arg(where));
+    }
+
+    // Each step that fails keeps its own error number for the reason.
+    int error = 0;
+    if (!writeAll(fd, bytes))
+        error = errno ? errno : EIO;
+    else if (target.mode && ::fchmod(fd, *target.mode & 07777) != 0)
+        error = errno;
+    else if (::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.c_str(), target.path.c_str()) != 0)
+        error = errno;
+    if (!error)
+        return {};
+    ::unlink(temporary.c_str());
+    return failed(failureReason(error));
+}
+
+} // namespace zp
