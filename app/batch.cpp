@@ -50,8 +50,11 @@ QString usage()
         "                                návrhový list jako PDF (jedna strana A4); bez okna a bez displeje\n"
         "  zuvario --help                vypíše tento popis\n"
         "\n"
-        "Návratový kód: 0 hotovo; 2 chyba v argumentech, chyba výpočtu nebo soubor nelze uložit\n"
-        "(jeden řádek na standardní chybový výstup; soubor pak nevznikne).\n"
+        "Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice\n"
+        "a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.\n"
+        "\n"
+        "Návratový kód: 0 hotovo; 2 chyba v argumentech, zadání bez výsledku, chyba výpočtu\n"
+        "nebo soubor nelze uložit (jeden řádek na standardní chybový výstup; soubor pak nevznikne).\n"
         "\n"
         "Okna a jejich pole:\n");
     for (const Calculator &row : calculators()) {
@@ -87,13 +90,31 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
         const QByteArray key = name.toUtf8();
         const auto index = std::size_t(std::ranges::find(row.inputs, std::string_view(key.constData(), std::size_t(key.size()))) -
                                        row.inputs.begin());
-        window->inputFields().at(index)->setText(text);
+        QLineEdit *field = window->inputFields().at(index);
+        // A field takes no more than its length when typed into; cutting the
+        // text would compute for another number than the one given.
+        if (text.size() > field->maxLength()) {
+            errors << QStringLiteral("zuvario: text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3")
+                          .arg(name)
+                          .arg(text.size())
+                          .arg(field->maxLength())
+                   << '\n';
+            return 2;
+        }
+        field->setText(text);
     }
     // A fault leaves the results as they were and the sheet empty: a page of
     // nothing would only hide the mistake from the script that asked.
     if (!window->lastFault().isEmpty()) {
         errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
                       .arg(window->lastFault(), line.pdfPath)
+               << '\n';
+        return 2;
+    }
+    if (std::ranges::all_of(window->resultFields(), [](const QLineEdit *field) { return field->text().trimmed().isEmpty(); })) {
+        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
+                                 "soubor „%1“ se neuložil")
+                      .arg(line.pdfPath)
                << '\n';
         return 2;
     }

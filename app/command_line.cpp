@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "core/numeric.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,6 +21,23 @@ CommandLine failure(const QString &message)
 }
 
 } // namespace
+
+QString untypableCharacter(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (FilterNumericKey(c))
+            continue;
+        const QString shown = QString::fromUcs4(&c, 1);
+        if (c == U',')
+            return QStringLiteral("znak „,“, který pole nepřijme: desetinná tečka je „.“");
+        // A blank or an invisible character is named by its code as well.
+        const QChar first = shown.front();
+        const bool visible = first.isPrint() && !first.isSpace();
+        return QStringLiteral("znak „%1“%2, který pole nepřijme")
+            .arg(shown, visible ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return {};
+}
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
@@ -63,8 +82,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return failure(QStringLiteral("okno „%1“ nemá pole „%2“").arg(arguments[1], name));
         if (equals < 0)
             return failure(QStringLiteral("u pole „%1“ chybí hodnota (pole=text)").arg(name));
-        line.fields.emplace_back(name, argument.mid(equals + 1));
+        if (std::ranges::any_of(line.fields, [&](const auto &field) { return field.first == name; }))
+            return failure(QStringLiteral("pole „%1“ je zadáno dvakrát").arg(name));
+        const QString text = argument.mid(equals + 1);
+        if (text.isEmpty())
+            return failure(QStringLiteral("pole „%1“ je prázdné").arg(name));
+        if (const QString refusal = untypableCharacter(text); !refusal.isEmpty())
+            return failure(QStringLiteral("v poli „%1“ je %2").arg(name, refusal));
+        line.fields.emplace_back(name, text);
     }
+    for (const std::string_view input : inputs)
+        if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
+            return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
     if (!pdfGiven)
         return failure(QStringLiteral("chybí --pdf SOUBOR"));
     line.action = CommandLine::Action::Sheet;

@@ -26,7 +26,15 @@ struct CommandLine {
     QString error;
 };
 
+// The first character of a field's text that typing could not have put
+// there (the fields' key filter swallows it), described for a message:
+// "znak „,“, který pole nepřijme: desetinná tečka je „.“"; empty when every
+// character could have been typed.
+QString untypableCharacter(const QString &text);
+
 // `arguments` without the program's name, after Qt took its own options.
+// Each field of the window must be given once, with a text that could have
+// been typed into it.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,

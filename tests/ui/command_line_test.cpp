@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace zp;
 using namespace zp::test;
 
@@ -24,7 +26,8 @@ struct Run {
 
 // The built program, without a display and without a platform named: it
 // must find its way on its own.
-Run runProgram(const QStringList &arguments, const QString &runtimeDir)
+Run runProgram(const QStringList &arguments, const QString &runtimeDir,
+               const QString &program = QStringLiteral(ZUVARIO_PROGRAM))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -32,7 +35,7 @@ Run runProgram(const QStringList &arguments, const QString &runtimeDir)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir); // else Qt warns on standard error
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZUVARIO_PROGRAM), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -40,6 +43,12 @@ Run runProgram(const QStringList &arguments, const QString &runtimeDir)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -128,12 +137,12 @@ private slots:
 
     void the_parser_reads_a_sheet_request()
     {
-        const CommandLine line = parseCommandLine({"--sheet", "Tzuvario1", "rv=8", "--pdf", "a b.pdf", "fd=3=0", "rh="});
+        const CommandLine line = parseCommandLine({"--sheet", "Tzuvario1", "rv=8", "--pdf", "a b.pdf", "fd=3000.5", "rh=08"});
         QCOMPARE(int(line.action), int(CommandLine::Action::Sheet));
         QCOMPARE(line.calculator, calculatorOfClass("Tzuvario1"));
         QCOMPARE(line.pdfPath, QStringLiteral("a b.pdf"));
-        // In the order given; the text is all after the first '=', an empty one empties the field.
-        const std::vector<std::pair<QString, QString>> fields{{"rv", "8"}, {"fd", "3=0"}, {"rh", ""}};
+        // In the order given, each text as it stands.
+        const std::vector<std::pair<QString, QString>> fields{{"rv", "8"}, {"fd", "3000.5"}, {"rh", "08"}};
         QCOMPARE(line.fields, fields);
         QCOMPARE(int(parseCommandLine({}).action), int(CommandLine::Action::Start));
         QCOMPARE(int(parseCommandLine({"--help"}).action), int(CommandLine::Action::Help));
@@ -244,10 +253,34 @@ private slots:
                                    << QStringLiteral("zuvario: za --sheet chybí okno (viz zuvario --help)");
         QTest::newRow("unknown option") << QStringList{"--frobnicate"}
                                         << QStringLiteral("zuvario: neznámá volba „--frobnicate“ (viz zuvario --help)");
-        // 1e-38 Hz overflows the inductance: nothing to print, and the script should know.
-        QTest::newRow("recalculation fault")
-            << QStringList{"--sheet", "Tzuvario1", "fd=1e-38", "rv=8", "rh=8", "--pdf", "@"}
-            << QStringLiteral("zuvario: výpočet zastavila chyba „Floating point overflow.“; soubor „@“ se neuložil");
+        // The command line stands for typing: what the fields' key filter
+        // swallows is refused, not read as some other number.
+        auto withFd = [](const QString &fd) { return QStringList{"--sheet", "Tzuvario1", fd, "rv=8", "rh=8", "--pdf", "@"}; };
+        QTest::newRow("a pasted exponent") << withFd("fd=1e-38")
+                                           << QStringLiteral("zuvario: v poli „fd“ je znak „e“, který pole nepřijme\n");
+        QTest::newRow("decimal comma") << withFd("fd=3,5")
+                                       << QStringLiteral("zuvario: v poli „fd“ je znak „,“, který pole nepřijme: "
+                                                         "desetinná tečka je „.“\n");
+        QTest::newRow("letters after the number") << withFd("fd=3000abc")
+                                                  << QStringLiteral("zuvario: v poli „fd“ je znak „a“, který pole nepřijme\n");
+        QTest::newRow("full-width digits") << withFd(QStringLiteral("fd=３０００"))
+                                           << QStringLiteral("zuvario: v poli „fd“ je znak „３“, který pole nepřijme\n");
+        QTest::newRow("a blank") << withFd("fd=30 00")
+                                 << QStringLiteral("zuvario: v poli „fd“ je znak „ “ (U+0020), který pole nepřijme\n");
+        // The frequency field takes 9 characters.
+        QTest::newRow("longer than the field") << withFd("fd=" + QString(10, QLatin1Char('1')))
+                                               << QStringLiteral("zuvario: text pole „fd“ má 10 znaků, pole jich pojme nejvýše 9\n");
+        QTest::newRow("10 000 digits") << withFd("fd=" + QString(10000, QLatin1Char('3')))
+                                       << QStringLiteral("zuvario: text pole „fd“ má 10000 znaků, pole jich pojme nejvýše 9\n");
+        QTest::newRow("a field twice") << QStringList{"--sheet", "Tzuvario1", "fd=3000", "fd=4000", "rv=8", "rh=8", "--pdf", "@"}
+                                       << QStringLiteral("zuvario: pole „fd“ je zadáno dvakrát\n");
+        QTest::newRow("an empty field") << withFd("fd=") << QStringLiteral("zuvario: pole „fd“ je prázdné\n");
+        QTest::newRow("a field left out") << QStringList{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "--pdf", "@"}
+                                          << QStringLiteral("zuvario: chybí pole „rh“ (pole=text)\n");
+        // 0 Hz has no crossover: the results stay empty, and a page of nothing would hide it.
+        QTest::newRow("no results") << withFd("fd=0")
+                                    << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou "
+                                                      "prázdné, viz nápověda); soubor „@“ se neuložil\n");
         // Root may write into a read-only folder; a missing one stops anybody.
         QTest::newRow("file in a missing folder") << (crossover + QStringList{"--pdf", "@/chybí/list.pdf"})
                                                   << QStringLiteral("zuvario: Soubor „@/chybí/list.pdf“ nelze uložit: ");
@@ -270,6 +303,44 @@ private slots:
         QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
         QCOMPARE(run.out, QString());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Over a FIFO the page would be lost to whoever reads it, or the FIFO
+    // replaced; past a file-size limit (`ulimit -f 8`: 8 kB) the old file
+    // would be cut. Both are refused with the reason and change nothing.
+    void a_target_that_cannot_take_the_page_is_left_as_it_was_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo" << "je to roura (FIFO), ne obyčejný soubor";
+        QTest::newRow("existing file past the size limit") << "limit" << "soubor by byl větší, než systém dovoluje";
+    }
+    void a_target_that_cannot_take_the_page_is_left_as_it_was()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        QStringList arguments{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--pdf", file};
+        Run run;
+        if (target == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+            run = runProgram(arguments, runtime_.path());
+        } else {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            old.close();
+            arguments.prepend(QStringLiteral(ZUVARIO_PROGRAM));
+            arguments.prepend(QStringLiteral("ulimit -f 8; exec \"$@\""));
+            arguments.insert(1, QStringLiteral("sh"));
+            run = runProgram(QStringList{"-c"} + arguments, runtime_.path(), QStringLiteral("/bin/sh"));
+            QCOMPARE(contentsOf(file), QByteArray("old"));
+        }
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("zuvario: Soubor „%1“ nelze uložit: %2\n").arg(file, reason));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("list.pdf")});
+        QCOMPARE(QFileInfo(file).isFile(), target != QLatin1String("fifo"));
     }
 
 private:
