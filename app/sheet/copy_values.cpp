@@ -9,6 +9,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zp {
 
@@ -31,35 +32,45 @@ QStringList fieldRow(const CalculatorWindow &window, const QLineEdit *field)
     return {window.captionOf(field), text.mid(start), CalculatorWindow::unitOf(field)};
 }
 
-namespace {
-
-QStringList split(const QString &line) { return line.split(QLatin1Char('\t')); }
-
-} // namespace
+std::vector<QStringList> resultRows(const CalculatorWindow &calculator)
+{
+    // After a fault the fields still show the results of the inputs before it.
+    if (!calculator.lastFault().isEmpty())
+        return {{QStringLiteral("Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba „%1“")
+                     .arg(calculator.lastFault())}};
+    std::vector<QStringList> rows;
+    for (const QLineEdit *field : onScreen(calculator, calculator.resultFields()))
+        rows.push_back(fieldRow(calculator, field));
+    return rows;
+}
 
 std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const DesignSheet *sheet)
 {
     std::vector<QStringList> rows{{calculator.windowTitle()}};
-    for (const auto *fields : {&calculator.inputFields(), &calculator.resultFields()})
-        for (const QLineEdit *field : onScreen(calculator, *fields))
-            rows.push_back(fieldRow(calculator, field));
+    for (const QLineEdit *field : onScreen(calculator, calculator.inputFields()))
+        rows.push_back(fieldRow(calculator, field));
+    std::ranges::copy(resultRows(calculator), std::back_inserter(rows));
     if (!sheet)
         return rows;
 
-    auto section = [&](const QStringList &header, const QStringList &lines) {
-        if (lines.isEmpty())
+    auto section = [&](const std::vector<QStringList> &lines) {
+        if (lines.empty())
             return;
         rows.push_back({});
-        if (!header.isEmpty())
-            rows.push_back(header);
-        for (const QString &line : lines)
-            rows.push_back(split(line));
+        rows.insert(rows.end(), lines.begin(), lines.end());
+    };
+    auto lines = [](const QStringList &texts) {
+        std::vector<QStringList> rows;
+        for (const QString &text : texts)
+            rows.push_back({text});
+        return rows;
     };
     if (!sheet->statusText().isEmpty())
-        section({}, {sheet->statusText()});
-    section(sheet->headerOf(DesignSheet::Table::Parts), sheet->partsLines());
-    section({}, sheet->crossoverLines());
-    section({}, sheet->coilLines() + sheet->wireLines());
+        section({{sheet->statusText()}});
+    section(sheet->copyRows(DesignSheet::Table::Parts));
+    section(sheet->copyRows(DesignSheet::Table::Coil));
+    section(sheet->copyRows(DesignSheet::Table::Wires));
+    section(lines(sheet->noteLines()));
     return rows;
 }
 
@@ -68,9 +79,13 @@ QMimeData *valuesMimeData(const std::vector<QStringList> &rows)
     QString text;
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
     for (const QStringList &row : rows) {
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        // An ASCII minus: with the typographic one a spreadsheet reads text, not a number.
+        QStringList cells = row;
+        for (QString &cell : cells)
+            cell.replace(QChar(0x2212), QLatin1Char('-'));
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
         html += QStringLiteral("<tr>");
-        for (const QString &cell : row)
+        for (const QString &cell : cells)
             html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
         html += QStringLiteral("</tr>\n");
     }

@@ -24,8 +24,12 @@ std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QL
 // (leading blanks dropped), its unit.
 QStringList fieldRow(const CalculatorWindow &window, const QLineEdit *field);
 
+// The results as rows of cells; after a fault, which left the fields showing
+// the results of earlier inputs, one row that says so instead.
+std::vector<QStringList> resultRows(const CalculatorWindow &calculator);
+
 // The rows of cells: the caption alone, then the fields; with a sheet, a
-// blank row and its tables.
+// blank row and its tables (numbers in cells of their own) and notes.
 std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const DesignSheet *sheet = nullptr);
 
 // The rows as text/plain and text/html.

@@ -46,6 +46,8 @@ using network::Role;
 constexpr int kPoints = 400;
 constexpr QSize kCircuitSize(640, 760);
 constexpr QSize kCoilSize(480, 380);
+// 10 kg of copper: a coil beyond it is a mistake in the inputs rather than a crossover part.
+constexpr double kHeaviestSensibleCoil = 10000; // g
 
 // Numbers as the result fields write them: a point, whatever the desktop's language.
 QString fixed(double value, int decimals)
@@ -60,12 +62,23 @@ QString standardText(double value)
     return fixed(value, decimals);
 }
 
-QString percentText(double percent)
+QString signedText(double percent) { return (percent > 0 ? QStringLiteral("+") : QString()) + fixed(percent, 1); }
+
+// The decimals that write a typed frequency as it was typed, with at least
+// three significant digits: it comes stored as a 6-byte real, some twelve
+// digits, so nine decimals tell every typed text.
+int decimalsOf(double hz)
 {
-    return (percent > 0 ? QStringLiteral("+") : QString()) + fixed(percent, 1) + QStringLiteral(" %");
+    // (The stored 0.0001 lies a hair below 10⁻⁴: its decade is read with a margin.)
+    int decimals = std::clamp(2 - int(std::floor(std::log10(hz) + 1e-9)), 0, 9);
+    while (decimals < 9 && std::abs(std::round(hz * std::pow(10.0, decimals)) / std::pow(10.0, decimals) - hz) > 1e-9 * hz)
+        ++decimals;
+    return decimals;
 }
 
-QString frequencyText(double hz) { return fixed(hz, hz < 100 ? 1 : 0) + QStringLiteral(" Hz"); }
+// A note writes every frequency with the decimals of its typed one, so that
+// the same number always reads the same.
+QString frequencyText(double hz, int decimals) { return fixed(hz, decimals) + QStringLiteral(" Hz"); }
 
 QString seriesName(Series series)
 {
@@ -133,33 +146,56 @@ Response sweep(const Network &circuit, const std::vector<double> &frequencies)
     return r;
 }
 
-// Where two branches' magnitudes are equal nearest to `near` (Hz), refined by
-// bisection on a log scale; none when they do not cross within the axis.
-std::optional<double> crossing(const Network &circuit, std::size_t a, std::size_t b,
-                               const std::vector<double> &frequencies, const Response &r, double near)
+// Where two branches' magnitudes are equal nearest to `near` (Hz), and their
+// level there (dB); none when they do not cross. The search reaches three
+// decades beyond the typed frequency and the axis on either side, on a grid
+// of 50 points a decade, and bisects on a log scale.
+struct Crossing {
+    double frequency, levelDb;
+};
+
+std::optional<Crossing> crossing(const Network &circuit, std::size_t a, std::size_t b, double near)
 {
-    const std::size_t n = frequencies.size();
-    auto gap = [&](std::size_t k) { return std::norm(r.transfers[a * n + k]) - std::norm(r.transfers[b * n + k]); };
-    std::optional<std::size_t> best;
-    for (std::size_t k = 0; k + 1 < n; ++k)
-        if ((gap(k) <= 0) != (gap(k + 1) <= 0) &&
-            (!best || std::abs(std::log(frequencies[k] / near)) < std::abs(std::log(frequencies[*best] / near))))
-            best = k;
-    if (!best)
-        return std::nullopt;
     std::vector<Complex> transfers(circuit.branches.size());
     auto gapAt = [&](double f) {
         Complex sum, input;
         network::evaluate(circuit, f, transfers, sum, input);
         return std::norm(transfers[a]) - std::norm(transfers[b]);
     };
-    double low = frequencies[*best], high = frequencies[*best + 1];
+    const double lowest = std::min(network::kLowestFrequency, near / 1000), highest = std::max(network::kHighestFrequency, near * 1000);
+    const int steps = int(std::ceil(50 * std::log10(highest / lowest)));
+    const double ratio = std::pow(highest / lowest, 1.0 / steps);
+    std::optional<double> best;
+    double f = lowest, gap = gapAt(f);
+    for (int k = 0; k < steps; ++k) {
+        const double next = f * ratio, nextGap = gapAt(next);
+        if ((gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
+            best = f;
+        f = next;
+        gap = nextGap;
+    }
+    if (!best)
+        return std::nullopt;
+    double low = *best, high = *best * ratio;
     const bool lowBelow = gapAt(low) <= 0;
     for (int i = 0; i < 60; ++i) {
         const double middle = std::sqrt(low * high);
         ((gapAt(middle) <= 0) == lowBelow ? low : high) = middle;
     }
-    return std::sqrt(low * high);
+    const double at = std::sqrt(low * high);
+    gapAt(at);
+    return Crossing{at, network::magnitudeDb(transfers[a])};
+}
+
+// "3091 Hz (−3.01 dB)", and where the bands cross off the plot, that too.
+QString crossingText(const std::optional<Crossing> &found, int decimals)
+{
+    if (!found)
+        return QStringLiteral("se nekříží");
+    QString text = frequencyText(found->frequency, decimals) + QStringLiteral(" (%1 dB").arg(fixed(found->levelDb, 2));
+    if (found->frequency < network::kLowestFrequency || found->frequency > network::kHighestFrequency)
+        text += QStringLiteral("; mimo rozsah 10 Hz – 40 kHz");
+    return text + QLatin1Char(')');
 }
 
 QTableWidget *textTable(const QStringList &headers, QWidget *parent)
@@ -172,6 +208,8 @@ QTableWidget *textTable(const QStringList &headers, QWidget *parent)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the table for the next control: the cells are only read.
+    table->setTabKeyNavigation(false);
     // One line a row: the table is as tall as its rows.
     table->setWordWrap(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -179,12 +217,17 @@ QTableWidget *textTable(const QStringList &headers, QWidget *parent)
     return table;
 }
 
-void fillTable(QTableWidget *table, const std::vector<QStringList> &rows)
+QString shown(const DesignSheet::Cell &cell)
+{
+    return cell.unit.isEmpty() ? cell.text : cell.text + QLatin1Char(' ') + cell.unit;
+}
+
+void fillTable(QTableWidget *table, const std::vector<std::vector<DesignSheet::Cell>> &rows)
 {
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < int(rows[std::size_t(r)].size()); ++c) {
-            auto *item = new QTableWidgetItem(rows[std::size_t(r)][c]);
+            auto *item = new QTableWidgetItem(shown(rows[std::size_t(r)][std::size_t(c)]));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
@@ -224,6 +267,11 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
     layout->addWidget(status_);
+    // Under the tables: the crossover frequencies, or what a coil needs said.
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("notes"));
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes_->setWordWrap(true);
 
     const Calculator &row = calculator.calculator();
     if (!row.parts.empty()) {
@@ -267,42 +315,48 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         choice->addStretch();
         layout->addLayout(choice);
 
-        parts_ = textTable({QStringLiteral("Součástka"), QStringLiteral("Vypočteno"), QStringLiteral("Řada E12"),
-                            QStringLiteral("Odchylka")},
-                           this);
+        headers_[std::size_t(Table::Parts)] = {QStringLiteral("Součástka"), QStringLiteral("Vypočteno"),
+                                               QStringLiteral("Řada E12"), QStringLiteral("Odchylka")};
+        parts_ = textTable(headers_[std::size_t(Table::Parts)], this);
         parts_->setObjectName(QStringLiteral("parts"));
         parts_->setAccessibleName(QStringLiteral("Součástky"));
         layout->addWidget(parts_);
-        crossovers_ = new QLabel(this);
-        crossovers_->setObjectName(QStringLiteral("crossovers"));
-        crossovers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        crossovers_->setWordWrap(true);
-        layout->addWidget(crossovers_);
+        layout->addWidget(notes_);
         resize(kCircuitSize);
     } else {
-        coil_ = textTable({QStringLiteral("Drát cívky"), QStringLiteral("Hodnota")}, this);
+        headers_[std::size_t(Table::Coil)] = {QStringLiteral("Drát cívky"), QStringLiteral("Hodnota")};
+        coil_ = textTable(headers_[std::size_t(Table::Coil)], this);
         coil_->setObjectName(QStringLiteral("coil"));
         coil_->setAccessibleName(QStringLiteral("Drát cívky"));
         layout->addWidget(coil_);
-        wires_ = textTable({QStringLiteral("Normalizovaný drát"), QStringLiteral("Průměr"), QStringLiteral("Odpor")}, this);
+        headers_[std::size_t(Table::Wires)] = {QStringLiteral("Normalizovaný drát"), QStringLiteral("Průměr"),
+                                               QStringLiteral("Odpor")};
+        wires_ = textTable(headers_[std::size_t(Table::Wires)], this);
         wires_->setObjectName(QStringLiteral("wires"));
         wires_->setAccessibleName(QStringLiteral("Normalizované dráty"));
         layout->addWidget(wires_);
+        layout->addWidget(notes_);
         layout->addStretch();
         resize(kCoilSize);
     }
+    for (QTableWidget *table : {parts_, coil_, wires_})
+        if (table)
+            table->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *print = new QPushButton(QStringLiteral("Tisk…"), this);
+    auto *print = new QPushButton(QStringLiteral("&Tisk…"), this);
     print->setObjectName(QStringLiteral("print"));
     connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
     buttons->addWidget(print);
-    auto *savePdf = new QPushButton(QStringLiteral("Uložit jako PDF…"), this);
+    auto *savePdf = new QPushButton(QStringLiteral("&Uložit jako PDF…"), this);
     savePdf->setObjectName(QStringLiteral("savePdf"));
     connect(savePdf, &QPushButton::clicked, this, &DesignSheet::saveAsPdf);
     buttons->addWidget(savePdf);
     layout->addLayout(buttons);
+    // A coil's sheet has nothing to choose: it opens on its first button, not in a table.
+    if (!plots_)
+        print->setFocus();
 
     connect(&calculator, &CalculatorWindow::recalculated, this, [this] {
         if (isVisible())
@@ -348,24 +402,45 @@ void DesignSheet::setSeries(Series series)
 
 bool DesignSheet::event(QEvent *event)
 {
-    // F6 here copies the sheet too: the calculator's own F6, whose window is
-    // this one's parent, must not take the key first.
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F6) {
-        event->accept();
-        return true;
+    // F1 and F6 here are the sheet's own: the calculator's keys, whose window
+    // is this one's parent, must not take them first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1 || key == Qt::Key_F6) {
+            event->accept();
+            return true;
+        }
     }
     return QWidget::event(event);
 }
 
+bool DesignSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab leave a table as in any dialog, like Tab.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier) && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void DesignSheet::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         close();
         return;
-    }
-    if (event->key() == Qt::Key_F6) {
+    case Qt::Key_F1:
+        platform().showHelpTopic(this, kHelpTopic);
+        return;
+    case Qt::Key_F6:
         copyValues(calculator_, this);
         return;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -405,11 +480,53 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
-QStringList DesignSheet::crossoverLines() const
+QStringList DesignSheet::noteLines() const
 {
-    if (!crossovers_ || crossovers_->isHidden() || crossovers_->text().isEmpty())
+    if (notes_->isHidden() || notes_->text().isEmpty())
         return {};
-    return crossovers_->text().split(QLatin1Char('\n'));
+    return notes_->text().split(QLatin1Char('\n'));
+}
+
+std::vector<QStringList> DesignSheet::copyRows(Table which) const
+{
+    const std::vector<std::vector<Cell>> &rows = cells_[std::size_t(which)];
+    if (rows.empty() || !table(which) || table(which)->isHidden())
+        return {};
+    QStringList header = headers_[std::size_t(which)];
+    // A column whose unit is the same in every row names it in its header;
+    // where it changes from row to row (mH, uF, Ohm) it gets a column of its own.
+    std::vector<bool> unitPerRow(std::size_t(header.size()), false);
+    for (std::size_t c = 1; c < unitPerRow.size(); ++c) {
+        QString unit;
+        for (const std::vector<Cell> &row : rows) {
+            const QString &u = row[c].unit;
+            if (u.isEmpty())
+                continue;
+            if (!unit.isEmpty() && u != unit)
+                unitPerRow[c] = true;
+            unit = u;
+        }
+        if (!unitPerRow[c] && !unit.isEmpty())
+            header[qsizetype(c)] += QStringLiteral(" [%1]").arg(unit);
+    }
+    const bool unitColumn = std::ranges::find(unitPerRow, true) != unitPerRow.end();
+    if (unitColumn)
+        header.insert(1, QStringLiteral("Jednotka"));
+    std::vector<QStringList> copied{header};
+    for (const std::vector<Cell> &row : rows) {
+        QStringList line;
+        QString rowUnit;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // A number alone, as a spreadsheet reads it; "–" stands for nothing.
+            line << (row[c].text == QStringLiteral("–") ? QString() : row[c].text);
+            if (unitPerRow[c] && !row[c].unit.isEmpty())
+                rowUnit = row[c].unit;
+        }
+        if (unitColumn)
+            line.insert(1, rowUnit);
+        copied.push_back(line);
+    }
+    return copied;
 }
 
 void DesignSheet::refresh()
@@ -448,11 +565,16 @@ void DesignSheet::showNothing(const QString &why)
     for (PlotWidget *plot : {magnitude_, phase_, impedance_})
         if (plot)
             plot->clear();
-    for (QTableWidget *table : {parts_, coil_, wires_})
-        if (table)
-            fillTable(table, {});
-    if (crossovers_)
-        crossovers_->clear();
+    for (Table which : {Table::Parts, Table::Coil, Table::Wires})
+        setRows(which, {});
+    notes_->clear();
+}
+
+void DesignSheet::setRows(Table which, std::vector<std::vector<Cell>> rows)
+{
+    if (QTableWidget *shown = table(which))
+        fillTable(shown, rows);
+    cells_[std::size_t(which)] = std::move(rows);
 }
 
 void DesignSheet::showCircuit(const SheetModel &model)
@@ -521,39 +643,39 @@ void DesignSheet::showCircuit(const SheetModel &model)
 
     // The parts, each beside the text of its result field.
     const Calculator &row = calculator_.calculator();
-    parts_->setHorizontalHeaderItem(2, new QTableWidgetItem(rounded ? QStringLiteral("Řada ") + seriesName(series_)
-                                                                    : QStringLiteral("Přesně")));
-    std::vector<QStringList> lines;
+    headers_[std::size_t(Table::Parts)][2] = rounded ? QStringLiteral("Řada ") + seriesName(series_) : QStringLiteral("Přesně");
+    parts_->setHorizontalHeaderItem(2, new QTableWidgetItem(headers_[std::size_t(Table::Parts)][2]));
+    std::vector<std::vector<Cell>> lines;
     for (std::size_t i = 0; i < row.parts.size() && i < calculator_.resultFields().size(); ++i) {
         const QLineEdit *field = calculator_.resultFields()[i];
         const QString unit = CalculatorWindow::unitOf(field);
         const network::Part *part = partNamed(exact, row.parts[i]);
-        QStringList line{nameText(row.parts[i]), field->text().trimmed() + QLatin1Char(' ') + unit};
+        std::vector<Cell> line{{nameText(row.parts[i])}, {field->text().trimmed(), unit}};
         if (part && rounded) {
             const StandardValue nearest = nearestStandard(part->value, series_);
-            line << standardText(nearest.value) + QLatin1Char(' ') + unit << percentText(nearest.deviationPercent);
+            line.push_back({standardText(nearest.value), unit});
+            line.push_back({signedText(nearest.deviationPercent), QStringLiteral("%")});
         } else {
-            line << QStringLiteral("–") << QStringLiteral("–");
+            line.push_back({QStringLiteral("–")});
+            line.push_back({QStringLiteral("–")});
         }
-        lines.push_back(line);
+        lines.push_back(std::move(line));
     }
-    fillTable(parts_, lines);
+    setRows(Table::Parts, std::move(lines));
 
-    // What the rounding does to the crossover frequencies, or to the attenuator.
+    // What the rounding does to the crossover frequencies, and the level at
+    // which the bands cross there; or what the attenuator gives.
     QStringList notes;
     for (std::size_t i = 0; i + 1 < branches; ++i) {
         const std::size_t lower = order[i], upper = order[i + 1];
         const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
-        QString note = QStringLiteral("Dělicí frekvence %1/%2: zadaná %3")
+        const int decimals = decimalsOf(typed);
+        QString note = QStringLiteral("Dělicí frekvence %1/%2: zadaná %3, s vypočtenými hodnotami %4")
                            .arg(roleName(exact.branches[lower].role), roleName(exact.branches[upper].role).toLower(),
-                                frequencyText(typed));
-        if (const auto f = crossing(exact, lower, upper, frequencies, r, typed))
-            note += QStringLiteral(", s vypočtenými hodnotami %1").arg(frequencyText(*f));
-        if (rounded) {
-            const auto f = crossing(standard, lower, upper, frequencies, s, typed);
+                                frequencyText(typed, decimals), crossingText(crossing(exact, lower, upper, typed), decimals));
+        if (rounded)
             note += QStringLiteral(", s hodnotami řady %1 %2")
-                        .arg(seriesName(series_), f ? frequencyText(*f) : QStringLiteral("se nekříží"));
-        }
+                        .arg(seriesName(series_), crossingText(crossing(standard, lower, upper, typed), decimals));
         notes << note;
     }
     if (branches == 1 && !zobel) {
@@ -562,39 +684,60 @@ void DesignSheet::showCircuit(const SheetModel &model)
         notes << QStringLiteral("Odpor zdroje, který vidí reproduktor: %1 Ohm").arg(fixed(r1 * r2 / (r1 + r2), 4))
               << QStringLiteral("Impedance pro zesilovač: %1 Ohm").arg(fixed(network::ohms(r.inputs[0]), 4));
     }
-    crossovers_->setText(notes.join(QLatin1Char('\n')));
-    crossovers_->setVisible(!notes.isEmpty());
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setVisible(!notes.isEmpty());
 }
 
 void DesignSheet::showCoil(const CoilModel &coil)
 {
     const double driver = coil.driverImpedance.value_or(8.0);
     const CoilFigures figures = coilFigures(coil.turns, coil.meanRadius, coil.wireDiameter, driver);
-    std::vector<QStringList> lines{
-        {QStringLiteral("Délka drátu"), fixed(figures.wireLength, 2) + QStringLiteral(" m")},
-        {QStringLiteral("Průměr drátu"), fixed(coil.wireDiameter, 6) + QStringLiteral(" mm")},
-        {QStringLiteral("Odpor při 20 °C"), fixed(figures.resistance, 3) + QStringLiteral(" Ohm")},
-        {QStringLiteral("Hmotnost mědi"), fixed(figures.mass, 0) + QStringLiteral(" g")},
+    std::vector<std::vector<Cell>> lines{
+        {{QStringLiteral("Délka drátu")}, {fixed(figures.wireLength, 2), QStringLiteral("m")}},
+        {{QStringLiteral("Průměr drátu")}, {fixed(coil.wireDiameter, 6), QStringLiteral("mm")}},
+        {{QStringLiteral("Odpor při 20 °C")}, {fixed(figures.resistance, 3), QStringLiteral("Ohm")}},
+        {{QStringLiteral("Hmotnost mědi")}, {fixed(figures.mass, 0), QStringLiteral("g")}},
     };
     if (coil.driverImpedance) {
-        lines.push_back({QStringLiteral("Podíl z impedance reproduktoru"), fixed(figures.shareOfDriver, 2) + QStringLiteral(" %")});
-        lines.push_back({QStringLiteral("Ztráta na odporu cívky"), fixed(figures.insertionLossDb, 2) + QStringLiteral(" dB")});
+        lines.push_back({{QStringLiteral("Podíl z impedance reproduktoru")}, {fixed(figures.shareOfDriver, 2), QStringLiteral("%")}});
+        // A loss is said as a positive number: "Ztráta −0.41 dB" would read as a gain.
+        lines.push_back({{QStringLiteral("Ztráta na odporu cívky")}, {fixed(-figures.insertionLossDb, 2), QStringLiteral("dB")}});
     }
-    fillTable(coil_, lines);
+    setRows(Table::Coil, std::move(lines));
 
-    std::vector<QStringList> wires;
-    auto add = [&](const QString &name, const std::optional<StandardWire> &wire) {
+    // Each table's neighbours, or where the diameter lies beyond its end.
+    std::vector<std::vector<Cell>> wires;
+    auto add = [&](const QString &name, const std::optional<StandardWire> &wire, const QString &beyond) {
         if (wire)
-            wires.push_back({wire->gauge ? QStringLiteral("AWG %1").arg(*wire->gauge) : name,
-                             fixed(wire->diameter, 3) + QStringLiteral(" mm"), fixed(wire->resistance, 3) + QStringLiteral(" Ohm")});
+            wires.push_back({{wire->gauge ? QStringLiteral("AWG %1").arg(*wire->gauge) : name},
+                             {fixed(wire->diameter, 3), QStringLiteral("mm")},
+                             {fixed(wire->resistance, 3), QStringLiteral("Ohm")}});
+        else
+            wires.push_back({{name}, {beyond}, {}});
     };
-    const WireNeighbours nominal = nearestNominalWires(coil.wireDiameter, figures.wireLength);
+    const std::span<const double> nominal = nominalWireDiameters();
+    const WireNeighbours iec = nearestNominalWires(coil.wireDiameter, figures.wireLength);
     const WireNeighbours awg = nearestAwgWires(coil.wireDiameter, figures.wireLength);
-    add(QStringLiteral("IEC 60317, tenčí"), nominal.thinner);
-    add(QStringLiteral("IEC 60317, silnější"), nominal.thicker);
-    add({}, awg.thinner);
-    add({}, awg.thicker);
-    fillTable(wires_, wires);
+    add(QStringLiteral("IEC 60317, tenčí"), iec.thinner,
+        QStringLiteral("tenčí než %1 mm, nejtenčí v tabulce").arg(fixed(nominal.front(), 3)));
+    add(QStringLiteral("IEC 60317, silnější"), iec.thicker,
+        QStringLiteral("silnější než %1 mm, nejsilnější v tabulce").arg(fixed(nominal.back(), 3)));
+    add(QStringLiteral("AWG, tenčí"), awg.thinner,
+        QStringLiteral("tenčí než AWG %1 (%2 mm)").arg(kThinnestGauge).arg(fixed(awgDiameter(kThinnestGauge), 3)));
+    add(QStringLiteral("AWG, silnější"), awg.thicker,
+        QStringLiteral("silnější než AWG %1 (%2 mm)").arg(kThickestGauge).arg(fixed(awgDiameter(kThickestGauge), 3)));
+    setRows(Table::Wires, std::move(wires));
+
+    // A wire beyond every table, or a coil heavier than a builder can handle,
+    // is no coil to wind: said, not left to the numbers.
+    const bool wireBeyondTables = !awg.thinner || !awg.thicker;
+    const bool tooHeavy = figures.mass > kHeaviestSensibleCoil;
+    if (wireBeyondTables || tooHeavy)
+        notes_->setText(QStringLiteral("Takovou cívku nelze rozumně navinout: drát o průměru %1 mm, %2 kg mědi.")
+                            .arg(fixed(coil.wireDiameter, coil.wireDiameter < 1 ? 3 : 1), fixed(figures.mass / 1000, 1)));
+    else
+        notes_->clear();
+    notes_->setVisible(!notes_->text().isEmpty());
 }
 
 void DesignSheet::printSheet()

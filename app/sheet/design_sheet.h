@@ -12,7 +12,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -49,13 +51,29 @@ public:
     QString statusText() const;
     QStringList headerOf(Table table) const;
     QStringList partsLines() const;
-    QStringList crossoverLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
+    // The notes under the tables, a line each: the crossover frequencies and
+    // the levels there, the attenuator's figures, or a warning about a coil.
+    QStringList noteLines() const;
+    // A table for the clipboard: its header, then a row of cells each; numbers
+    // stand alone, their unit in the header or in a column "Jednotka" of its
+    // own when it changes from row to row. Empty while the table has no rows.
+    std::vector<QStringList> copyRows(Table which) const;
+
+    // The help topic F1 opens here: the main window's, where the sheet is described.
+    static constexpr int kHelpTopic = 10;
+
+    // A table's cell as the sheet shows it: a text, and the unit after a number.
+    struct Cell {
+        QString text;
+        QString unit = {};
+    };
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -65,6 +83,7 @@ private:
     void showCircuit(const SheetModel &model);
     void showCoil(const CoilModel &coil);
     QTableWidget *table(Table which) const;
+    void setRows(Table which, std::vector<std::vector<Cell>> rows);
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
     void printSheet();
     void saveAsPdf();
@@ -80,9 +99,12 @@ private:
     QLabel *readout_ = nullptr;
     QComboBox *seriesChoice_ = nullptr;
     QTableWidget *parts_ = nullptr;
-    QLabel *crossovers_ = nullptr;
+    QLabel *notes_ = nullptr;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
+    // What each table (by Table) shows, and its header.
+    std::array<std::vector<std::vector<Cell>>, 3> cells_;
+    std::array<QStringList, 3> headers_;
 };
 
 } // namespace zp

@@ -137,18 +137,15 @@ std::vector<QStringList> split(const QStringList &lines)
 // text as the field shows it, unit.
 double drawValues(QPainter &p, QPointF at, const CalculatorWindow &calculator)
 {
-    auto rowsOf = [&](const std::vector<QLineEdit *> &fields) {
-        std::vector<QStringList> rows;
-        for (const QLineEdit *field : onScreen(calculator, fields))
-            rows.push_back(fieldRow(calculator, field));
-        return rows;
-    };
+    std::vector<QStringList> inputs;
+    for (const QLineEdit *field : onScreen(calculator, calculator.inputFields()))
+        inputs.push_back(fieldRow(calculator, field));
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.inputFields()), alignments) + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, inputs, alignments) + 8;
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Výsledky"));
-    y += drawTable(p, QPointF(at.x(), y), {}, rowsOf(calculator.resultFields()), alignments);
+    y += drawTable(p, QPointF(at.x(), y), {}, resultRows(calculator), alignments);
     return y - at.y();
 }
 
@@ -250,7 +247,7 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
     if (!parts.isEmpty()) {
         y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Parts), split(parts),
                        {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}) + 6;
-        for (const QString &note : sheet.crossoverLines())
+        for (const QString &note : sheet.noteLines())
             y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, note, pageFont(9)) + 2;
         y += 12;
     }
@@ -260,7 +257,10 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
         y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Coil), split(coil),
                        {Qt::AlignLeft, Qt::AlignRight}) + 12;
         y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Wires), split(sheet.wireLines()),
-                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}) + 12;
+                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}) + 6;
+        for (const QString &note : sheet.noteLines())
+            y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, note, pageFont(9)) + 2;
+        y += 6;
     }
 
     drawPlots(p, QRectF(kMargin, y, kContentWidth, kBottom - y), sheet);

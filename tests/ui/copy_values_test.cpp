@@ -92,9 +92,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
         QTest::keyClick(window->designSheet(), Qt::Key_F6);
         const QStringList lines = copiedLines();
-        QVERIFY(lines.contains(QStringLiteral("Součástka\tVypočteno\tŘada E12\tOdchylka")));
-        QVERIFY(lines.contains(QStringLiteral("Lx\t0.4244 mH\t0.39 mH\t−8.1 %")));
-        QVERIFY(lines.contains(QStringLiteral("Cx\t6.6315 uF\t6.8 uF\t+2.5 %")));
+        // Numbers in cells of their own, as a spreadsheet reads them: the unit
+        // that changes from part to part has its column, the percent its header.
+        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]")), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1")));
+        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5")));
+        // The crossover notes come along, with an ASCII minus.
+        QVERIFY2(lines.contains(QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
+                                               "(-3.01 dB), s hodnotami řady E12 3091 Hz (-2.78 dB)")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
+            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td></tr>")));
+    }
+
+    // After a fault the result fields still show the results of the inputs
+    // before it: they are not copied beside the new inputs.
+    void results_left_by_a_fault_are_not_copied()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario1");
+        QVERIFY(window);
+        window->inputFields().front()->setText(QStringLiteral("1e-38")); // pasted: the inductance overflows
+        QCOMPARE(scope.recorder.faults.size(), std::size_t{1});
+        QTest::keyClick(window->inputFields().front(), Qt::Key_F6);
+        const QStringList lines = copiedLines();
+        QVERIFY(lines.contains(QStringLiteral("Dělící frekvence :\t1e-38\tHz")));
+        QVERIFY2(lines.contains(QStringLiteral("Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba "
+                                               "„Floating point overflow.“")),
+                 qPrintable(lines.join('\n')));
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QStringLiteral("0.4244")) && !line.contains(QStringLiteral("6.6315")), qPrintable(line));
     }
 
     void results_are_copied_in_the_order_the_window_shows_them()
@@ -126,8 +155,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
         QTest::keyClick(window->designSheet(), Qt::Key_F6);
         const QStringList lines = copiedLines();
-        QVERIFY(lines.contains(QStringLiteral("Délka drátu\t23.93 m")));
-        QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\t229 g")));
+        QVERIFY2(lines.contains(QStringLiteral("Drát cívky\tJednotka\tHodnota")), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Délka drátu\tm\t23.93")));
+        QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\tg\t229")));
+        // Every standard wire has its diameter in mm and its resistance in Ohm.
+        QVERIFY(lines.contains(QStringLiteral("Normalizovaný drát\tPrůměr [mm]\tOdpor [Ohm]")));
+        QVERIFY(lines.contains(QStringLiteral("IEC 60317, tenčí\t1.120\t0.419")));
     }
 
     void ctrl_c_in_a_field_only_beeps()

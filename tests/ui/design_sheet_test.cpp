@@ -10,6 +10,8 @@
 #include "worked_examples.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMenu>
@@ -107,11 +109,13 @@ private slots:
         // With the rounded parts the crossover moves: the coil's corner to
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
-        const QStringList lines = sheet->crossoverLines();
+        const QStringList lines = sheet->noteLines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz, "
-                                                     "s hodnotami řady E12 309")),
-                 qPrintable(lines[0]));
+        // The level where the bands cross: −3.01 dB for the exact first-order pair;
+        // at the geometric mean the rounded low-pass has (f/fL)² = fH/fL = 2926/3265,
+        // so 10·log10(1 / (1 + 0.8961)) = −2.78 dB.
+        QCOMPARE(lines[0], QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
+                                          "(−3.01 dB), s hodnotami řady E12 3091 Hz (−2.78 dB)"));
         sheet->setSeries(Series::E6);
         QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %"));
         sheet->setSeries(Series::Exact);
@@ -134,7 +138,7 @@ private slots:
         type(window->inputFields()[2], QString());
         QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
         QVERIFY(sheet->partsLines().isEmpty());
-        QVERIFY(sheet->crossoverLines().isEmpty());
+        QVERIFY(sheet->noteLines().isEmpty());
         type(window->inputFields()[2], QStringLiteral("8"));
         QCOMPARE(sheet->statusText(), QString());
         QCOMPARE(sheet->partsLines().size(), 2);
@@ -149,6 +153,79 @@ private slots:
         QCOMPARE(scope.recorder.faults.size(), std::size_t{1});
         QVERIFY(sheet->statusText().contains(QStringLiteral("Floating point overflow.")));
         QVERIFY(sheet->partsLines().isEmpty());
+    }
+
+    // A frequency is written with the decimals its typed text needs (at least
+    // three significant digits), the same in the whole note; a crossing beyond
+    // the axis is found and said so. At 0.0001 Hz E12 has 1.2e7 mH, corner
+    // 1.0610e-4 Hz, and 1.8e8 uF, corner 1.1052e-4 Hz: they cross at 1.0829e-4 Hz,
+    // where (f/fL)² = 1.0417 gives 10·log10(1 / 2.0417) = −3.10 dB. At 3000.5 Hz the
+    // parts round as at 3000 Hz: 0.39 mH and 6.8 uF cross at √(3264.8 · 2925.6) = 3090.5 Hz.
+    void crossover_notes_write_each_frequency_as_typed_data()
+    {
+        QTest::addColumn<QString>("fd");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a tenth of a millihertz") << "0.0001"
+            << "Dělicí frekvence Basy/výšky: zadaná 0.000100 Hz, s vypočtenými hodnotami 0.000100 Hz (−3.01 dB; mimo rozsah "
+               "10 Hz – 40 kHz), s hodnotami řady E12 0.000108 Hz (−3.10 dB; mimo rozsah 10 Hz – 40 kHz)";
+        QTest::newRow("half a hertz") << "3000.5"
+            << "Dělicí frekvence Basy/výšky: zadaná 3000.5 Hz, s vypočtenými hodnotami 3000.5 Hz (−3.01 dB), "
+               "s hodnotami řady E12 3090.5 Hz (−2.78 dB)";
+        // Lx = 8 / (2π · 39500) = 0.03223 mH → 0.033 mH, corner 38583 Hz; Cx =
+        // 0.5036 uF → 0.47 uF, corner 42328 Hz: they cross at √(38583 · 42328)
+        // = 40412 Hz, where (f/fL)² = 1.0971 gives 10·log10(1 / 2.0971) = −3.22 dB.
+        QTest::newRow("crossing off the axis") << "39500"
+            << "Dělicí frekvence Basy/výšky: zadaná 39500 Hz, s vypočtenými hodnotami 39500 Hz (−3.01 dB), "
+               "s hodnotami řady E12 40412 Hz (−3.22 dB; mimo rozsah 10 Hz – 40 kHz)";
+    }
+    void crossover_notes_write_each_frequency_as_typed()
+    {
+        QFETCH(QString, fd);
+        QFETCH(QString, note);
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        fill(window, {fd, "8", "8"});
+        window->showDesignSheet();
+        QCOMPARE(window->designSheet()->noteLines(), QStringList{note});
+    }
+
+    // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
+    // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
+    void the_sheet_is_used_with_the_keyboard_alone()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        fill(window, {"3000", "8", "8"});
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        auto *parts = sheet->findChild<QTableWidget *>(QStringLiteral("parts"));
+        for (const auto &[key, modifiers] : {std::pair(Qt::Key_Tab, Qt::NoModifier), std::pair(Qt::Key_Backtab, Qt::ShiftModifier),
+                                             std::pair(Qt::Key_Tab, Qt::ControlModifier)}) {
+            parts->setFocus();
+            QVERIFY(parts->hasFocus());
+            QTest::keyClick(parts, key, modifiers);
+            QVERIFY2(!parts->hasFocus(), qPrintable(QKeySequence(int(key) | int(modifiers)).toString()));
+        }
+        QCOMPARE(sheet->findChild<QPushButton *>(QStringLiteral("print"))->text(), QStringLiteral("&Tisk…"));
+        QCOMPARE(sheet->findChild<QPushButton *>(QStringLiteral("savePdf"))->text(), QStringLiteral("&Uložit jako PDF…"));
+        QTest::keyClick(sheet, Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(scope.recorder.printerRequests, 1); // a mnemonic clicks after a short press
+        QTest::keyClick(sheet, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(scope.recorder.proposedFileNames.size(), std::size_t{1});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(scope.recorder.helpTopics, std::vector<int>{10}); // the main window's topic tells of the sheet
+
+        // A coil's sheet opens on its first button, not in a table.
+        CalculatorWindow *coil = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        fill(coil, {"1", "8"});
+        coil->showDesignSheet();
+        coil->designSheet()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(coil->designSheet()));
+        QCOMPARE(QApplication::focusWidget(), coil->designSheet()->findChild<QPushButton *>(QStringLiteral("print")));
     }
 
     void the_coil_s_wire_is_given_as_text()
@@ -166,6 +243,9 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Odpor při 20 °C\t0.383 Ohm")));
         QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\t229 g")));
         QVERIFY(lines.contains(QStringLiteral("Podíl z impedance reproduktoru\t4.79 %")));
+        // A loss is said as a positive number: 20·log10(8 / (8 + 0.383)) = −0.41 dB of level.
+        QVERIFY(lines.contains(QStringLiteral("Ztráta na odporu cívky\t0.41 dB")));
+        QVERIFY(window->designSheet()->noteLines().isEmpty());
         // The nominal sizes either side of 1.170829 mm.
         // 23.93 m of 1.12 mm: 23.93 / 58 / (π/4 · 1.12²) = 0.419 Ohm.
         QVERIFY(lines.contains(QStringLiteral("IEC 60317, tenčí\t1.120 mm\t0.419 Ohm")));
@@ -173,6 +253,29 @@ private slots:
         // AWG 17 is 0.127 mm · 92^(19/39) = 1.1495 mm, AWG 16 1.291 mm.
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("AWG 17\t1.1")); }));
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("AWG 16\t1.291 mm")); }));
+    }
+
+    // 50 mH for 1 Ohm: Rc = 0.05 Ohm, X = 399·√(0.05 / 0.03) = 515.1 mm, N =
+    // 1188·(0.0015)^¼ = 233.8 turns, d = 2·√(0.6·309.1·343.4 / (π·233.8)) = 18.6 mm,
+    // 757 m of it: some 1.8 t of copper, thicker than AWG 0 (8.251 mm) and IEC's 3.150 mm.
+    void a_coil_beyond_the_wire_tables_is_said_to_be_no_coil_to_wind()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        fill(window, {"50", "1"});
+        window->showDesignSheet();
+        const DesignSheet *sheet = window->designSheet();
+        const QStringList wires = sheet->wireLines();
+        QVERIFY2(wires.contains(QStringLiteral("IEC 60317, silnější\tsilnější než 3.150 mm, nejsilnější v tabulce\t")),
+                 qPrintable(wires.join('\n')));
+        QVERIFY2(wires.contains(QStringLiteral("AWG, silnější\tsilnější než AWG 0 (8.251 mm)\t")), qPrintable(wires.join('\n')));
+        QVERIFY(wires.contains(QStringLiteral("IEC 60317, tenčí\t3.150 mm\t") + wires.filter(QStringLiteral("IEC 60317, tenčí")).value(0).section('\t', 2)));
+        const QStringList notes = sheet->noteLines();
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes[0].startsWith(QStringLiteral("Takovou cívku nelze rozumně navinout: drát o průměru 18.6 mm, 18")) &&
+                     notes[0].endsWith(QStringLiteral(" kg mědi.")),
+                 qPrintable(notes[0]));
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()

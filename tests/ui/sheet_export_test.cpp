@@ -76,7 +76,7 @@ private slots:
         scope.recorder.saveAs = dir.filePath(QStringLiteral("list.pdf"));
         QPushButton *save = button(sheet, "savePdf");
         QVERIFY(save);
-        QCOMPARE(save->text(), QStringLiteral("Uložit jako PDF…"));
+        QCOMPARE(save->text(), QStringLiteral("&Uložit jako PDF…"));
         save->click();
 
         const QString today = QDate::currentDate().toString(Qt::ISODate);
@@ -186,7 +186,7 @@ private slots:
         window->showDesignSheet();
         QPushButton *print = button(window->designSheet(), "print");
         QVERIFY(print);
-        QCOMPARE(print->text(), QStringLiteral("Tisk…"));
+        QCOMPARE(print->text(), QStringLiteral("&Tisk…"));
 
         print->click(); // cancelled: no printer set up
         QCOMPARE(scope.recorder.printerRequests, 1);
