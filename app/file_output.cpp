@@ -12,50 +12,44 @@
 
 namespace zp {
 
+namespace {
+
+// The system's error numbers a file operation meets, each with its reason.
+struct Reason {
+    int error;
+    const char *text;
+};
+constexpr Reason kReasons[] = {
+    {ENOSPC, "na disku není volné místo"},
+    {EDQUOT, "byla překročena disková kvóta"},
+    {EFBIG, "soubor by byl větší, než systém dovoluje"},
+    {EACCES, "přístup odepřen"},
+    {EPERM, "přístup odepřen"},
+    {EROFS, "disk je připojen jen pro čtení"},
+    {ENOENT, "složka neexistuje"},
+    {ENOTDIR, "část cesty není složka"},
+    {ENAMETOOLONG, "název souboru nebo cesty je příliš dlouhý"},
+    {EISDIR, "je to složka"},
+    {ELOOP, "příliš mnoho symbolických odkazů za sebou"},
+    {EIO, "chyba čtení nebo zápisu na zařízení"},
+    {EMFILE, "příliš mnoho otevřených souborů"},
+    {ENFILE, "příliš mnoho otevřených souborů"},
+    {EBUSY, "soubor je právě používán"},
+    {ETXTBSY, "soubor je právě používán"},
+    {EXDEV, "cíl leží na jiném disku"},
+    {EINVAL, "název souboru zde není platný"},
+    {ENXIO, "zařízení není k dispozici"},
+    {ENODEV, "zařízení není k dispozici"},
+    {ENOMEM, "nedostatek paměti"},
+};
+
+} // namespace
+
 QString failureReason(int error)
 {
-    switch (error) {
-    case ENOSPC:
-        return QStringLiteral("na disku není volné místo");
-    case EDQUOT:
-        return QStringLiteral("byla překročena disková kvóta");
-    case EFBIG:
-        return QStringLiteral("soubor by byl větší, než systém dovoluje");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("přístup odepřen");
-    case EROFS:
-        return QStringLiteral("disk je připojen jen pro čtení");
-    case ENOENT:
-        return QStringLiteral("složka neexistuje");
-    case ENOTDIR:
-        return QStringLiteral("část cesty není složka");
-    case ENAMETOOLONG:
-        return QStringLiteral("název souboru nebo cesty je příliš dlouhý");
-    case EISDIR:
-        return QStringLiteral("je to složka");
-    case ELOOP:
-        return QStringLiteral("příliš mnoho symbolických odkazů za sebou");
-    case EIO:
-        return QStringLiteral("chyba čtení nebo zápisu na zařízení");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("příliš mnoho otevřených souborů");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("soubor je právě používán");
-    case EXDEV:
-        return QStringLiteral("cíl leží na jiném disku");
-    case EINVAL:
-        return QStringLiteral("název souboru zde není platný");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("zařízení není k dispozici");
-    case ENOMEM:
-        return QStringLiteral("nedostatek paměti");
-    default:
-        break;
-    }
+    for (const Reason &reason : kReasons)
+        if (reason.error == error)
+            return QString::fromUtf8(reason.text);
     return QStringLiteral("chyba systému č. %1").arg(error);
 }
 

@@ -34,6 +34,15 @@ void fill(CalculatorWindow *window, const QStringList &texts)
         window->inputFields()[std::size_t(i)]->setText(texts[i]);
 }
 
+// A calculator with its fields filled, and its sheet opened beside it.
+DesignSheet *openSheet(const Application &program, const QString &windowClass, const QStringList &texts)
+{
+    CalculatorWindow *window = calculatorOf(program, windowClass);
+    fill(window, texts);
+    window->showDesignSheet();
+    return window->designSheet();
+}
+
 // Replaces a field's text by typing, as a user would.
 void type(QLineEdit *field, const QString &text)
 {
@@ -99,10 +108,7 @@ private slots:
     {
         RecordingScope scope;
         Application program;
-        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
-        fill(window, {"3000", "8", "8"});
-        window->showDesignSheet();
-        DesignSheet *sheet = window->designSheet();
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
         QCOMPARE(sheet->series(), Series::E12);
         // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
         QCOMPARE(sheet->partsLines(), (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %"}));
@@ -184,10 +190,7 @@ private slots:
         QFETCH(QString, note);
         RecordingScope scope;
         Application program;
-        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
-        fill(window, {fd, "8", "8"});
-        window->showDesignSheet();
-        QCOMPARE(window->designSheet()->noteLines(), QStringList{note});
+        QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(), QStringList{note});
     }
 
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
@@ -196,10 +199,7 @@ private slots:
     {
         RecordingScope scope;
         Application program;
-        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
-        fill(window, {"3000", "8", "8"});
-        window->showDesignSheet();
-        DesignSheet *sheet = window->designSheet();
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
         sheet->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(sheet));
         auto *parts = sheet->findChild<QTableWidget *>(QStringLiteral("parts"));
@@ -220,12 +220,10 @@ private slots:
         QCOMPARE(scope.recorder.helpTopics, std::vector<int>{10}); // the main window's topic tells of the sheet
 
         // A coil's sheet opens on its first button, not in a table.
-        CalculatorWindow *coil = calculatorOf(program, QStringLiteral("Tzuvario8"));
-        fill(coil, {"1", "8"});
-        coil->showDesignSheet();
-        coil->designSheet()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(coil->designSheet()));
-        QCOMPARE(QApplication::focusWidget(), coil->designSheet()->findChild<QPushButton *>(QStringLiteral("print")));
+        DesignSheet *coil = openSheet(program, QStringLiteral("Tzuvario8"), {"1", "8"});
+        coil->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(coil));
+        QCOMPARE(QApplication::focusWidget(), coil->findChild<QPushButton *>(QStringLiteral("print")));
     }
 
     void the_coil_s_wire_is_given_as_text()
@@ -262,10 +260,7 @@ private slots:
     {
         RecordingScope scope;
         Application program;
-        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario8"));
-        fill(window, {"50", "1"});
-        window->showDesignSheet();
-        const DesignSheet *sheet = window->designSheet();
+        const DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario8"), {"50", "1"});
         const QStringList wires = sheet->wireLines();
         QVERIFY2(wires.contains(QStringLiteral("IEC 60317, silnější\tsilnější než 3.150 mm, nejsilnější v tabulce\t")),
                  qPrintable(wires.join('\n')));
