@@ -288,15 +288,15 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         plots_->addTab(magnitude_, QStringLiteral("Amplituda"));
         plots_->addTab(phase_, QStringLiteral("Fáze"));
         plots_->addTab(impedance_, QStringLiteral("Impedance"));
-        plots_->setMinimumHeight(260);
         layout->addWidget(plots_, 1);
 
-        readout_ = new QLabel(this);
-        readout_->setObjectName(QStringLiteral("readout"));
-        readout_->setText(QStringLiteral("Hodnoty pod ukazatelem myši se zobrazí zde."));
+        auto *readout = new PlotReadout(this);
+        readout_ = readout;
+        readout->setObjectName(QStringLiteral("readout"));
+        readout->setReadout(QStringLiteral("Hodnoty pod ukazatelem myši se zobrazí zde."));
         for (PlotWidget *plot : {magnitude_, phase_, impedance_})
-            connect(plot, &PlotWidget::readoutChanged, readout_, [this](const QString &text) {
-                readout_->setText(text.isEmpty() ? QStringLiteral("Hodnoty pod ukazatelem myši se zobrazí zde.") : text);
+            connect(plot, &PlotWidget::readoutChanged, readout, [readout](const QString &text) {
+                readout->setReadout(text.isEmpty() ? QStringLiteral("Hodnoty pod ukazatelem myši se zobrazí zde.") : text);
             });
         layout->addWidget(readout_);
 

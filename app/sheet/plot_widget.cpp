@@ -102,6 +102,7 @@ void PlotWidget::setAxis(const QString &unit, std::optional<std::pair<double, do
     if (fixedRange && std::isfinite(fixedRange->first) && std::isfinite(fixedRange->second) &&
         fixedRange->first != fixedRange->second)
         fixedRange_ = std::minmax(fixedRange->first, fixedRange->second);
+    periodic_ = isDegree(unit_) && fixedRange_ && fixedRange_->second - fixedRange_->first == 360.0;
     updateScale();
     setCursorSample(cursorSample_); // the same place, in the new unit
     update();
@@ -284,9 +285,11 @@ PlotWidget::Layout PlotWidget::layout() const
         l.legend.push_back({curve.name, QRectF(x, margin / 2 + row * (lineHeight + 2), entryWidth, lineHeight)});
         x += entryWidth + 14;
     }
-    // The unit heads the value labels, on the legend's last row.
-    const int unitRow = margin / 2 + row * (lineHeight + 2);
-    l.unitRect = QRectF(margin, unitRow, labelWidth, lineHeight);
+    // The unit heads the value labels on a line of its own under the legend:
+    // beside a legend row it would read as one more entry.
+    const int rows = l.legend.empty() ? 0 : row + 1;
+    const int unitRow = margin / 2 + rows * (lineHeight + 2);
+    l.unitRect = QRectF(margin, unitRow, left - 5 - margin, lineHeight); // right-aligned as the value labels
 
     // Half a line clear above the top value label and below the bottom one.
     const int top = unitRow + lineHeight + lineHeight / 2 + 2;
@@ -296,6 +299,8 @@ PlotWidget::Layout PlotWidget::layout() const
 }
 
 QRectF PlotWidget::plotArea() const { return layout().plot; }
+
+QRectF PlotWidget::unitRect() const { return layout().unitRect; }
 
 std::vector<PlotWidget::LegendEntry> PlotWidget::legendEntries() const { return layout().legend; }
 
@@ -320,6 +325,8 @@ double PlotWidget::yToValue(double y) const
 }
 
 QSize PlotWidget::sizeHint() const { return QSize(560, 300); }
+
+QSize PlotWidget::minimumSizeHint() const { return QSize(240, 230); }
 
 void PlotWidget::paintEvent(QPaintEvent *)
 {
@@ -438,16 +445,32 @@ void PlotWidget::paintCurves(QPainter &p, const Layout &l) const
             p.drawPoint(run.front()); // a lone value between gaps still shows
         run.clear();
     };
+    const double period = periodic_ ? scale_.high - scale_.low : 0.0;
     for (const PlotCurve &curve : curves_) {
         p.setPen(curvePen(curve));
         const std::size_t n = std::min(curve.values.size(), frequencies_.size());
         run.reserve(int(n));
+        double previous = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
             const double f = frequencies_[i], v = curve.values[i];
-            if (std::isfinite(v) && f > 0)
-                run << QPointF(xOf(plot, f), yOf(v));
-            else
+            if (!(std::isfinite(v) && f > 0)) {
                 flush();
+                continue;
+            }
+            const double x = xOf(plot, f);
+            if (period > 0 && !run.isEmpty() && std::abs(v - previous) > period / 2) {
+                // A wrapped angle: the curve runs out at one edge and in at the
+                // other, where the same angle continued would cross it.
+                const double continued = v - std::copysign(period, v - previous);
+                const double out = continued > previous ? scale_.high : scale_.low;
+                const double in = continued > previous ? scale_.low : scale_.high;
+                const double xEdge = run.back().x() + (out - previous) / (continued - previous) * (x - run.back().x());
+                run << QPointF(xEdge, yOf(out));
+                flush();
+                run << QPointF(xEdge, yOf(in));
+            }
+            run << QPointF(x, yOf(v));
+            previous = v;
         }
         flush();
     }
@@ -501,6 +524,38 @@ void PlotWidget::setCursorSample(std::optional<int> sample)
         readout_ = text;
         emit readoutChanged(text);
     }
+}
+
+PlotReadout::PlotReadout(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText); // a curve's name is never markup
+}
+
+void PlotReadout::setReadout(const QString &text)
+{
+    readout_ = text;
+    showFitting();
+}
+
+// One line of any text: the same for every readout, so that the window's
+// layout never changes under a moving mouse.
+QSize PlotReadout::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    return QSize(m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom());
+}
+
+QSize PlotReadout::minimumSizeHint() const { return sizeHint(); }
+
+void PlotReadout::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    showFitting();
+}
+
+void PlotReadout::showFitting()
+{
+    setText(fontMetrics().elidedText(readout_, Qt::ElideRight, contentsRect().width()));
 }
 
 } // namespace zp

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -28,7 +29,9 @@ public:
 
     // The y axis: its unit ("dB", "°", "Ω"), which also picks the readout's
     // decimals, and optionally a fixed range; without one the range follows
-    // the data.
+    // the data. Degrees fixed to a full turn (−180 to 180) are periodic: a
+    // curve that leaves at one edge comes back at the other, and is not
+    // joined across the plot where its values jump by more than half a turn.
     void setAxis(const QString &unit, std::optional<std::pair<double, double>> fixedRange = std::nullopt);
     // Hz, ascending; the curves' values belong to these frequencies.
     void setFrequencies(std::vector<double> frequencies);
@@ -55,6 +58,8 @@ public:
     std::vector<LegendEntry> legendEntries() const;
 
     QRectF plotArea() const;
+    // Where the y axis's unit is written: above its value labels, under the legend.
+    QRectF unitRect() const;
     double xToFrequency(double x) const;
     double frequencyToX(double f) const;
     double yToValue(double y) const;
@@ -73,6 +78,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     QSize sizeHint() const override;
+    // The least that leaves the curves room beside the labels and under a
+    // legend of a few rows. A hint, not a fixed minimum, so that a layout
+    // short of room squeezes the plot rather than lay it over its neighbours.
+    QSize minimumSizeHint() const override;
 
 private:
     // The y axis: its shown range and the step of its ticks.
@@ -101,11 +110,35 @@ private:
 
     QString unit_;
     std::optional<std::pair<double, double>> fixedRange_;
+    bool periodic_ = false;
     std::vector<double> frequencies_;
     std::vector<PlotCurve> curves_;
     std::vector<double> markers_;
     Scale scale_;
     std::optional<int> cursorSample_; // the sample under the mouse
+    QString readout_;
+};
+
+// The line under the plots that shows their readout. The readout of many
+// curves is wider than the window: the line cuts it with "…" at its own
+// width rather than widen the window, whose width it never asks for.
+class PlotReadout : public QLabel {
+    Q_OBJECT
+public:
+    explicit PlotReadout(QWidget *parent = nullptr);
+
+    // The whole text; the line shows as much of it as fits.
+    void setReadout(const QString &text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showFitting();
+
     QString readout_;
 };
 

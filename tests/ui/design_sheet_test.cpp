@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 using namespace zp;
 using namespace zp::test;
@@ -271,6 +273,76 @@ private slots:
         QVERIFY2(notes[0].startsWith(QStringLiteral("Takovou cívku nelze rozumně navinout: drát o průměru 18.6 mm, 18")) &&
                      notes[0].endsWith(QStringLiteral(" kg mědi.")),
                  qPrintable(notes[0]));
+    }
+
+    void a_long_readout_never_widens_the_sheet()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario2"));
+        fill(window, {"500", "4000", "8", "8", "8"});
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const int width = sheet->width(), minimumWidth = sheet->minimumSizeHint().width();
+        auto *readout = sheet->findChild<QLabel *>(QStringLiteral("readout"));
+        auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->currentWidget());
+        QVERIFY(readout && plot);
+        QSignalSpy readouts(plot, &PlotWidget::readoutChanged);
+
+        // Three branches and their sum, exact and in E12: eight values, far wider than the sheet.
+        QTest::mouseMove(plot, QPoint(int(plot->frequencyToX(1000)), int(plot->plotArea().center().y())));
+        QTRY_COMPARE(readouts.size(), 1);
+        const QString whole = readouts.last().at(0).toString();
+        QVERIFY(readout->fontMetrics().horizontalAdvance(whole) > width);
+        QCoreApplication::processEvents(); // the layout's requests
+        QCOMPARE(sheet->width(), width);
+        QCOMPARE(sheet->minimumSizeHint().width(), minimumWidth);
+        QVERIFY(sheet->minimumWidth() <= width);
+        // As much of the readout as fits, cut with "…".
+        QVERIFY2(readout->text().endsWith(QChar(0x2026)), qPrintable(readout->text()));
+        QVERIFY2(whole.startsWith(readout->text().chopped(1)), qPrintable(readout->text()));
+        QVERIFY(readout->fontMetrics().horizontalAdvance(readout->text()) <= readout->contentsRect().width());
+    }
+
+    void at_its_smallest_the_sheet_overlaps_nothing_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            if (!c.parts.empty())
+                QTest::newRow(c.windowClass.data()) << QString::fromLatin1(c.windowClass.data());
+    }
+    void at_its_smallest_the_sheet_overlaps_nothing()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, windowClass);
+        const auto example = workedExample(window->calculator().windowClass);
+        for (std::size_t i = 0; i < example.size(); ++i)
+            window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        sheet->resize(sheet->minimumSize());
+        QCoreApplication::processEvents(); // the layout's requests
+        QCOMPARE(sheet->size(), sheet->minimumSize());
+
+        const auto *readout = sheet->findChild<QLabel *>(QStringLiteral("readout"));
+        const auto *tabs = sheet->findChild<QTabWidget *>();
+        QVERIFY(readout && tabs);
+        QVERIFY(!readout->geometry().intersects(tabs->geometry()));
+        // Nor does anything else: each widget has a place of its own inside the sheet.
+        QList<QWidget *> shown;
+        for (QWidget *widget : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (widget->isVisible())
+                shown << widget;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QVERIFY2(sheet->rect().contains(shown[i]->geometry()), qPrintable(shown[i]->objectName()));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName()));
+        }
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()

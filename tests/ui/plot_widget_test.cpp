@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <set>
 
 using namespace zp;
 
@@ -66,6 +67,16 @@ bool columnHas(const QImage &image, int x, int fromRow, int toRow, QColor colour
 
 // An antialiased line 1.5 px wide covers its nearest pixel at least three quarters.
 constexpr int kLineTolerance = 70;
+
+// Whether a curve's colour tints any pixel of the row between the columns:
+// the grid, the frame and the text are grey or black.
+bool rowTinted(const QImage &image, int y, int fromColumn, int toColumn)
+{
+    for (int x = std::max(0, fromColumn); x <= std::min(image.width() - 1, toColumn); ++x)
+        if (image.pixelColor(x, y).hsvSaturation() > 60)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -307,6 +318,91 @@ private slots:
             QVERIFY2(!drawnAt(at), qPrintable(QString::number(at)));
         for (double at : {20.0, 150.0, 2500.0, 20000.0})
             QVERIFY2(drawnAt(at), qPrintable(QString::number(at)));
+    }
+
+    void a_wrapping_phase_is_not_joined_across_the_plot_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<bool>("joined");
+        // On the ±180° axis a jump of more than half a turn is the same angle
+        // seen from the other edge; anything less is a real change.
+        QTest::newRow("wrapping down past 180°") << "°" << 170.0 << -170.0 << false;
+        QTest::newRow("wrapping up past −180°") << "°" << -175.0 << 175.0 << false;
+        QTest::newRow("a steep real fall") << "°" << 100.0 << -60.0 << true;
+        QTest::newRow("exactly half a turn") << "°" << 90.0 << -90.0 << true;
+        QTest::newRow("decibels do not wrap") << "dB" << 170.0 << -170.0 << true;
+    }
+    void a_wrapping_phase_is_not_joined_across_the_plot()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(bool, joined);
+        const std::vector<double> f = sweep(400);
+        plot->setAxis(unit, std::pair(-180.0, 180.0));
+        plot->setFrequencies(f);
+        plot->setCurves({{QStringLiteral("Součet"), valuesOver(f, [&](double x) { return x < 1800 ? before : after; }), 0}});
+        const QImage image = render(*plot, 1);
+        const QRectF area = plot->plotArea();
+        const int left = int(area.left()) + 1, right = int(area.right()) - 1;
+        // Both levels are drawn, each on its side.
+        QVERIFY(columnHas(image, int(plot->frequencyToX(100)), int(plot->valueToY(before)) - 2,
+                          int(plot->valueToY(before)) + 2, PlotWidget::colour(0), kLineTolerance));
+        QVERIFY(columnHas(image, int(plot->frequencyToX(10000)), int(plot->valueToY(after)) - 2,
+                          int(plot->valueToY(after)) + 2, PlotWidget::colour(0), kLineTolerance));
+        // Between the levels, clear of the lines' width, a joining line crosses every row.
+        const int from = int(plot->valueToY(std::max(before, after) - 10));
+        const int to = int(plot->valueToY(std::min(before, after) + 10));
+        QVERIFY(to - from > 50);
+        int crossed = 0;
+        for (int y = from; y <= to; ++y)
+            crossed += rowTinted(image, y, left, right);
+        QCOMPARE(crossed, joined ? to - from + 1 : 0);
+    }
+
+    void the_unit_heads_the_value_labels_under_the_legend_data()
+    {
+        QTest::addColumn<int>("curves");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rows");
+        // A name this long takes about 150 px: two fit a row at 560 px, one at 300 px.
+        QTest::newRow("no legend") << 0 << 560 << 0;
+        QTest::newRow("one row") << 2 << 560 << 1;
+        QTest::newRow("two rows") << 2 << 300 << 2;
+        QTest::newRow("three rows") << 3 << 300 << 3;
+    }
+    void the_unit_heads_the_value_labels_under_the_legend()
+    {
+        QFETCH(int, curves);
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        plot->resize(width, 300);
+        plot->setAxis(QStringLiteral("°"), std::pair(-180.0, 180.0));
+        const std::vector<double> f = sweep(50);
+        plot->setFrequencies(f);
+        std::vector<PlotCurve> named;
+        for (int i = 0; i < curves; ++i)
+            named.push_back({QStringLiteral("Středy s dlouhým názvem %1").arg(i), std::vector<double>(f.size(), 0.0), i});
+        plot->setCurves(named);
+        const std::vector<PlotWidget::LegendEntry> legend = plot->legendEntries();
+        std::set<double> rowTops;
+        for (const PlotWidget::LegendEntry &entry : legend)
+            rowTops.insert(entry.rect.top());
+        QCOMPARE(int(rowTops.size()), rows);
+
+        const QRectF unit = plot->unitRect(), area = plot->plotArea();
+        const double lineHeight = plot->fontMetrics().height();
+        QVERIFY(unit.top() >= 0);
+        QVERIFY(unit.width() >= plot->fontMetrics().horizontalAdvance(QStringLiteral("°")));
+        for (const PlotWidget::LegendEntry &entry : legend)
+            QVERIFY2(unit.top() >= entry.rect.bottom(), qPrintable(entry.name));
+        // Above the top value label, which is centred on the plot's top edge.
+        QCOMPARE(plot->valueToY(180), area.top());
+        QVERIFY(unit.bottom() <= area.top() - lineHeight / 2);
+        // Right-aligned over the value labels, at the y axis.
+        QVERIFY(unit.right() <= area.left() && unit.right() >= area.left() - 8);
     }
 
     void markers_are_dashed_grey_lines()
