@@ -33,6 +33,8 @@ Run runProgram(const QStringList &arguments, const QString &runtimeDir,
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir); // else Qt warns on standard error
+    // The reasons are the program's own, in Czech whatever the language of the system.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -283,7 +285,16 @@ private slots:
                                                       "prázdné, viz nápověda); soubor „@“ se neuložil\n");
         // Root may write into a read-only folder; a missing one stops anybody.
         QTest::newRow("file in a missing folder") << (crossover + QStringList{"--pdf", "@/chybí/list.pdf"})
-                                                  << QStringLiteral("zuvario: Soubor „@/chybí/list.pdf“ nelze uložit: ");
+                                                  << QStringLiteral("zuvario: Soubor „@/chybí/list.pdf“ nelze uložit: "
+                                                                    "složka „@/chybí“ neexistuje\n");
+        const QString longName = QString(300, QLatin1Char('x')) + QStringLiteral(".pdf");
+        QTest::newRow("name too long") << (crossover + QStringList{"--pdf", "@/" + longName})
+                                       << QStringLiteral("zuvario: Soubor „@/%1“ nelze uložit: název souboru nebo cesty "
+                                                         "je příliš dlouhý\n").arg(longName);
+        QTest::newRow("a folder as the file") << (crossover + QStringList{"--pdf", "@/"})
+                                              << QStringLiteral("zuvario: Soubor „@/“ nelze uložit: je to složka, ne obyčejný soubor\n");
+        QTest::newRow("a second --pdf") << (crossover + QStringList{"--pdf", "@/a.pdf", "--pdf", "@/b.pdf"})
+                                        << QStringLiteral("zuvario: --pdf je zadáno dvakrát\n");
     }
     void a_refused_request_says_why_in_one_line_and_leaves_no_file()
     {
