@@ -4,6 +4,7 @@
 #include "app/window_setup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ namespace {
 // The contents' own link, "#obsah", beside the topics' "#n".
 const QString kContentsFragment = QStringLiteral("obsah");
 const QSize kViewerSize(440, 420);
+const int kViewerNarrowest = 300; // narrower, a line of help holds too few words
 
 // A page of the help. Nothing is loaded from elsewhere, not even a picture:
 // the document is all there is.
@@ -563,7 +565,17 @@ bool HelpDesk::showTopic(QWidget *asker, int helpNumber)
 
     if (place) {
         if (owner && owner->screen()) {
-            const QRect spot = placeBeside(owner->frameGeometry(), kViewerSize, owner->screen()->availableGeometry());
+            // Clear of the program's other windows where there is room: a
+            // calculator's design sheet most often stands on the side the
+            // help would take, or the calculator beside the sheet that asks.
+            QList<QRect> others;
+            for (const QWidget *window : QApplication::topLevelWidgets())
+                if (window != owner && window != viewer_ && window->isVisible() && !window->isMinimized() &&
+                    (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+                    window->screen() == owner->screen())
+                    others << window->frameGeometry();
+            const QRect spot = placeBeside(owner->frameGeometry(), kViewerSize, owner->screen()->availableGeometry(),
+                                           kViewerNarrowest, others);
             viewer_->resize(spot.size());
             viewer_->move(spot.topLeft());
         } else {

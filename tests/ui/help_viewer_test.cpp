@@ -622,6 +622,65 @@ private slots:
         QVERIFY(screen.contains(spot));
     }
 
+    void the_viewer_stands_clear_of_the_programs_other_windows_where_there_is_room_data()
+    {
+        QTest::addColumn<QRect>("asker");
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        const QRect full(0, 0, 1920, 1080);
+        const QRect calculator(100, 100, 377, 177);
+        const QRect sheetOnItsRight(485, 100, 640, 760);
+        QTest::newRow("beyond the calculator's sheet") << calculator << QList<QRect>{sheetOnItsRight} << full
+                                                       << QRect(1133, 100, 440, 420);
+        QTest::newRow("left of the calculator") << QRect(700, 100, 377, 177) << QList<QRect>{{1085, 100, 640, 760}}
+                                                << full << QRect(252, 100, 440, 420);
+        // The sheet went left of a calculator near the screen's right edge.
+        QTest::newRow("asked from a sheet on the calculator's left")
+            << QRect(652, 100, 640, 760) << QList<QRect>{{1300, 100, 377, 177}} << full << QRect(204, 100, 440, 420);
+        QTest::newRow("narrowed to stay clear") << QRect(340, 100, 377, 177) << QList<QRect>{{725, 100, 480, 380}}
+                                                << QRect(0, 0, 1280, 800) << QRect(0, 100, 332, 420);
+        QTest::newRow("a window out of the way") << calculator << QList<QRect>{{485, 600, 300, 150}} << full
+                                                 << QRect(485, 100, 440, 420);
+        QTest::newRow("no room: as beside the asker alone")
+            << calculator << QList<QRect>{sheetOnItsRight} << QRect(0, 0, 1280, 800) << QRect(485, 100, 440, 420);
+    }
+
+    void the_viewer_stands_clear_of_the_programs_other_windows_where_there_is_room()
+    {
+        QFETCH(QRect, asker);
+        QFETCH(QList<QRect>, others);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        const QRect spot = placeBeside(asker, QSize(440, 420), screen, 300, others);
+        QCOMPARE(spot, expected);
+        QVERIFY(screen.contains(spot));
+    }
+
+    void the_help_asked_by_a_window_or_its_sheet_covers_neither()
+    {
+        // Stand-ins small enough for the offscreen screen: a window and, on its
+        // right where the help would go, a window of its own as a sheet is.
+        HelpDesk desk(kDocumentPath);
+        QWidget calculator;
+        calculator.setGeometry(0, 0, 200, 100);
+        auto *sheet = new QWidget(&calculator, Qt::Window);
+        sheet->setGeometry(208, 0, 150, 400);
+        calculator.show();
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QRect screen = calculator.screen()->availableGeometry();
+        QVERIFY(screen.right() - sheet->frameGeometry().right() - 8 >= 300);
+
+        for (QWidget *asker : {&calculator, sheet}) {
+            const char *askedBy = asker == sheet ? "asked by the sheet" : "asked by the window";
+            QVERIFY(desk.showTopic(asker, 1));
+            const QRect help = desk.viewer()->frameGeometry();
+            QVERIFY2(!help.intersects(calculator.frameGeometry()), askedBy);
+            QVERIFY2(!help.intersects(sheet->frameGeometry()), askedBy);
+        }
+    }
+
     void while_a_calculator_runs_modally_its_help_stays_beside_it_and_both_take_input()
     {
         setPlatform(nullptr); // the desktop's own help, with the document beside the test
