@@ -4,6 +4,9 @@
 #include "app/calculators/calculators.h"
 #include "core/numeric.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -115,6 +118,35 @@ bool hasOwnArguments(int argc, const char *const *argv)
     first.remove_prefix(first.starts_with("--") ? 2 : 1);
     first = first.substr(0, first.find('='));
     return std::ranges::find(qtOptions, first) == std::end(qtOptions);
+}
+
+bool lacksDisplay(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    // Qt takes -platform over QT_QPA_PLATFORM; either may list platforms to
+    // try in turn, each with its options after ':'.
+    QString platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))
+            platforms = arguments[i + 1];
+    for (const QString &platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = platform.section(QLatin1Char(':'), 0, 0);
+        if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
+            return false;
+    }
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return false;
+    // Wayland's client library finds a compositor there without WAYLAND_DISPLAY.
+    const QString runtimeDir = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return runtimeDir.isEmpty() || !QFileInfo::exists(QDir(runtimeDir).filePath(QStringLiteral("wayland-0")));
+}
+
+QString lacksDisplayLine()
+{
+    return QStringLiteral("zuvario: nebyl nalezen žádný displej "
+                          "(není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY); "
+                          "bez displeje lze návrhový list uložit jako PDF: "
+                          "zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR (popis vypíše zuvario --help)");
 }
 
 } // namespace zp

@@ -5,6 +5,7 @@
 // every case is testable without a window.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -41,5 +42,16 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // -style …): then they ask for the sheet, the usage or an error message, none
 // of which needs a display. Read before the application exists.
 bool hasOwnArguments(int argc, const char *const *argv);
+
+// Whether Qt would start on a platform that needs a display of which there is
+// no sign, and so abort: X11 or Wayland (no platform named, or only those
+// named by -platform or QT_QPA_PLATFORM) with neither DISPLAY nor
+// WAYLAND_DISPLAY set and no Wayland compositor at its default socket.
+// Anything else is left to Qt. `arguments` without the program's name; read
+// before the application exists.
+bool lacksDisplay(const QStringList &arguments, const QProcessEnvironment &environment);
+
+// The one line for standard error then: what was not found, and what works without it.
+QString lacksDisplayLine();
 
 } // namespace zp

@@ -4,6 +4,7 @@
 #include "app/window_setup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,12 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -26,55 +29,241 @@ namespace zp {
 
 namespace {
 
-const QString kPageScheme = QStringLiteral("zuvario-help");
-const QString kContentsPage = QStringLiteral("obsah");
+// The contents' own link, "#obsah", beside the topics' "#n".
+const QString kContentsFragment = QStringLiteral("obsah");
 const QSize kViewerSize(440, 420);
+const int kViewerNarrowest = 300; // narrower, a line of help holds too few words
 
-QUrl pageUrl(const QString &page)
-{
-    QUrl url;
-    url.setScheme(kPageScheme);
-    url.setPath(page);
-    return url;
-}
-
-// The pages come from the document alone: nothing is loaded from elsewhere.
-class TopicBrowser final : public QTextBrowser {
+// A page of the help. Nothing is loaded from elsewhere, not even a picture:
+// the document is all there is.
+class HelpPage final : public QTextDocument {
 public:
-    TopicBrowser(std::shared_ptr<const HelpDocument> document, QWidget *parent)
-        : QTextBrowser(parent), document_(std::move(document))
+    explicit HelpPage(const QString &html, QObject *parent = nullptr) : QTextDocument(parent)
     {
+        setUndoRedoEnabled(false);
+        setHtml(html);
     }
 
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        if (type != QTextDocument::HtmlResource || name.scheme() != kPageScheme)
-            return {};
-        const QString page = name.path();
-        if (page == kContentsPage)
-            return contentsHtml();
-        const auto found = document_->topics().find(page.toInt());
-        if (found == document_->topics().end())
-            return QStringLiteral("<p>Téma nápovědy č. %1 v souboru nápovědy není.</p>").arg(page.toHtmlEscaped());
-        return QStringLiteral("<h2>%1</h2>%2").arg(found->second.title.toHtmlEscaped(), found->second.html);
-    }
-
-private:
-    QString contentsHtml() const
-    {
-        QString html = QStringLiteral("<h2>Obsah</h2><ul>");
-        for (const auto &[number, topic] : document_->topics())
-            html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>").arg(number).arg(topic.title.toHtmlEscaped());
-        return html + QStringLiteral("</ul>");
-    }
-
-    std::shared_ptr<const HelpDocument> document_;
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
 };
 
 QString describedFile(const QString &path)
 {
     return QStringLiteral("Soubor nápovědy %1 (%2)")
         .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+// What Qt's HTML reader will build from the markup, counted before it reads
+// it: how many elements, how deep they nest and how deep tables nest in
+// tables. The scan reads tags as that reader does (every '<' opens one, a word
+// may be quoted, a comment runs to "-->") and nests elements by its rules:
+// elements that hold nothing, paragraphs and list items that close their like,
+// table parts that climb to their table, and the table a stray cell or row is
+// given. It stops at the first limit passed, so a hostile text costs one pass.
+class MarkupScan {
+public:
+    explicit MarkupScan(QStringView text) : text_(text) {}
+
+    bool withinLimits()
+    {
+        while (pos_ < text_.size())
+            if (text_[pos_++] == u'<' && !readTag())
+                return false;
+        return true;
+    }
+
+private:
+    struct Element {
+        QString name;
+        bool block; // a block, for the paragraph rule
+        bool hidden; // inside <head>, <style> …, where nothing is a block
+    };
+
+    static bool isOneOf(const QString &name, std::initializer_list<const char *> names)
+    {
+        return std::any_of(names.begin(), names.end(), [&](const char *n) { return name == QLatin1String(n); });
+    }
+
+    bool at(QChar c) const { return pos_ < text_.size() && text_[pos_] == c; }
+
+    void skipSpace()
+    {
+        while (pos_ < text_.size() && text_[pos_].isSpace() && text_[pos_] != QChar::ParagraphSeparator)
+            ++pos_;
+    }
+
+    QStringView word()
+    {
+        const qsizetype start = pos_;
+        if (at(u'"') || at(u'\'')) {
+            const QChar quote = text_[pos_++];
+            // A single quote after a backslash does not end the word.
+            while (pos_ < text_.size() &&
+                   !(text_[pos_] == quote && (quote == u'"' || text_[pos_ - 1] != u'\\')))
+                ++pos_;
+            const QStringView quoted = text_.sliced(start + 1, pos_ - start - 1);
+            if (pos_ < text_.size())
+                ++pos_;
+            return quoted;
+        }
+        while (pos_ < text_.size()) {
+            const QChar c = text_[pos_];
+            if (c == u'>' || c == u'<' || c == u'=' || c.isSpace() ||
+                (c == u'/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'>'))
+                break;
+            ++pos_;
+        }
+        return text_.sliced(start, pos_ - start);
+    }
+
+    void skipPast(QChar c)
+    {
+        while (pos_ < text_.size() && text_[pos_++] != c) {
+        }
+    }
+
+    bool readTag()
+    {
+        skipSpace();
+        if (at(u'!')) {
+            ++pos_;
+            if (text_.sliced(pos_).startsWith(u"--")) {
+                const qsizetype end = text_.indexOf(u"-->", pos_ + 2);
+                pos_ = end >= 0 ? end + 3 : text_.size();
+            } else {
+                skipPast(u'>');
+            }
+            return true;
+        }
+        if (at(u'/')) {
+            ++pos_;
+            close(word().toString().toLower().trimmed());
+            skipPast(u'>');
+            return true;
+        }
+        const QString name = word().toString().toLower();
+        // Attributes, whose quoted values may hold '<' and '>', follow a space only.
+        if (pos_ < text_.size() && text_[pos_].isSpace()) {
+            while (pos_ < text_.size()) {
+                skipSpace();
+                if (at(u'>') || at(u'/') || word().isEmpty())
+                    break;
+                skipSpace();
+                if (at(u'=')) {
+                    ++pos_;
+                    skipSpace();
+                    word();
+                }
+            }
+        }
+        bool closed = false;
+        while (pos_ < text_.size() && text_[pos_] != u'>')
+            closed |= text_[pos_++] == u'/';
+        ++pos_;
+        return ++elements_ <= HelpDocument::kElementLimit && open(name, closed);
+    }
+
+    bool isOpen(const char *name) const
+    {
+        return std::any_of(open_.begin(), open_.end(), [&](const Element &e) { return e.name == QLatin1String(name); });
+    }
+
+    static bool allowedIn(const QString &name, const QString &parent)
+    {
+        if (isOneOf(name, {"dd", "dt"}))
+            return parent == QLatin1String("dl");
+        if (name == QLatin1String("tr"))
+            return isOneOf(parent, {"table", "thead", "tbody", "tfoot"});
+        if (isOneOf(name, {"td", "th"}))
+            return parent == QLatin1String("tr");
+        if (isOneOf(name, {"thead", "tbody", "tfoot", "caption"}))
+            return parent == QLatin1String("table");
+        if (name == QLatin1String("body"))
+            return parent != QLatin1String("head");
+        return true;
+    }
+
+    void truncate(std::size_t size)
+    {
+        while (open_.size() > size) {
+            tables_ -= open_.back().name == QLatin1String("table");
+            open_.pop_back();
+        }
+    }
+
+    void push(const QString &name, bool block, bool hidden)
+    {
+        open_.push_back({name, block, hidden});
+        tables_ += name == QLatin1String("table");
+    }
+
+    bool open(const QString &name, bool closed)
+    {
+        // A nameless tag is never anyone's parent.
+        if (name.isEmpty())
+            return true;
+        if (name == QLatin1String("td") && !isOpen("tr")) {
+            push(QStringLiteral("table"), false, false);
+            push(QStringLiteral("tr"), false, false);
+        } else if (name == QLatin1String("tr") && !isOpen("table")) {
+            push(QStringLiteral("table"), false, false);
+        }
+        std::size_t parent = open_.size();
+        if (name == QLatin1String("p")) {
+            // A paragraph closes the one it would fall into, and the inline elements open in it.
+            std::size_t block = parent;
+            while (block > 0 && !open_[block - 1].block)
+                --block;
+            if (block > 0 && open_[block - 1].name == name)
+                parent = block;
+        }
+        if (isOneOf(name, {"p", "li"}) && parent > 0 && open_[parent - 1].name == name)
+            --parent;
+        while (parent > 0 && !allowedIn(name, open_[parent - 1].name))
+            --parent;
+        truncate(parent);
+
+        if (!closed && !isOneOf(name, {"img", "hr", "br", "meta"})) {
+            const bool hidden = (!open_.empty() && open_.back().hidden) ||
+                                isOneOf(name, {"head", "link", "meta", "script", "style", "title"});
+            const bool block = !hidden && isOneOf(name, {"blockquote", "body", "caption", "center", "dd", "div",
+                                                         "dl", "dt", "h1", "h2", "h3", "h4", "h5", "h6", "li",
+                                                         "ol", "p", "pre", "qt", "td", "th", "ul"});
+            push(name, block, hidden);
+        }
+        return open_.size() <= std::size_t{HelpDocument::kDepthLimit} && tables_ <= HelpDocument::kTableDepthLimit;
+    }
+
+    void close(const QString &name)
+    {
+        for (std::size_t i = open_.size(); i > 0 && !name.isEmpty(); --i)
+            if (open_[i - 1].name == name) {
+                truncate(i - 1);
+                return;
+            }
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int elements_ = 0;
+    int tables_ = 0;
+    std::vector<Element> open_;
+};
+
+// How deep tables nest in a page as Qt built it, each table being a frame.
+int tableDepth(const QTextDocument &page)
+{
+    int deepest = 0;
+    std::vector<std::pair<QTextFrame *, int>> frames{{page.rootFrame(), 0}};
+    while (!frames.empty()) {
+        const auto [frame, depth] = frames.back();
+        frames.pop_back();
+        deepest = std::max(deepest, depth);
+        for (QTextFrame *child : frame->childFrames())
+            frames.emplace_back(child, depth + 1);
+    }
+    return deepest;
 }
 
 } // namespace
@@ -127,39 +316,98 @@ HelpDocument HelpDocument::read(const QString &path)
         document.problem_ = QStringLiteral("%1 není v kódování UTF-8.").arg(file);
         return document;
     }
+    const QString damaged = QStringLiteral("%1 je poškozený.").arg(file);
+    if (!MarkupScan(html).withinLimits()) {
+        document.problem_ = damaged;
+        return document;
+    }
     document.topics_ = parse(html);
-    if (document.topics_.empty())
+    if (document.topics_.empty()) {
         document.problem_ = QStringLiteral("%1 neobsahuje žádné téma nápovědy.").arg(file);
+        return document;
+    }
+    document.makePages();
+    // The scan follows Qt's reader tag by tag, but a style sheet may still
+    // change how it nests; so the tables it built are counted as well, before
+    // anything lays them out.
+    for (const auto &[number, page] : document.pages_)
+        if (tableDepth(*page) > kTableDepthLimit) {
+            document = HelpDocument();
+            document.problem_ = damaged;
+            break;
+        }
     return document;
 }
 
 std::map<int, HelpTopic> HelpDocument::parse(const QString &html)
 {
-    static const QRegularExpression heading(QStringLiteral("<h1\\s+id\\s*=\\s*\"(\\d+)\"\\s*>(.*?)</h1\\s*>"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression heading(QStringLiteral("<h1\\s+id\\s*=\\s*\"(\\d+)\"\\s*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression headingEnd(QStringLiteral("</h1\\s*>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bodyEnd(QStringLiteral("</body\\s*>"), QRegularExpression::CaseInsensitiveOption);
 
+    // Headings and their ends are each found in one pass over the text, so a
+    // text of headings that never end costs no search to its end per heading.
+    std::vector<std::pair<qsizetype, qsizetype>> ends;
+    for (const QRegularExpressionMatch &end : headingEnd.globalMatch(html))
+        ends.emplace_back(end.capturedStart(), end.capturedEnd());
+
+    struct Heading {
+        int number;
+        qsizetype start, titleStart, titleEnd, end;
+    };
+    std::vector<Heading> headings;
+    auto end = ends.begin();
+    for (const QRegularExpressionMatch &match : heading.globalMatch(html)) {
+        // A heading inside the title of the one before is part of that title.
+        if (!headings.empty() && match.capturedStart() < headings.back().end)
+            continue;
+        end = std::find_if(end, ends.end(), [&](const auto &e) { return e.first >= match.capturedEnd(); });
+        if (end == ends.end())
+            break;
+        headings.push_back({match.captured(1).toInt(), match.capturedStart(), match.capturedEnd(), end->first,
+                            end->second});
+    }
+
     std::map<int, HelpTopic> topics;
-    auto match = heading.match(html);
-    while (match.hasMatch()) {
-        const auto next = heading.match(html, match.capturedEnd());
-        qsizetype end = next.hasMatch() ? next.capturedStart() : html.indexOf(bodyEnd, match.capturedEnd());
-        if (end < 0)
-            end = html.size();
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Heading &h = headings[i];
         // The first of two topics with one number wins, as an anchor does in a web browser.
-        topics.try_emplace(match.captured(1).toInt(),
-                           HelpTopic{QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText().simplified(),
-                                     html.mid(match.capturedEnd(), end - match.capturedEnd()).trimmed()});
-        match = next;
+        if (topics.count(h.number))
+            continue;
+        qsizetype bodyStop = i + 1 < headings.size() ? headings[i + 1].start : html.indexOf(bodyEnd, h.end);
+        if (bodyStop < 0)
+            bodyStop = html.size();
+        const QString title = html.mid(h.titleStart, h.titleEnd - h.titleStart);
+        topics.emplace(h.number,
+                       HelpTopic{QTextDocumentFragment::fromHtml(title).toPlainText().simplified(),
+                                 html.mid(h.end, bodyStop - h.end).trimmed()});
     }
     return topics;
+}
+
+void HelpDocument::makePages()
+{
+    QString contents = QStringLiteral("<h2>Obsah</h2><ul>");
+    for (const auto &[number, topic] : topics_) {
+        pages_[number] = std::make_shared<HelpPage>(
+            QStringLiteral("<h2>%1</h2>%2").arg(topic.title.toHtmlEscaped(), topic.html));
+        contents += QStringLiteral("<li><a href=\"#%1\">%2</a></li>").arg(number).arg(topic.title.toHtmlEscaped());
+    }
+    contents_ = std::make_shared<HelpPage>(contents + QStringLiteral("</ul>"));
+}
+
+QTextDocument *HelpDocument::page(int helpNumber) const
+{
+    const auto found = pages_.find(helpNumber);
+    return found == pages_.end() ? nullptr : found->second.get();
 }
 
 // ---- the viewer ----
 
 HelpViewer::HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *parent)
-    : QWidget(parent, Qt::Window), browser_(new TopicBrowser(std::move(document), this))
+    : QWidget(parent, Qt::Window), document_(std::move(document)), browser_(new QTextBrowser(this)),
+      missingTopic_(new HelpPage(QString(), this))
 {
     setObjectName("HelpViewer");
     setWindowTitle(QStringLiteral("Nápověda – Zuvario Points"));
@@ -167,21 +415,19 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *pa
 
     auto *tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zpět"),
-                                     browser_, &QTextBrowser::backward);
-    QAction *forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vpřed"),
-                                        browser_, &QTextBrowser::forward);
+    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zpět"), this,
+                             &HelpViewer::goBack);
+    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vpřed"), this,
+                                &HelpViewer::goForward);
     QAction *contents = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                          QStringLiteral("Obsah"), this, &HelpViewer::showContents);
-    back->setObjectName("back");
-    forward->setObjectName("forward");
+    back_->setObjectName("back");
+    forward_->setObjectName("forward");
     contents->setObjectName("contents");
-    back->setShortcut(QKeySequence::Back);
-    forward->setShortcut(QKeySequence::Forward);
-    back->setEnabled(false);
-    forward->setEnabled(false);
-    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    back_->setShortcut(QKeySequence::Back);
+    forward_->setShortcut(QKeySequence::Forward);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
 
     // Links are followed here, so that only the document's own topics open.
     browser_->setOpenLinks(false);
@@ -195,24 +441,71 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *pa
     resize(kViewerSize);
 }
 
-void HelpViewer::showTopic(int helpNumber)
-{
-    browser_->setSource(pageUrl(QString::number(helpNumber)), QTextDocument::HtmlResource);
-}
+void HelpViewer::showTopic(int helpNumber) { visit(helpNumber); }
 
-void HelpViewer::showContents() { browser_->setSource(pageUrl(kContentsPage), QTextDocument::HtmlResource); }
+void HelpViewer::showContents() { visit(kContentsPage); }
 
 QString HelpViewer::shownText() const { return browser_->toPlainText(); }
+
+void HelpViewer::visit(int page)
+{
+    if (showsPage_ && page != current_.page) {
+        backward_.push_back({current_.page, scroll()});
+        onward_.clear();
+    }
+    display({page, 0});
+}
+
+void HelpViewer::goBack()
+{
+    if (backward_.empty())
+        return;
+    onward_.push_back({current_.page, scroll()});
+    const Visit previous = backward_.back();
+    backward_.pop_back();
+    display(previous);
+}
+
+void HelpViewer::goForward()
+{
+    if (onward_.empty())
+        return;
+    backward_.push_back({current_.page, scroll()});
+    const Visit next = onward_.back();
+    onward_.pop_back();
+    display(next);
+}
+
+void HelpViewer::display(const Visit &visit)
+{
+    QTextDocument *page = visit.page == kContentsPage ? document_->contents() : document_->page(visit.page);
+    if (!page) {
+        missingTopic_->setHtml(
+            QStringLiteral("<p>Téma nápovědy č. %1 v souboru nápovědy není.</p>").arg(visit.page));
+        page = missingTopic_;
+    }
+    // The page is laid out again only when it changes.
+    if (browser_->document() != page)
+        browser_->setDocument(page);
+    browser_->horizontalScrollBar()->setValue(0);
+    browser_->verticalScrollBar()->setValue(visit.scroll);
+    current_ = visit;
+    showsPage_ = true;
+    back_->setEnabled(!backward_.empty());
+    forward_->setEnabled(!onward_.empty());
+}
+
+int HelpViewer::scroll() const { return browser_->verticalScrollBar()->value(); }
 
 void HelpViewer::follow(const QUrl &link)
 {
     // The document writes its links as "#n"; the browser hands them over
-    // resolved against the page shown, so the number is the fragment.
+    // as they are, so the number is the fragment.
     bool isNumber = false;
     const int number = link.fragment().toInt(&isNumber);
     if (isNumber)
         showTopic(number);
-    else if (link.fragment() == kContentsPage)
+    else if (link.fragment() == kContentsFragment)
         showContents();
 }
 
@@ -247,16 +540,18 @@ QString HelpDesk::installedDocumentPath()
 bool HelpDesk::showTopic(QWidget *asker, int helpNumber)
 {
     QWidget *owner = asker ? asker->window() : nullptr;
-    if (!document_) {
-        // Read once: a document that is usable stays as read for the whole run;
-        // an unusable one is looked at again on the next request.
-        auto read = std::make_shared<const HelpDocument>(HelpDocument::read(documentPath_));
-        if (!read->isUsable()) {
+    // Read once a run, usable or not: reading a damaged document again on
+    // every request would cost every request its time and its box.
+    if (!document_)
+        document_ = std::make_shared<const HelpDocument>(HelpDocument::read(documentPath_));
+    if (!document_->isUsable()) {
+        if (!warned_) {
+            warned_ = true;
             QMessageBox::warning(owner, QString::fromLatin1(kApplicationTitle),
-                                 read->problem() + QStringLiteral("\nNápověda není k dispozici, program pracuje dál."));
-            return false;
+                                 document_->problem() +
+                                     QStringLiteral("\nNápověda není k dispozici, program pracuje dál."));
         }
-        document_ = std::move(read);
+        return false;
     }
 
     // Placed anew when it opens or moves to another window; left where the
@@ -270,7 +565,17 @@ bool HelpDesk::showTopic(QWidget *asker, int helpNumber)
 
     if (place) {
         if (owner && owner->screen()) {
-            const QRect spot = placeBeside(owner->frameGeometry(), kViewerSize, owner->screen()->availableGeometry());
+            // Clear of the program's other windows where there is room: a
+            // calculator's design sheet most often stands on the side the
+            // help would take, or the calculator beside the sheet that asks.
+            QList<QRect> others;
+            for (const QWidget *window : QApplication::topLevelWidgets())
+                if (window != owner && window != viewer_ && window->isVisible() && !window->isMinimized() &&
+                    (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+                    window->screen() == owner->screen())
+                    others << window->frameGeometry();
+            const QRect spot = placeBeside(owner->frameGeometry(), kViewerSize, owner->screen()->availableGeometry(),
+                                           kViewerNarrowest, others);
             viewer_->resize(spot.size());
             viewer_->move(spot.topLeft());
         } else {
@@ -288,9 +593,13 @@ bool HelpDesk::showTopic(QWidget *asker, int helpNumber)
 
 void HelpDesk::quit()
 {
-    // After the application object has gone no widget may be touched.
-    if (QCoreApplication::instance())
+    // After the application object has gone no widget may be touched, and
+    // the pages go with the application too.
+    if (QCoreApplication::instance()) {
         delete viewer_.data();
+        document_.reset();
+        warned_ = false;
+    }
 }
 
 } // namespace zp

@@ -12,9 +12,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QTextBrowser;
+class QTextDocument;
 
 namespace zp {
 
@@ -30,10 +32,23 @@ class HelpDocument {
 public:
     // A help document is a few dozen kilobytes; anything above this is not one.
     static constexpr qint64 kSizeLimit = 1024 * 1024;
+    // The markup's limits. The shipped document has 215 elements, nested at
+    // most 5 deep, and no table. Qt's HTML reader slows with the square of the
+    // nesting depth, and its layout doubles its work with each table nested in
+    // a table (16 levels take a second, hundreds freeze it, thousands crash
+    // it); the markup it reads slowest, every element a link target, takes it
+    // under a second at 4000 elements. So the limits leave room for a document
+    // some twenty times the shipped one, with lists in lists and a table or two
+    // in a table, and refuse what would freeze or crash the program.
+    static constexpr int kElementLimit = 4000;
+    static constexpr int kDepthLimit = 32;
+    static constexpr int kTableDepthLimit = 4;
 
     // Checks the file before opening it (it must be a regular file, after
-    // symlinks, of at most kSizeLimit bytes) and reads at most one byte more.
-    // When the file is unusable, problem() says why, in Czech, naming the file.
+    // symlinks, of at most kSizeLimit bytes) and reads at most one byte more;
+    // checks the markup against the limits before Qt reads it, and makes the
+    // pages. When the file is unusable, problem() says why, in Czech, naming
+    // the file.
     static HelpDocument read(const QString &path);
     static std::map<int, HelpTopic> parse(const QString &html);
 
@@ -41,8 +56,18 @@ public:
     const QString &problem() const { return problem_; }
     const std::map<int, HelpTopic> &topics() const { return topics_; }
 
+    // The pages the viewer shows, made once when the document is read, so
+    // that a topic shown again, in any viewer, is not read and laid out again:
+    // a topic's page (null for a number the document lacks) and the contents.
+    QTextDocument *page(int helpNumber) const;
+    QTextDocument *contents() const { return contents_.get(); }
+
 private:
+    void makePages();
+
     std::map<int, HelpTopic> topics_;
+    std::map<int, std::shared_ptr<QTextDocument>> pages_;
+    std::shared_ptr<QTextDocument> contents_;
     QString problem_;
 };
 
@@ -62,14 +87,36 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A page seen: its help number (or kContentsPage) and how far it was scrolled.
+    struct Visit {
+        int page;
+        int scroll;
+    };
+    static constexpr int kContentsPage = -1;
+
+    void visit(int page);
+    void goBack();
+    void goForward();
+    void display(const Visit &visit);
+    int scroll() const;
     void follow(const QUrl &link);
 
+    std::shared_ptr<const HelpDocument> document_;
     QTextBrowser *browser_;
+    QTextDocument *missingTopic_;
+    QAction *back_;
+    QAction *forward_;
+    // The browser's own history would read each page again from its HTML;
+    // this one returns to the pages made once.
+    std::vector<Visit> backward_;
+    std::vector<Visit> onward_;
+    Visit current_{kContentsPage, 0};
+    bool showsPage_ = false;
 };
 
-// Answers help requests: reads the document on the first request (and keeps
-// it), shows the topic in one viewer that moves to each asking window, and
-// warns in a box when the document is unusable.
+// Answers help requests: reads the document once, on the first request, and
+// keeps it, usable or not; shows the topic in one viewer that moves to each
+// asking window; warns once in a box when the document is unusable.
 class HelpDesk {
 public:
     explicit HelpDesk(QString documentPath);
@@ -80,15 +127,17 @@ public:
     // Where the document lies: beside the program, or in the installed data folder.
     static QString installedDocumentPath();
 
-    // False, after the warning box, when the document cannot be used.
+    // False when the document cannot be used, after the warning box on the
+    // first such request.
     bool showTopic(QWidget *asker, int helpNumber);
-    // Closes and frees the viewer.
+    // Closes and frees the viewer and the document's pages.
     void quit();
     HelpViewer *viewer() const { return viewer_; }
 
 private:
     QString documentPath_;
     std::shared_ptr<const HelpDocument> document_;
+    bool warned_ = false;
     // The viewer is a child of the asking window, so a modal calculator does
     // not block it; it may go when that window goes.
     QPointer<HelpViewer> viewer_;

@@ -4,6 +4,7 @@
 #include "app/window_setup.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include <csignal>
 #include <cstdio>
@@ -32,6 +33,16 @@ int main(int argc, char *argv[])
         qInstallMessageHandler(onlyCriticalMessages);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        // The windows need a display. Without one Qt would abort with lines of
+        // its own; the user is told in one line what works without a display.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (zp::lacksDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+            std::fprintf(stderr, "%s\n", qPrintable(zp::lacksDisplayLine()));
+            return 1;
+        }
     }
     QApplication app(argc, argv);
     zp::prepareApplication();

@@ -2,11 +2,13 @@
 // act by their kind, context help on F1.
 #pragma once
 
+#include <QList>
+#include <QRect>
+
 class QWidget;
 class QIcon;
 class QPixmap;
 class QString;
-class QRect;
 class QSize;
 
 namespace zp {
@@ -34,7 +36,12 @@ void centreOnScreen(QWidget *window);
 // Where a window beside `asker` goes (frame rectangles): to its right when
 // there is room on the screen, else to its left, narrowed down to
 // `minimumWidth` to fit; over the asker only when the screen is too small.
-QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300);
+// It keeps clear of `others` too (the program's other windows, such as a
+// calculator's design sheet) where the screen has room: beside the asker or,
+// failing that, beside the nearest of them that leaves all uncovered, at full
+// width before narrowed; where it has none, it goes as if they were not there.
+QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300,
+                  QList<QRect> others = {});
 
 // Applies the shared behaviour to a window made from its form: button kinds
 // ("Kind": bkHelp asks for its help topic, bkClose closes the window) and

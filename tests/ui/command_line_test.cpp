@@ -174,6 +174,44 @@ private slots:
         QCOMPARE(hasOwnArguments(int(argv.size()), argv.data()), own);
     }
 
+    void a_missing_display_is_told_only_where_qt_would_need_one_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("lacking");
+        QTest::newRow("nothing set") << QStringList{} << QStringList{} << true;
+        QTest::newRow("X11 display") << QStringList{} << QStringList{"DISPLAY=:0"} << false;
+        QTest::newRow("Wayland display") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-1"} << false;
+        QTest::newRow("xcb named") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+        QTest::newRow("wayland-egl named") << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland-egl"} << true;
+        QTest::newRow("wayland, then xcb") << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << true;
+        QTest::newRow("offscreen named") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+        QTest::newRow("xcb, then offscreen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb;offscreen"} << false;
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{} << false;
+        QTest::newRow("-platform xcb over offscreen")
+            << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+        QTest::newRow("a compositor at Wayland's default socket") << QStringList{} << QStringList{"wayland-0"} << false;
+    }
+
+    void a_missing_display_is_told_only_where_qt_would_need_one()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, lacking);
+        QTemporaryDir runtime;
+        QProcessEnvironment variables;
+        variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const QString &entry : environment) {
+            if (entry == QLatin1String("wayland-0")) {
+                QFile socket(runtime.filePath(entry));
+                QVERIFY(socket.open(QIODevice::WriteOnly));
+            } else {
+                variables.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+            }
+        }
+        QCOMPARE(lacksDisplay(arguments, variables), lacking);
+    }
+
     void every_calculator_writes_its_sheet_as_pdf_data()
     {
         QTest::addColumn<QString>("windowClass");
@@ -235,6 +273,22 @@ private slots:
             for (std::string_view input : c.inputs)
                 QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("\\n\\s+%1\\s").arg(fromView(input)))),
                          input.data());
+    }
+
+    void without_a_display_the_program_says_in_one_czech_line_what_works_without_one()
+    {
+        const Run run = runProgram({}, runtime_.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("displej")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("--sheet")) && run.err.contains(QStringLiteral("--pdf")),
+                 qPrintable(run.err));
+
+        // In the same environment the command line works as ever.
+        const Run help = runProgram({"--help"}, runtime_.path());
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.err.isEmpty());
     }
 
     void a_refused_request_says_why_in_one_line_and_leaves_no_file_data()

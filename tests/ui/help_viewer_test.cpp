@@ -92,6 +92,19 @@ QByteArray smallDocument(const QString &firstTitle)
         .toUtf8();
 }
 
+// A document of one topic around `body`: three elements (html, body and the
+// heading), the body nested two deep.
+QByteArray documentAround(const QString &body)
+{
+    return (QStringLiteral("<html><body><h1 id=\"1\">Téma</h1>") + body + QStringLiteral("</body></html>")).toUtf8();
+}
+
+// What a document whose markup is beyond the limits is told, as any damaged file.
+QString damagedFile(const QString &path)
+{
+    return QStringLiteral("Soubor nápovědy ZUVARIO.HLP (%1) je poškozený.").arg(QDir::toNativeSeparators(path));
+}
+
 // Where the link to `href` is drawn in the browser's viewport.
 QPoint linkPosition(QTextBrowser *browser, const QString &href)
 {
@@ -335,6 +348,78 @@ private slots:
         QVERIFY(document.problem().contains(dir.path()));
     }
 
+    void a_document_beyond_any_sane_markup_is_refused_as_damaged_without_a_hang_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("tables nested 3000 deep") << documentAround(QStringLiteral("<table><tr><td>").repeated(3000));
+        QTest::newRow("tables nested 300 deep") << documentAround(QStringLiteral("<table><tr><td>").repeated(300));
+        // Qt gives a cell outside a row a table of its own.
+        QTest::newRow("tables made for stray cells") << documentAround(QStringLiteral("<td></tr>").repeated(300));
+        QTest::newRow("end tags inside attribute values")
+            << documentAround(QStringLiteral("<table><tr><td><p title=\"</td></tr></table>\">").repeated(300));
+        QTest::newRow("divisions nested 3000 deep") << documentAround(QStringLiteral("<div>").repeated(3000));
+        QTest::newRow("bold nested 300 deep") << documentAround(QStringLiteral("<b>").repeated(300));
+        QTest::newRow("990 KB of headings")
+            << documentAround(QStringLiteral("<h1 id=\"2\">Nadpis</h1>").repeated(45000));
+        QTest::newRow("990 KB of headings that never end")
+            << documentAround(QStringLiteral("<h1 id=\"2\">Nadpis").repeated(58000));
+    }
+
+    void a_document_beyond_any_sane_markup_is_refused_as_damaged_without_a_hang()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(text.size() <= HelpDocument::kSizeLimit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        QVERIFY(writeFile(path, text));
+        QElapsedTimer clock;
+        clock.start();
+        const HelpDocument document = HelpDocument::read(path);
+        QVERIFY2(clock.elapsed() < 1000, "a damaged document must not hold the program up");
+        QCOMPARE(document.problem(), damagedFile(path));
+        QVERIFY(document.topics().empty());
+    }
+
+    void the_markup_limits_read_a_document_at_them_and_refuse_one_beyond_data()
+    {
+        QTest::addColumn<QString>("atTheLimit");
+        QTest::addColumn<QString>("oneBeyond");
+        const int elements = HelpDocument::kElementLimit - 3;
+        const int depth = HelpDocument::kDepthLimit - 2;
+        // Paragraphs, list items and cells left open close their like, as Qt reads them.
+        QTest::newRow("elements: paragraphs") << QStringLiteral("<p>x").repeated(elements) << QStringLiteral("<p>x");
+        QString cells = QStringLiteral("<table>");
+        for (int i = 1; i < elements; ++i)
+            cells += i % 10 == 1 ? QStringLiteral("<tr>") : QStringLiteral("<td>x");
+        QTest::newRow("elements: table cells") << cells << QStringLiteral("<td>x");
+        QTest::newRow("elements: list items")
+            << QStringLiteral("<ul>") + QStringLiteral("<li>x").repeated(elements - 1) << QStringLiteral("<li>x");
+        QTest::newRow("depth: divisions") << QStringLiteral("<div>").repeated(depth) << QStringLiteral("<div>");
+        QTest::newRow("depth: lists in lists")
+            << QStringLiteral("<ul><li>").repeated(depth / 2) + QStringLiteral("<ul>").repeated(depth % 2)
+            << QStringLiteral("<ul>");
+        QTest::newRow("tables in tables") << QStringLiteral("<table><tr><td>").repeated(HelpDocument::kTableDepthLimit)
+                                          << QStringLiteral("<table>");
+        QTest::newRow("tables made for stray cells")
+            << QStringLiteral("<td></tr>").repeated(HelpDocument::kTableDepthLimit) << QStringLiteral("<td>");
+    }
+
+    void the_markup_limits_read_a_document_at_them_and_refuse_one_beyond()
+    {
+        QFETCH(QString, atTheLimit);
+        QFETCH(QString, oneBeyond);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        QVERIFY(writeFile(path, documentAround(atTheLimit + QStringLiteral("Konec."))));
+        const HelpDocument read = HelpDocument::read(path);
+        QVERIFY2(read.isUsable(), qPrintable(read.problem()));
+        QVERIFY(read.page(1));
+        QVERIFY(read.page(1)->toPlainText().contains(QStringLiteral("Konec.")));
+
+        QVERIFY(writeFile(path, documentAround(atTheLimit + oneBeyond + QStringLiteral("Konec."))));
+        QCOMPARE(HelpDocument::read(path).problem(), damagedFile(path));
+    }
+
     void a_document_of_exactly_1_mb_is_read()
     {
         QTemporaryDir dir;
@@ -367,6 +452,34 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(shown.contains(QStringLiteral("Soubor nápovědy ZUVARIO.HLP (/nonexistent/ZUVARIO.HLP) chybí.")));
         QVERIFY(shown.contains(QStringLiteral("program pracuje dál")));
+        QVERIFY(!guard.tripped);
+    }
+
+    void an_unusable_document_is_read_and_reported_once_a_run()
+    {
+        ModalGuard guard;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO.HLP"));
+        QVERIFY(writeFile(path, "<html><body><p>Nic.</p></body></html>"));
+        HelpDesk desk(path);
+        int boxes = 0;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->close();
+            }
+        });
+        poll.start(20);
+        QVERIFY(!desk.showTopic(nullptr, 1));
+        QCOMPARE(boxes, 1);
+
+        // Mended meanwhile, the document is neither read again nor reported again in this run.
+        QVERIFY(writeFile(path, smallDocument("Opravené")));
+        QVERIFY(!desk.showTopic(nullptr, 1));
+        QVERIFY(!desk.showTopic(nullptr, 2));
+        QVERIFY(!desk.viewer());
+        QCOMPARE(boxes, 1);
         QVERIFY(!guard.tripped);
     }
 
@@ -409,6 +522,28 @@ private slots:
         QVERIFY(desk.showTopic(&third, 1));
         QVERIFY(desk.viewer());
         QVERIFY(desk.viewer()->shownText().startsWith(QStringLiteral("Původní")));
+    }
+
+    void a_page_is_made_once_and_shown_again_by_the_next_viewer()
+    {
+        HelpDesk desk(kDocumentPath);
+        auto first = std::make_unique<QWidget>();
+        first->show();
+        QVERIFY(desk.showTopic(first.get(), 3));
+        QPointer<QTextDocument> page = desk.viewer()->browser()->document();
+        QVERIFY(page);
+        const int revision = page->revision();
+        QVERIFY(desk.showTopic(first.get(), 4));
+
+        // The viewer goes with its window; the next one shows the same page, not read again.
+        first.reset();
+        QWidget second;
+        second.show();
+        QVERIFY(desk.showTopic(&second, 3));
+        QVERIFY(page);
+        QCOMPARE(desk.viewer()->browser()->document(), page.data());
+        QCOMPARE(page->revision(), revision);
+        QVERIFY(desk.viewer()->shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 12 dB")));
     }
 
     // ---- the viewer ----
@@ -485,6 +620,65 @@ private slots:
         const QRect spot = placeBeside(asker, QSize(440, 420), screen);
         QCOMPARE(spot, expected);
         QVERIFY(screen.contains(spot));
+    }
+
+    void the_viewer_stands_clear_of_the_programs_other_windows_where_there_is_room_data()
+    {
+        QTest::addColumn<QRect>("asker");
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        const QRect full(0, 0, 1920, 1080);
+        const QRect calculator(100, 100, 377, 177);
+        const QRect sheetOnItsRight(485, 100, 640, 760);
+        QTest::newRow("beyond the calculator's sheet") << calculator << QList<QRect>{sheetOnItsRight} << full
+                                                       << QRect(1133, 100, 440, 420);
+        QTest::newRow("left of the calculator") << QRect(700, 100, 377, 177) << QList<QRect>{{1085, 100, 640, 760}}
+                                                << full << QRect(252, 100, 440, 420);
+        // The sheet went left of a calculator near the screen's right edge.
+        QTest::newRow("asked from a sheet on the calculator's left")
+            << QRect(652, 100, 640, 760) << QList<QRect>{{1300, 100, 377, 177}} << full << QRect(204, 100, 440, 420);
+        QTest::newRow("narrowed to stay clear") << QRect(340, 100, 377, 177) << QList<QRect>{{725, 100, 480, 380}}
+                                                << QRect(0, 0, 1280, 800) << QRect(0, 100, 332, 420);
+        QTest::newRow("a window out of the way") << calculator << QList<QRect>{{485, 600, 300, 150}} << full
+                                                 << QRect(485, 100, 440, 420);
+        QTest::newRow("no room: as beside the asker alone")
+            << calculator << QList<QRect>{sheetOnItsRight} << QRect(0, 0, 1280, 800) << QRect(485, 100, 440, 420);
+    }
+
+    void the_viewer_stands_clear_of_the_programs_other_windows_where_there_is_room()
+    {
+        QFETCH(QRect, asker);
+        QFETCH(QList<QRect>, others);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        const QRect spot = placeBeside(asker, QSize(440, 420), screen, 300, others);
+        QCOMPARE(spot, expected);
+        QVERIFY(screen.contains(spot));
+    }
+
+    void the_help_asked_by_a_window_or_its_sheet_covers_neither()
+    {
+        // Stand-ins small enough for the offscreen screen: a window and, on its
+        // right where the help would go, a window of its own as a sheet is.
+        HelpDesk desk(kDocumentPath);
+        QWidget calculator;
+        calculator.setGeometry(0, 0, 200, 100);
+        auto *sheet = new QWidget(&calculator, Qt::Window);
+        sheet->setGeometry(208, 0, 150, 400);
+        calculator.show();
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QRect screen = calculator.screen()->availableGeometry();
+        QVERIFY(screen.right() - sheet->frameGeometry().right() - 8 >= 300);
+
+        for (QWidget *asker : {&calculator, sheet}) {
+            const char *askedBy = asker == sheet ? "asked by the sheet" : "asked by the window";
+            QVERIFY(desk.showTopic(asker, 1));
+            const QRect help = desk.viewer()->frameGeometry();
+            QVERIFY2(!help.intersects(calculator.frameGeometry()), askedBy);
+            QVERIFY2(!help.intersects(sheet->frameGeometry()), askedBy);
+        }
     }
 
     void while_a_calculator_runs_modally_its_help_stays_beside_it_and_both_take_input()
