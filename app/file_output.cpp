@@ -127,7 +127,12 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes)
     auto failed = [&](const QString &reason) { return QStringLiteral("Soubor „%1“ nelze uložit: %2").arg(path, reason); };
     if (path.isEmpty())
         return failed(failureReason(ENOENT));
-    const Target target = resolve(QFile::encodeName(path).toStdString());
+    const std::string name = QFile::encodeName(path).toStdString();
+    // What the path leads to, as the system follows it: /dev/stdout or a link
+    // in /proc names a pipe or a terminal that no link text spells out.
+    if (struct stat status {}; ::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return failed(kindOf(status.st_mode));
+    const Target target = resolve(name);
     if (target.error)
         return failed(failureReason(target.error));
     if (target.mode && !S_ISREG(*target.mode))

@@ -110,6 +110,19 @@ private slots:
         QCOMPARE(entriesOf(dir.path()).size(), throughLink ? 2 : 1);
     }
 
+    // /dev/stdout and its kind lead through a link of the system to a pipe
+    // or a terminal, which no link text names: still refused for what it is.
+    void a_pipe_behind_a_link_of_the_system_is_refused()
+    {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        const QString path = QStringLiteral("/proc/self/fd/%1").arg(ends[1]);
+        const QString message = saveWholeFile(path, "PDF");
+        ::close(ends[0]);
+        ::close(ends[1]);
+        QCOMPARE(message, QStringLiteral("Soubor „%1“ nelze uložit: je to roura (FIFO), ne obyčejný soubor").arg(path));
+    }
+
     void a_path_that_cannot_be_written_says_why_data()
     {
         QTest::addColumn<QString>("name");
