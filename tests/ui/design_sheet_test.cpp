@@ -163,6 +163,44 @@ private slots:
         QVERIFY(sheet->partsLines().isEmpty());
     }
 
+    // A parts row stands beside the result field that shows its part, found by
+    // the field's caption ("Tlumivka L1s =") rather than by the table's order,
+    // and its deviation is the standard value's against that field's number.
+    void each_part_stands_beside_its_own_result_field_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            if (!c.parts.empty())
+                QTest::newRow(c.windowClass.data()) << QString::fromLatin1(c.windowClass.data());
+    }
+    void each_part_stands_beside_its_own_result_field()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, windowClass);
+        QStringList texts;
+        for (std::u16string_view text : workedExample(window->calculator().windowClass))
+            texts << QString::fromStdU16String(std::u16string(text));
+        const QStringList lines = openSheet(program, windowClass, texts)->partsLines();
+        QCOMPARE(std::size_t(lines.size()), window->resultFields().size());
+        for (const QString &line : lines) {
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 4);
+            const QLineEdit *field = nullptr;
+            for (const QLineEdit *candidate : window->resultFields())
+                if (window->captionOf(candidate).trimmed().endsWith(QLatin1Char(' ') + cells[0] + QStringLiteral(" =")))
+                    field = candidate;
+            QVERIFY2(field, qPrintable(line));
+            QCOMPARE(cells[1], field->text().trimmed() + QLatin1Char(' ') + CalculatorWindow::unitOf(field));
+            const double computed = field->text().toDouble();
+            const double standard = cells[2].section(QLatin1Char(' '), 0, 0).toDouble();
+            const double deviation = cells[3].section(QLatin1Char(' '), 0, 0).replace(QChar(0x2212), QLatin1Char('-')).toDouble();
+            // The field shows four decimals; the deviation one.
+            QVERIFY2(std::abs((standard / computed - 1) * 100 - deviation) < 0.06, qPrintable(line));
+        }
+    }
+
     // A frequency is written with the decimals its typed text needs (at least
     // three significant digits), the same in the whole note; a crossing beyond
     // the axis is found and said so. At 0.0001 Hz E12 has 1.2e7 mH, corner
