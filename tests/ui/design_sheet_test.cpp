@@ -233,6 +233,51 @@ private slots:
         QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(), QStringList{note});
     }
 
+    // The notes of exact parts. Three-way 6 dB, 8 Ohm each, 500 and 4000 Hz:
+    // the woofer 1/(1 + jf/f1) meets the midrange 1/(1 + j(f/f2 − f1/f)) where
+    // f² = f1²·r/(1 + r), r = 8: 471.4 Hz, at 10·log10(1 / (1 + 8/9)) = −2.76 dB,
+    // and the tweeter mirrors it at f2·√(9/8) = 4242.6 Hz. Where the bands cross
+    // more than once, the crossing nearest the typed frequency is the one meant
+    // (with E12 parts 137 Hz and 4206 Hz, not 10.8 Hz and 170 Hz further off). The
+    // 12 dB pair at r = 1 crosses likewise at 3000/√2 and 3000·√2 Hz, at about −3.5 dB. The attenuator for
+    // 3 dB into 4 Ohm: a = 10^(−3/20), R1 = 4(1 − a) = 1.1682, R2 = 4a/(1 − a) =
+    // 9.6961; the driver sees R1 ‖ R2 = 1.0426 Ohm, the amplifier R1 + R2 ‖ 4 = 4 Ohm.
+    void the_notes_name_each_crossing_and_what_the_attenuator_gives_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("3-way 6 dB") << "Tzuvario2" << QStringList{"500", "4000", "8", "8", "8"}
+            << QStringList{"Dělicí frekvence Basy/středy: zadaná 500 Hz, s vypočtenými hodnotami 471 Hz (−2.76 dB)",
+                           "Dělicí frekvence Středy/výšky: zadaná 4000 Hz, s vypočtenými hodnotami 4243 Hz (−2.76 dB)"};
+        // With E12 parts: the typed frequency itself, r = 1, gives 141 Hz and 4243 Hz exactly.
+        QTest::newRow("3-way 6 dB E12, two crossings") << "Tzuvario2" << QStringList{"100", "100", "6", "16", "8"}
+            << QStringList{"Dělicí frekvence Středy/výšky: zadaná 100 Hz, s vypočtenými hodnotami 141 Hz (−1.76 dB), "
+                           "s hodnotami řady E12 137 Hz ("};
+        QTest::newRow("3-way 12 dB E12, two crossings") << "Tzuvario4" << QStringList{"3000", "3000", "4", "2", "4"}
+            << QStringList{"Dělicí frekvence Středy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 4243 Hz (−3.5",
+                           "dB), s hodnotami řady E12 4206 Hz ("};
+        QTest::newRow("attenuator") << "Tzuvario6" << QStringList{"3", "4"}
+            << QStringList{"Odpor zdroje, který vidí reproduktor: 1.0426 Ohm", "Impedance pro zesilovač: 4.0000 Ohm"};
+    }
+    void the_notes_name_each_crossing_and_what_the_attenuator_gives()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, wanted);
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(program, windowClass, texts);
+        if (!QByteArray(QTest::currentDataTag()).contains("E12"))
+            sheet->setSeries(Series::Exact);
+        const QStringList notes = sheet->noteLines();
+        for (const QString &text : wanted)
+            QVERIFY2(std::ranges::any_of(notes, [&](const QString &note) { return note.contains(text); }),
+                     qPrintable(text + QStringLiteral(" not in:\n") + notes.join('\n')));
+        if (windowClass == QLatin1String("Tzuvario6"))
+            QCOMPARE(notes, wanted);
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
