@@ -106,6 +106,23 @@ private slots:
             QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td></tr>")));
     }
 
+    // A pasted field may hold any text: the HTML table keeps it as text.
+    void a_pasted_text_is_escaped_in_the_html_table()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = shownCalculator(program, "Tzuvario1");
+        QVERIFY(window);
+        window->inputFields().front()->setText(QStringLiteral("1<2&"));
+        window->showDesignSheet();
+        window->designSheet()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
+        QTest::keyClick(window->designSheet(), Qt::Key_F6);
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY2(html.contains(QStringLiteral("<td>1&lt;2&amp;</td>")), qPrintable(html));
+        QVERIFY(!html.contains(QStringLiteral("1<2&")));
+    }
+
     // After a fault the result fields still show the results of the inputs
     // before it: they are not copied beside the new inputs.
     void results_left_by_a_fault_are_not_copied()
