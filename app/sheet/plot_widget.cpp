@@ -1,5 +1,6 @@
 #include "app/sheet/plot_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -90,6 +91,8 @@ QString frequencyLabel(double f)
 PlotWidget::PlotWidget(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    // The readout is also read with the keyboard: Tab to the plot, then the arrows.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers every pixel
     setAxis(QStringLiteral("dB"));
 }
@@ -337,6 +340,12 @@ void PlotWidget::paintEvent(QPaintEvent *)
     paintMarkers(p, l);
     paintCurves(p, l);
     paintLegend(p, l);
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::darkGray, 0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 // Grid, frame and labels without antialiasing: whole pixels stay crisp at
@@ -510,6 +519,53 @@ void PlotWidget::mouseMoveEvent(QMouseEvent *event)
 }
 
 void PlotWidget::leaveEvent(QEvent *) { setCursorSample(std::nullopt); }
+
+void PlotWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int last = int(frequencies_.size()) - 1;
+    // The first key puts the cursor at 1 kHz; then ← → a sample, Page Up and
+    // Page Down a tenth of the axis, Home and End its ends.
+    const int at = cursorSample_ ? *cursorSample_ : nearestSample(1000);
+    std::optional<int> next;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = cursorSample_ ? at - 1 : at;
+        break;
+    case Qt::Key_Right:
+        next = cursorSample_ ? at + 1 : at;
+        break;
+    case Qt::Key_PageDown:
+        next = at - std::max(1, last / 10);
+        break;
+    case Qt::Key_PageUp:
+        next = at + std::max(1, last / 10);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (last >= 0)
+        setCursorSample(std::clamp(*next, 0, last));
+}
+
+void PlotWidget::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent *event)
+{
+    setCursorSample(std::nullopt);
+    update();
+    QWidget::focusOutEvent(event);
+}
 
 void PlotWidget::setCursorSample(std::optional<int> sample)
 {

@@ -156,6 +156,10 @@ void drawWidget(QPainter &p, QWidget &widget, const QRectF &target)
     // would size the widget back: a throwaway rendering does that beforehand.
     QImage scratch(1, 1, QImage::Format_RGB32);
     widget.render(&scratch);
+    // The page shows the curves, not where the keyboard stands in them.
+    const bool focused = widget.hasFocus();
+    if (focused)
+        widget.clearFocus();
     const QSize old = widget.size();
     widget.resize((target.size() / kPlotScale).toSize());
     p.save();
@@ -164,6 +168,8 @@ void drawWidget(QPainter &p, QWidget &widget, const QRectF &target)
     widget.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     p.restore();
     widget.resize(old);
+    if (focused)
+        widget.setFocus();
 }
 
 // The plots the sheet offers (its visible tabs), each under its tab's name:

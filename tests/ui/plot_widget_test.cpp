@@ -525,6 +525,33 @@ private slots:
         QCOMPARE(readouts.last().at(0).toString(), QString());
     }
 
+    // The readout with the keyboard alone: the first arrow puts the cursor at
+    // 1 kHz, the arrows step a sample, Home and End go to the axis' ends, and
+    // leaving the plot takes the cursor away.
+    void the_keys_move_the_readout_along_the_samples()
+    {
+        plot->setFrequencies({100, 1000, 10000});
+        plot->setCurves({{QStringLiteral("Basy"), {-0.0432, -3.0103, -20.0043}, 0}});
+        plot->show();
+        plot->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(plot.get()));
+        plot->setFocus();
+        QVERIFY(plot->hasFocus());
+        QSignalSpy readouts(plot.get(), &PlotWidget::readoutChanged);
+        auto readoutAfter = [&](Qt::Key key) {
+            QTest::keyClick(plot.get(), key);
+            return readouts.isEmpty() ? QString() : readouts.last().at(0).toString();
+        };
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 1 000 Hz: Basy −3.01 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB")); // the last stays
+        QCOMPARE(readoutAfter(Qt::Key_Home), QStringLiteral("f = 100 Hz: Basy −0.04 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_Left), QStringLiteral("f = 100 Hz: Basy −0.04 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_End), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB"));
+        plot->clearFocus();
+        QCOMPARE(readouts.last().at(0).toString(), QString());
+    }
+
     void six_curves_of_400_points_paint_quickly()
     {
         const std::vector<double> f = sweep(400);
