@@ -9,6 +9,7 @@
 #include "app/sheet/sheet_document.h"
 #include "app/window_setup.h"
 #include "calc/coil_figures.h"
+#include "calc/sheet_analysis.h"
 #include "core/numeric.h"
 
 #include <QApplication>
@@ -64,18 +65,6 @@ QString standardText(double value)
 
 QString signedText(double percent) { return (percent > 0 ? QStringLiteral("+") : QString()) + fixed(percent, 1); }
 
-// The decimals that write a typed frequency as it was typed, with at least
-// three significant digits: it comes stored as a 6-byte real, some twelve
-// digits, so nine decimals tell every typed text.
-int decimalsOf(double hz)
-{
-    // (The stored 0.0001 lies a hair below 10⁻⁴: its decade is read with a margin.)
-    int decimals = std::clamp(2 - int(std::floor(std::log10(hz) + 1e-9)), 0, 9);
-    while (decimals < 9 && std::abs(std::round(hz * std::pow(10.0, decimals)) / std::pow(10.0, decimals) - hz) > 1e-9 * hz)
-        ++decimals;
-    return decimals;
-}
-
 // A note writes every frequency with the decimals of its typed one, so that
 // the same number always reads the same.
 QString frequencyText(double hz, int decimals) { return fixed(hz, decimals) + QStringLiteral(" Hz"); }
@@ -110,17 +99,6 @@ QString roleName(Role role)
     return QStringLiteral("Reproduktor");
 }
 
-// The same circuit with every part rounded to the series.
-Network standardised(Network circuit, Series series)
-{
-    for (network::Branch &branch : circuit.branches)
-        for (network::Section &section : branch.sections)
-            for (network::Part *part : {&section.first, &section.second})
-                if (!part->name.empty())
-                    part->value = nearestStandard(part->value, series).value;
-    return circuit;
-}
-
 const network::Part *partNamed(const Network &circuit, std::string_view name)
 {
     for (const network::Branch &branch : circuit.branches)
@@ -146,54 +124,13 @@ Response sweep(const Network &circuit, const std::vector<double> &frequencies)
     return r;
 }
 
-// Where two branches' magnitudes are equal nearest to `near` (Hz), and their
-// level there (dB); none when they do not cross. The search reaches three
-// decades beyond the typed frequency and the axis on either side, on a grid
-// of 50 points a decade, and bisects on a log scale.
-struct Crossing {
-    double frequency, levelDb;
-};
-
-std::optional<Crossing> crossing(const Network &circuit, std::size_t a, std::size_t b, double near)
-{
-    std::vector<Complex> transfers(circuit.branches.size());
-    auto gapAt = [&](double f) {
-        Complex sum, input;
-        network::evaluate(circuit, f, transfers, sum, input);
-        return std::norm(transfers[a]) - std::norm(transfers[b]);
-    };
-    const double lowest = std::min(network::kLowestFrequency, near / 1000), highest = std::max(network::kHighestFrequency, near * 1000);
-    const int steps = int(std::ceil(50 * std::log10(highest / lowest)));
-    const double ratio = std::pow(highest / lowest, 1.0 / steps);
-    std::optional<double> best;
-    double f = lowest, gap = gapAt(f);
-    for (int k = 0; k < steps; ++k) {
-        const double next = f * ratio, nextGap = gapAt(next);
-        if ((gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
-            best = f;
-        f = next;
-        gap = nextGap;
-    }
-    if (!best)
-        return std::nullopt;
-    double low = *best, high = *best * ratio;
-    const bool lowBelow = gapAt(low) <= 0;
-    for (int i = 0; i < 60; ++i) {
-        const double middle = std::sqrt(low * high);
-        ((gapAt(middle) <= 0) == lowBelow ? low : high) = middle;
-    }
-    const double at = std::sqrt(low * high);
-    gapAt(at);
-    return Crossing{at, network::magnitudeDb(transfers[a])};
-}
-
 // "3091 Hz (−3.01 dB)", and where the bands cross off the plot, that too.
 QString crossingText(const std::optional<Crossing> &found, int decimals)
 {
     if (!found)
         return QStringLiteral("se nekříží");
     QString text = frequencyText(found->frequency, decimals) + QStringLiteral(" (%1 dB").arg(fixed(found->levelDb, 2));
-    if (found->frequency < network::kLowestFrequency || found->frequency > network::kHighestFrequency)
+    if (!onAxis(found->frequency))
         text += QStringLiteral("; mimo rozsah 10 Hz – 40 kHz");
     return text + QLatin1Char(')');
 }
@@ -669,7 +606,7 @@ void DesignSheet::showCircuit(const SheetModel &model)
     for (std::size_t i = 0; i + 1 < branches; ++i) {
         const std::size_t lower = order[i], upper = order[i + 1];
         const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
-        const int decimals = decimalsOf(typed);
+        const int decimals = decimalsToShow(typed);
         QString note = QStringLiteral("Dělicí frekvence %1/%2: zadaná %3, s vypočtenými hodnotami %4")
                            .arg(roleName(exact.branches[lower].role), roleName(exact.branches[upper].role).toLower(),
                                 frequencyText(typed, decimals), crossingText(crossing(exact, lower, upper, typed), decimals));

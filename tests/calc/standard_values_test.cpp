@@ -108,3 +108,11 @@ TEST(StandardValues, NoValueLiesFartherThanHalfAStepOfItsSeries)
 }
 
 } // namespace
+
+// √(4.7 · 6.8) is exactly halfway by ratio in double: it goes to the larger value.
+TEST(StandardValues, AnExactTieGoesToTheLargerValue)
+{
+    const double tie = std::sqrt(4.7 * 6.8);
+    ASSERT_EQ(std::log(tie / 4.7), std::log(6.8 / tie));
+    EXPECT_DOUBLE_EQ(zp::nearestStandard(tie, Series::E6).value, 6.8);
+}
