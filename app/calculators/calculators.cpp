@@ -74,14 +74,16 @@ std::optional<SheetModel> sheetInductanceCheck(InputTexts in)
     return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), std::nullopt}};
 }
 
-// The parts each result field shows, in the results' order.
-constexpr std::string_view k2way6dbParts[] = {"Lx", "Cx"};
-constexpr std::string_view k3way6dbParts[] = {"L1", "L2", "C1", "C2"};
-constexpr std::string_view k2way12dbParts[] = {"L", "C", "L1", "C1"};
-constexpr std::string_view k3way12dbParts[] = {"L1", "L2", "C1", "C2", "L1s", "L2s", "C1s", "C2s"};
-constexpr std::string_view k18dbParts[] = {"L", "C", "L1", "C1", "L2", "C2"};
-constexpr std::string_view kAttenuatorParts[] = {"R1", "R2"};
-constexpr std::string_view kCompensationParts[] = {"R", "C"};
+// The part each result field shows, in the results' order.
+constexpr FieldPart k2way6dbParts[] = {{"Edit1", "Lx"}, {"Edit2", "Cx"}};
+constexpr FieldPart k3way6dbParts[] = {{"edit1", "L1"}, {"Edit2", "L2"}, {"Edit3", "C1"}, {"Edit4", "C2"}};
+constexpr FieldPart k2way12dbParts[] = {{"Edit1", "L"}, {"Edit2", "C"}, {"Edit3", "L1"}, {"Edit4", "C1"}};
+constexpr FieldPart k3way12dbParts[] = {{"edit1", "L1"}, {"Edit2", "L2"}, {"Edit3", "C1"}, {"Edit4", "C2"},
+                                        {"Edit5", "L1s"}, {"Edit6", "L2s"}, {"Edit7", "C1s"}, {"Edit8", "C2s"}};
+constexpr FieldPart k18dbParts[] = {{"Edit1", "L"},  {"Edit2", "C"},  {"Edit3", "L1"},
+                                    {"Edit4", "C1"}, {"Edit5", "L2"}, {"Edit6", "C2"}};
+constexpr FieldPart kAttenuatorParts[] = {{"Edit1", "R1"}, {"Edit2", "R2"}};
+constexpr FieldPart kCompensationParts[] = {{"Edit1", "R"}, {"Edit2", "C"}};
 
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
@@ -120,9 +122,9 @@ constexpr std::array kTable = {
 static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
     return c.inputs.size() <= std::size_t(kMaxInputs) && c.results.size() <= std::size_t(kMaxResults);
 }));
-// A circuit names the part behind every result field.
+// A circuit names the part behind every result field, in the results' order.
 static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
-    return c.parts.empty() || c.parts.size() == c.results.size();
+    return c.parts.empty() || std::ranges::equal(c.parts, c.results, {}, &FieldPart::field);
 }));
 
 } // namespace

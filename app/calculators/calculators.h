@@ -18,6 +18,13 @@ namespace zp {
 
 class CalculatorWindow;
 
+// A result field (by its form name) and the circuit's part it shows, as the
+// schematic names it: "Edit5" shows "L1s".
+struct FieldPart {
+    std::string_view field;
+    std::string_view part;
+};
+
 struct Calculator {
     std::string_view windowClass; // the window's class, also its form's class: "Tzuvario1"
     std::string_view unit;        // the formula unit in calc/: "crossover_2way_6db"
@@ -32,9 +39,10 @@ struct Calculator {
     // The design sheet's model from the input texts: none when the results
     // are empty; throws ArithmeticFault where the recalculation does.
     std::optional<SheetModel> (*sheet)(InputTexts);
-    // The circuit's part that each result field shows, in the results' order
-    // (as the schematic names it); empty for a coil.
-    std::span<const std::string_view> parts;
+    // The circuit's part behind every result field, in the results' order;
+    // empty for a coil. One list of pairs, so that a field and its part
+    // cannot drift apart.
+    std::span<const FieldPart> parts;
     std::unique_ptr<CalculatorWindow> (*makeWindow)(const Calculator &);
 };
 

@@ -583,11 +583,12 @@ void DesignSheet::showCircuit(const SheetModel &model)
     headers_[std::size_t(Table::Parts)][2] = rounded ? QStringLiteral("Řada ") + seriesName(series_) : QStringLiteral("Přesně");
     parts_->setHorizontalHeaderItem(2, new QTableWidgetItem(headers_[std::size_t(Table::Parts)][2]));
     std::vector<std::vector<Cell>> lines;
-    for (std::size_t i = 0; i < row.parts.size() && i < calculator_.resultFields().size(); ++i) {
-        const QLineEdit *field = calculator_.resultFields()[i];
+    for (const FieldPart &fieldPart : row.parts) {
+        const auto index = std::size_t(std::ranges::find(row.results, fieldPart.field) - row.results.begin());
+        const QLineEdit *field = calculator_.resultFields().at(index);
         const QString unit = CalculatorWindow::unitOf(field);
-        const network::Part *part = partNamed(exact, row.parts[i]);
-        std::vector<Cell> line{{nameText(row.parts[i])}, {field->text().trimmed(), unit}};
+        const network::Part *part = partNamed(exact, fieldPart.part);
+        std::vector<Cell> line{{nameText(fieldPart.part)}, {field->text().trimmed(), unit}};
         if (part && rounded) {
             const StandardValue nearest = nearestStandard(part->value, series_);
             line.push_back({standardText(nearest.value), unit});
