@@ -1,5 +1,7 @@
 #include "app/sheet/plot_widget.h"
 
+#include "calc/network.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,8 +69,8 @@ double tickStep(double low, double high, bool angles)
 
 double xOf(const QRectF &plot, double f)
 {
-    const double fraction = std::log10(f / PlotWidget::kMinFrequency) /
-                            std::log10(PlotWidget::kMaxFrequency / PlotWidget::kMinFrequency);
+    using network::kHighestFrequency, network::kLowestFrequency;
+    const double fraction = std::log10(f / kLowestFrequency) / std::log10(kHighestFrequency / kLowestFrequency);
     return plot.left() + fraction * plot.width();
 }
 
@@ -86,6 +88,218 @@ QString frequencyLabel(double f)
     return f >= 1000 ? QString::number(f / 1000) + QLatin1Char('k') : QString::number(f);
 }
 
+// The range the data fix, lower first; none when they fix none that can be
+// shown (empty or not finite): the data's own range is used instead.
+std::optional<std::pair<double, double>> shownRange(const PlotData &data)
+{
+    const auto &range = data.fixedRange;
+    if (range && std::isfinite(range->first) && std::isfinite(range->second) && range->first != range->second)
+        return std::minmax(range->first, range->second);
+    return std::nullopt;
+}
+
+// Degrees fixed to a full turn wrap around.
+bool isPeriodic(const PlotData &data)
+{
+    const auto range = shownRange(data);
+    return isDegree(data.unit) && range && range->second - range->first == 360.0;
+}
+
+QString tickText(const PlotScale &scale, double value)
+{
+    const int decimals = scale.step >= 1.0 ? 0 : int(std::ceil(-std::log10(scale.step) - 1e-9));
+    return numberText(value, decimals);
+}
+
+// The texts' font in pixels: a pixel size stays the same on any device,
+// where a point size would grow with a printer's resolution.
+QFont pixelSized(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font;
+    QFont pixels = font;
+    pixels.setPixelSize(QFontInfo(font).pixelSize());
+    return pixels;
+}
+
+// One paint of a plot, in the coordinates of its layout.
+struct PlotPainter {
+    QPainter &p;
+    const PlotData &data;
+    const PlotScale &scale;
+    const PlotLayout &l;
+    const QFont &font;
+    QSizeF size;
+
+    void paintGrid() const;
+    void paintMarkers() const;
+    void paintCurves(std::optional<int> cursorSample) const;
+    void paintLegend() const;
+};
+
+// Grid, frame and labels without antialiasing: whole pixels stay crisp at
+// either density.
+void PlotPainter::paintGrid() const
+{
+    using network::kHighestFrequency;
+    const QRectF plot = l.plot;
+    const QFontMetrics fm(font);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    for (double decade = 10; decade < kHighestFrequency; decade *= 10)
+        for (int m = 1; m <= 9; ++m) {
+            const double f = m * decade;
+            if (f > kHighestFrequency)
+                break;
+            const double x = std::round(xOf(plot, f));
+            p.setPen(QPen(m == 1 ? kDecadeGrid : kMinorGrid, 0));
+            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+    const double yScale = plot.height() / (scale.high - scale.low);
+    for (double tick : plotTicks(scale)) {
+        const double y = std::round(plot.bottom() - (tick - scale.low) * yScale);
+        p.setPen(QPen(kValueGrid, 0));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(QPen(kFrame, 0));
+        p.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
+        p.setPen(kText);
+        p.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 5, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, tickText(scale, tick));
+    }
+    p.setPen(QPen(kFrame, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+
+    QRectF previous;
+    for (double f : kLabelledFrequencies) {
+        const double x = std::round(xOf(plot, f));
+        const QString text = frequencyLabel(f);
+        const double w = fm.horizontalAdvance(text);
+        const QRectF box(x - w / 2, plot.bottom() + 6, w, fm.height());
+        if (!previous.isNull() && box.left() < previous.right() + 4)
+            continue; // too narrow a plot for every label
+        previous = box;
+        p.setPen(QPen(kFrame, 0));
+        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        p.setPen(kText);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    p.drawText(QRectF(plot.right() + 6, plot.bottom() + 6, size.width() - plot.right() - 6, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hz"));
+    p.drawText(l.unitRect, Qt::AlignRight | Qt::AlignVCenter, data.unit);
+}
+
+void PlotPainter::paintMarkers() const
+{
+    const QRectF plot = l.plot;
+    QFont small = font;
+    small.setPixelSize(std::max(8, QFontInfo(font).pixelSize() - 1));
+    const QFontMetrics fm(small);
+    p.setFont(small);
+    std::vector<QRectF> labels;
+    for (double f : data.markers) {
+        if (!(f >= network::kLowestFrequency && f <= network::kHighestFrequency))
+            continue;
+        const double x = std::round(xOf(plot, f));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kMarker, 0, Qt::DashLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+
+        // The label at the foot of the line: at a crossover frequency the
+        // curves run near the top.
+        const QString text = PlotWidget::frequencyText(f);
+        QRectF box(x + 3, plot.bottom() - 2 - fm.height(), fm.horizontalAdvance(text) + 4, fm.height());
+        if (box.right() > plot.right() - 2)
+            box.moveRight(x - 3);
+        // Marks close together stack their labels rather than overlap them.
+        while (std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(box); }))
+            box.translate(0, -fm.height());
+        labels.push_back(box);
+        p.fillRect(box, QColor(255, 255, 255, 220));
+        p.setPen(kMarker.darker(140));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    p.setFont(font);
+}
+
+void PlotPainter::paintCurves(std::optional<int> cursorSample) const
+{
+    const QRectF plot = l.plot;
+    const double yScale = plot.height() / (scale.high - scale.low);
+    // Far outside values are pulled in before the rasteriser sees them; the
+    // clip hides them either way.
+    const double yFar = 10 * (plot.height() + 1);
+    auto yOf = [&](double v) {
+        return std::clamp(plot.bottom() - (v - scale.low) * yScale, plot.top() - yFar, plot.bottom() + yFar);
+    };
+
+    p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPolygonF run;
+    auto flush = [&] {
+        if (run.size() > 1)
+            p.drawPolyline(run);
+        else if (run.size() == 1)
+            p.drawPoint(run.front()); // a lone value between gaps still shows
+        run.clear();
+    };
+    const double period = isPeriodic(data) ? scale.high - scale.low : 0.0;
+    const std::vector<double> &frequencies = data.frequencies;
+    for (const PlotCurve &curve : data.curves) {
+        p.setPen(curvePen(curve));
+        const std::size_t n = std::min(curve.values.size(), frequencies.size());
+        run.reserve(int(n));
+        double previous = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double f = frequencies[i], v = curve.values[i];
+            if (!(std::isfinite(v) && f > 0)) {
+                flush();
+                continue;
+            }
+            const double x = xOf(plot, f);
+            if (period > 0 && !run.isEmpty() && std::abs(v - previous) > period / 2) {
+                // A wrapped angle: the curve runs out at one edge and in at the
+                // other, where the same angle continued would cross it.
+                const double continued = v - std::copysign(period, v - previous);
+                const double out = continued > previous ? scale.high : scale.low;
+                const double in = continued > previous ? scale.low : scale.high;
+                const double xEdge = run.back().x() + (out - previous) / (continued - previous) * (x - run.back().x());
+                run << QPointF(xEdge, yOf(out));
+                flush();
+                run << QPointF(xEdge, yOf(in));
+            }
+            run << QPointF(x, yOf(v));
+            previous = v;
+        }
+        flush();
+    }
+    if (cursorSample && *cursorSample >= 0 && std::size_t(*cursorSample) < frequencies.size()) {
+        const double x = std::round(xOf(plot, frequencies[*cursorSample]));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kCursor, 0));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    p.restore();
+}
+
+void PlotPainter::paintLegend() const
+{
+    auto entry = l.legend.begin();
+    for (const PlotCurve &curve : data.curves) {
+        if (curve.name.isEmpty())
+            continue;
+        const QRectF r = (entry++)->rect;
+        const double y = r.center().y();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(curvePen(curve));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
+        p.setPen(kText);
+        p.drawText(QRectF(r.left() + kSampleLength + 4, r.top(), r.width() - kSampleLength - 4, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, curve.name);
+    }
+}
+
 } // namespace
 
 PlotWidget::PlotWidget(QWidget *parent) : QWidget(parent)
@@ -99,44 +313,40 @@ PlotWidget::PlotWidget(QWidget *parent) : QWidget(parent)
 
 void PlotWidget::setAxis(const QString &unit, std::optional<std::pair<double, double>> fixedRange)
 {
-    unit_ = unit;
-    fixedRange_.reset();
-    // A range that is empty or not finite cannot be shown: the data's range is used instead.
-    if (fixedRange && std::isfinite(fixedRange->first) && std::isfinite(fixedRange->second) &&
-        fixedRange->first != fixedRange->second)
-        fixedRange_ = std::minmax(fixedRange->first, fixedRange->second);
-    periodic_ = isDegree(unit_) && fixedRange_ && fixedRange_->second - fixedRange_->first == 360.0;
-    updateScale();
+    data_.unit = unit;
+    data_.fixedRange = fixedRange;
+    data_.fixedRange = shownRange(data_); // one that cannot be shown is none
+    scale_ = plotScale(data_);
     setCursorSample(cursorSample_); // the same place, in the new unit
     update();
 }
 
 void PlotWidget::setFrequencies(std::vector<double> frequencies)
 {
-    frequencies_ = std::move(frequencies);
+    data_.frequencies = std::move(frequencies);
     setCursorSample(std::nullopt); // the old index means another frequency now
     update();
 }
 
 void PlotWidget::setCurves(std::vector<PlotCurve> curves)
 {
-    curves_ = std::move(curves);
-    updateScale();
+    data_.curves = std::move(curves);
+    scale_ = plotScale(data_);
     setCursorSample(cursorSample_); // the readout follows the new values
     update();
 }
 
 void PlotWidget::setMarkers(std::vector<double> frequencies)
 {
-    markers_ = std::move(frequencies);
+    data_.markers = std::move(frequencies);
     update();
 }
 
 void PlotWidget::clear()
 {
-    curves_.clear();
-    markers_.clear();
-    updateScale();
+    data_.curves.clear();
+    data_.markers.clear();
+    scale_ = plotScale(data_);
     setCursorSample(std::nullopt);
     update();
 }
@@ -170,67 +380,69 @@ QString PlotWidget::frequencyText(double frequency)
 
 int PlotWidget::nearestSample(double frequency) const
 {
-    const auto above = std::lower_bound(frequencies_.begin(), frequencies_.end(), frequency);
-    if (above == frequencies_.begin())
+    const std::vector<double> &frequencies = data_.frequencies;
+    const auto above = std::lower_bound(frequencies.begin(), frequencies.end(), frequency);
+    if (above == frequencies.begin())
         return 0;
-    if (above == frequencies_.end())
-        return int(frequencies_.size()) - 1;
+    if (above == frequencies.end())
+        return int(frequencies.size()) - 1;
     // Nearer on the logarithmic axis: f/below < above/f.
     const double below = *(above - 1);
-    return int(above - frequencies_.begin()) - (frequency * frequency < below * *above ? 1 : 0);
+    return int(above - frequencies.begin()) - (frequency * frequency < below * *above ? 1 : 0);
 }
 
 QString PlotWidget::readoutAt(double frequency) const
 {
-    if (frequencies_.empty() || curves_.empty())
+    if (data_.frequencies.empty() || data_.curves.empty())
         return {};
     const int i = nearestSample(frequency);
-    const int decimals = isDegree(unit_) ? 1 : 2;
-    const QString unit = isDegree(unit_) || unit_.isEmpty() ? unit_ : QLatin1Char(' ') + unit_;
+    const QString &axisUnit = data_.unit;
+    const int decimals = isDegree(axisUnit) ? 1 : 2;
+    const QString unit = isDegree(axisUnit) || axisUnit.isEmpty() ? axisUnit : QLatin1Char(' ') + axisUnit;
     QStringList values;
-    for (const PlotCurve &curve : curves_) {
+    for (const PlotCurve &curve : data_.curves) {
         if (curve.name.isEmpty() || std::size_t(i) >= curve.values.size() || !std::isfinite(curve.values[i]))
             continue;
         values << curve.name + QLatin1Char(' ') + numberText(curve.values[i], decimals) + unit;
     }
-    QString text = QStringLiteral("f = ") + frequencyText(frequencies_[i]);
+    QString text = QStringLiteral("f = ") + frequencyText(data_.frequencies[i]);
     if (!values.isEmpty())
         text += QStringLiteral(": ") + values.join(QStringLiteral("; "));
     return text;
 }
 
-void PlotWidget::updateScale()
+PlotScale plotScale(const PlotData &data)
 {
-    Scale s;
-    if (fixedRange_) {
-        s.low = fixedRange_->first;
-        s.high = fixedRange_->second;
-        s.step = tickStep(s.low, s.high, isDegree(unit_));
-        scale_ = s;
-        return;
+    const QString &unit = data.unit;
+    PlotScale s;
+    if (const auto range = shownRange(data)) {
+        s.low = range->first;
+        s.high = range->second;
+        s.step = tickStep(s.low, s.high, isDegree(unit));
+        return s;
     }
     double low = std::numeric_limits<double>::infinity(), high = -low;
-    for (const PlotCurve &curve : curves_)
+    for (const PlotCurve &curve : data.curves)
         for (double v : curve.values)
             if (std::isfinite(v)) {
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
     if (low > high) { // nothing to show: a plain frame
-        low = isDecibel(unit_) ? -30.0 : 0.0;
-        high = isDecibel(unit_) ? 0.0 : 1.0;
+        low = isDecibel(unit) ? -30.0 : 0.0;
+        high = isDecibel(unit) ? 0.0 : 1.0;
     }
     // A response that dives into a notch or a stop band would squeeze the
     // pass band into a line.
-    if (isDecibel(unit_))
+    if (isDecibel(unit))
         low = std::max(low, high - kDecibelDepth);
     // A flat curve (a sum that is exact up to rounding) is shown as flat,
     // not as its rounding magnified.
     const double middle = (low + high) / 2;
-    const double minimumSpan = isDecibel(unit_) ? 6.0
-                               : isDegree(unit_) ? 10.0
-                               : middle != 0.0   ? 0.2 * std::abs(middle)
-                                                 : 1.0;
+    const double minimumSpan = isDecibel(unit) ? 6.0
+                               : isDegree(unit) ? 10.0
+                               : middle != 0.0  ? 0.2 * std::abs(middle)
+                                                : 1.0;
     if (high - low < minimumSpan) {
         low = middle - minimumSpan / 2;
         high = middle + minimumSpan / 2;
@@ -238,46 +450,41 @@ void PlotWidget::updateScale()
     const double pad = 0.05 * (high - low);
     s.low = low - pad;
     s.high = high + pad;
-    s.step = tickStep(s.low, s.high, isDegree(unit_));
+    s.step = tickStep(s.low, s.high, isDegree(unit));
     if (tickCount(s.low, s.high, s.step) < kMinTicks) { // a tick at either end as well
         s.low = std::floor(s.low / s.step) * s.step;
         s.high = std::ceil(s.high / s.step) * s.step;
     }
-    scale_ = s;
+    return s;
 }
 
-std::vector<double> PlotWidget::yTicks() const
+std::vector<double> plotTicks(const PlotScale &scale)
 {
     std::vector<double> ticks;
-    const double first = std::ceil(scale_.low / scale_.step - 1e-9);
-    const double last = std::floor(scale_.high / scale_.step + 1e-9);
+    const double first = std::ceil(scale.low / scale.step - 1e-9);
+    const double last = std::floor(scale.high / scale.step + 1e-9);
     for (double k = first; k <= last; ++k)
-        ticks.push_back(k == 0.0 ? 0.0 : k * scale_.step);
+        ticks.push_back(k == 0.0 ? 0.0 : k * scale.step);
     return ticks;
 }
 
-QString PlotWidget::tickText(double value) const
+PlotLayout plotLayout(const PlotData &data, const PlotScale &scale, const QFont &font, const QSizeF &size)
 {
-    const int decimals = scale_.step >= 1.0 ? 0 : int(std::ceil(-std::log10(scale_.step) - 1e-9));
-    return numberText(value, decimals);
-}
-
-PlotWidget::Layout PlotWidget::layout() const
-{
-    const QFontMetrics fm = fontMetrics();
+    const QFontMetrics fm(pixelSized(font));
     const int lineHeight = fm.height();
     const int margin = 6;
-    Layout l;
+    PlotLayout l;
 
-    int labelWidth = fm.horizontalAdvance(unit_);
-    for (double tick : yTicks())
-        labelWidth = std::max(labelWidth, fm.horizontalAdvance(tickText(tick)));
-    const int left = margin + labelWidth + margin;
-    const int right = std::max(left + 1, width() - fm.horizontalAdvance(QStringLiteral("Hz")) - 2 * margin);
+    int labelWidth = fm.horizontalAdvance(data.unit);
+    for (double tick : plotTicks(scale))
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(tickText(scale, tick)));
+    const double left = margin + labelWidth + margin;
+    const double right = std::max(left + 1, size.width() - fm.horizontalAdvance(QStringLiteral("Hz")) - 2 * margin);
 
     // The legend flows in rows above the plot, from the plot's left edge.
-    int x = left, row = 0;
-    for (const PlotCurve &curve : curves_) {
+    double x = left;
+    int row = 0;
+    for (const PlotCurve &curve : data.curves) {
         if (curve.name.isEmpty())
             continue;
         const int entryWidth = kSampleLength + 4 + fm.horizontalAdvance(curve.name);
@@ -295,11 +502,36 @@ PlotWidget::Layout PlotWidget::layout() const
     l.unitRect = QRectF(margin, unitRow, left - 5 - margin, lineHeight); // right-aligned as the value labels
 
     // Half a line clear above the top value label and below the bottom one.
-    const int top = unitRow + lineHeight + lineHeight / 2 + 2;
-    const int bottom = std::max(top + 1, height() - (7 + lineHeight + margin / 2));
+    const double top = unitRow + lineHeight + lineHeight / 2 + 2;
+    const double bottom = std::max(top + 1, size.height() - (7 + lineHeight + margin / 2));
     l.plot = QRectF(left, top, right - left, bottom - top);
     return l;
 }
+
+void paintPlot(QPainter &p, const QRectF &box, const PlotData &data, const QFont &font,
+               std::optional<int> cursorSample)
+{
+    const QFont pixels = pixelSized(font);
+    const PlotScale scale = plotScale(data);
+    const PlotLayout l = plotLayout(data, scale, pixels, box.size());
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.translate(box.topLeft());
+    p.setFont(pixels);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(QPointF(), box.size()), Qt::white);
+    const PlotPainter painter{p, data, scale, l, pixels, box.size()};
+    painter.paintGrid();
+    painter.paintMarkers();
+    painter.paintCurves(cursorSample);
+    painter.paintLegend();
+    p.restore();
+}
+
+PlotLayout PlotWidget::layout() const { return plotLayout(data_, scale_, font(), size()); }
+
+std::vector<double> PlotWidget::yTicks() const { return plotTicks(scale_); }
 
 QRectF PlotWidget::plotArea() const { return layout().plot; }
 
@@ -312,7 +544,8 @@ double PlotWidget::frequencyToX(double f) const { return xOf(plotArea(), f); }
 double PlotWidget::xToFrequency(double x) const
 {
     const QRectF plot = plotArea();
-    return kMinFrequency * std::pow(kMaxFrequency / kMinFrequency, (x - plot.left()) / plot.width());
+    using network::kHighestFrequency, network::kLowestFrequency;
+    return kLowestFrequency * std::pow(kHighestFrequency / kLowestFrequency, (x - plot.left()) / plot.width());
 }
 
 double PlotWidget::valueToY(double v) const
@@ -333,13 +566,8 @@ QSize PlotWidget::minimumSizeHint() const { return QSize(240, 230); }
 
 void PlotWidget::paintEvent(QPaintEvent *)
 {
-    const Layout l = layout();
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    paintGrid(p, l);
-    paintMarkers(p, l);
-    paintCurves(p, l);
-    paintLegend(p, l);
+    paintPlot(p, QRectF(rect()), data_, font(), cursorSample_);
     if (hasFocus()) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::darkGray, 0, Qt::DotLine));
@@ -348,171 +576,10 @@ void PlotWidget::paintEvent(QPaintEvent *)
     }
 }
 
-// Grid, frame and labels without antialiasing: whole pixels stay crisp at
-// either density.
-void PlotWidget::paintGrid(QPainter &p, const Layout &l) const
-{
-    const QRectF plot = l.plot;
-    const QFontMetrics fm = fontMetrics();
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    for (double decade = 10; decade < kMaxFrequency; decade *= 10)
-        for (int m = 1; m <= 9; ++m) {
-            const double f = m * decade;
-            if (f > kMaxFrequency)
-                break;
-            const double x = std::round(xOf(plot, f));
-            p.setPen(QPen(m == 1 ? kDecadeGrid : kMinorGrid, 0));
-            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        }
-    const double yScale = plot.height() / (scale_.high - scale_.low);
-    for (double tick : yTicks()) {
-        const double y = std::round(plot.bottom() - (tick - scale_.low) * yScale);
-        p.setPen(QPen(kValueGrid, 0));
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        p.setPen(QPen(kFrame, 0));
-        p.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
-        p.setPen(kText);
-        p.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 5, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, tickText(tick));
-    }
-    p.setPen(QPen(kFrame, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot);
-
-    QRectF previous;
-    for (double f : kLabelledFrequencies) {
-        const double x = std::round(xOf(plot, f));
-        const QString text = frequencyLabel(f);
-        const double w = fm.horizontalAdvance(text);
-        const QRectF box(x - w / 2, plot.bottom() + 6, w, fm.height());
-        if (!previous.isNull() && box.left() < previous.right() + 4)
-            continue; // too narrow a plot for every label
-        previous = box;
-        p.setPen(QPen(kFrame, 0));
-        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
-        p.setPen(kText);
-        p.drawText(box, Qt::AlignCenter, text);
-    }
-    p.drawText(QRectF(plot.right() + 6, plot.bottom() + 6, width() - plot.right() - 6, fm.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hz"));
-    p.drawText(l.unitRect, Qt::AlignRight | Qt::AlignVCenter, unit_);
-}
-
-void PlotWidget::paintMarkers(QPainter &p, const Layout &l) const
-{
-    const QRectF plot = l.plot;
-    QFont small = font();
-    small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() - 1));
-    const QFontMetrics fm(small);
-    p.setFont(small);
-    std::vector<QRectF> labels;
-    for (double f : markers_) {
-        if (!(f >= kMinFrequency && f <= kMaxFrequency))
-            continue;
-        const double x = std::round(xOf(plot, f));
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(kMarker, 0, Qt::DashLine));
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-
-        // The label at the foot of the line: at a crossover frequency the
-        // curves run near the top.
-        const QString text = frequencyText(f);
-        QRectF box(x + 3, plot.bottom() - 2 - fm.height(), fm.horizontalAdvance(text) + 4, fm.height());
-        if (box.right() > plot.right() - 2)
-            box.moveRight(x - 3);
-        // Marks close together stack their labels rather than overlap them.
-        while (std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(box); }))
-            box.translate(0, -fm.height());
-        labels.push_back(box);
-        p.fillRect(box, QColor(255, 255, 255, 220));
-        p.setPen(kMarker.darker(140));
-        p.drawText(box, Qt::AlignCenter, text);
-    }
-    p.setFont(font());
-}
-
-void PlotWidget::paintCurves(QPainter &p, const Layout &l) const
-{
-    const QRectF plot = l.plot;
-    const double yScale = plot.height() / (scale_.high - scale_.low);
-    // Far outside values are pulled in before the rasteriser sees them; the
-    // clip hides them either way.
-    const double yFar = 10 * (plot.height() + 1);
-    auto yOf = [&](double v) {
-        return std::clamp(plot.bottom() - (v - scale_.low) * yScale, plot.top() - yFar, plot.bottom() + yFar);
-    };
-
-    p.save();
-    p.setClipRect(plot);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QPolygonF run;
-    auto flush = [&] {
-        if (run.size() > 1)
-            p.drawPolyline(run);
-        else if (run.size() == 1)
-            p.drawPoint(run.front()); // a lone value between gaps still shows
-        run.clear();
-    };
-    const double period = periodic_ ? scale_.high - scale_.low : 0.0;
-    for (const PlotCurve &curve : curves_) {
-        p.setPen(curvePen(curve));
-        const std::size_t n = std::min(curve.values.size(), frequencies_.size());
-        run.reserve(int(n));
-        double previous = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double f = frequencies_[i], v = curve.values[i];
-            if (!(std::isfinite(v) && f > 0)) {
-                flush();
-                continue;
-            }
-            const double x = xOf(plot, f);
-            if (period > 0 && !run.isEmpty() && std::abs(v - previous) > period / 2) {
-                // A wrapped angle: the curve runs out at one edge and in at the
-                // other, where the same angle continued would cross it.
-                const double continued = v - std::copysign(period, v - previous);
-                const double out = continued > previous ? scale_.high : scale_.low;
-                const double in = continued > previous ? scale_.low : scale_.high;
-                const double xEdge = run.back().x() + (out - previous) / (continued - previous) * (x - run.back().x());
-                run << QPointF(xEdge, yOf(out));
-                flush();
-                run << QPointF(xEdge, yOf(in));
-            }
-            run << QPointF(x, yOf(v));
-            previous = v;
-        }
-        flush();
-    }
-    if (cursorSample_ && std::size_t(*cursorSample_) < frequencies_.size()) {
-        const double x = std::round(xOf(plot, frequencies_[*cursorSample_]));
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(kCursor, 0));
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    }
-    p.restore();
-}
-
-void PlotWidget::paintLegend(QPainter &p, const Layout &l) const
-{
-    auto entry = l.legend.begin();
-    for (const PlotCurve &curve : curves_) {
-        if (curve.name.isEmpty())
-            continue;
-        const QRectF r = (entry++)->rect;
-        const double y = r.center().y();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(curvePen(curve));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
-        p.setPen(kText);
-        p.drawText(QRectF(r.left() + kSampleLength + 4, r.top(), r.width() - kSampleLength - 4, r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, curve.name);
-    }
-}
-
 void PlotWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF pos = event->position();
-    if (layout().plot.contains(pos) && !frequencies_.empty())
+    if (layout().plot.contains(pos) && !data_.frequencies.empty())
         setCursorSample(nearestSample(xToFrequency(pos.x())));
     else
         setCursorSample(std::nullopt);
@@ -522,7 +589,7 @@ void PlotWidget::leaveEvent(QEvent *) { setCursorSample(std::nullopt); }
 
 void PlotWidget::keyPressEvent(QKeyEvent *event)
 {
-    const int last = int(frequencies_.size()) - 1;
+    const int last = int(data_.frequencies.size()) - 1;
     // The first key puts the cursor at 1 kHz; then ← → a sample, Page Up and
     // Page Down a tenth of the axis, Home and End its ends.
     const int at = cursorSample_ ? *cursorSample_ : nearestSample(1000);
@@ -569,13 +636,13 @@ void PlotWidget::focusOutEvent(QFocusEvent *event)
 
 void PlotWidget::setCursorSample(std::optional<int> sample)
 {
-    if (curves_.empty())
+    if (data_.curves.empty())
         sample.reset(); // an empty frame has nothing to read out
     if (sample != cursorSample_) {
         cursorSample_ = sample;
         update();
     }
-    const QString text = sample ? readoutAt(frequencies_[*sample]) : QString();
+    const QString text = sample ? readoutAt(data_.frequencies[*sample]) : QString();
     if (text != readout_) {
         readout_ = text;
         emit readoutChanged(text);

@@ -1,17 +1,22 @@
 // The design sheet's plot: curves over a logarithmic frequency axis from 10 Hz
 // to 40 kHz, with a legend, marks at chosen frequencies and a readout under the
 // mouse. Drawn with QPainter in logical coordinates, so it stays crisp on a
-// screen (or picture) of twice the density.
+// screen (or picture) of twice the density. The painting needs no widget: the
+// printed page and the command line draw the same plot from its data.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace zp {
 
@@ -21,6 +26,46 @@ struct PlotCurve {
     int colourIndex = 0;         // into the plot's palette, see PlotWidget::colour
     Qt::PenStyle style = Qt::SolidLine;
 };
+
+// What a plot shows, independent of any widget.
+struct PlotData {
+    QString unit;                                             // "dB", "°", "Ohm"
+    std::optional<std::pair<double, double>> fixedRange;      // as PlotWidget::setAxis takes it
+    std::vector<double> frequencies;                          // Hz, ascending
+    std::vector<PlotCurve> curves;
+    std::vector<double> markers;
+};
+
+// The y axis a plot of the data shows: its range and the step of its ticks.
+struct PlotScale {
+    double low = 0.0;
+    double high = 1.0;
+    double step = 0.5;
+};
+PlotScale plotScale(const PlotData &data);
+// The multiples of the step within the range, bottom up.
+std::vector<double> plotTicks(const PlotScale &scale);
+
+struct PlotLegendEntry {
+    QString name;
+    QRectF rect; // its line sample and text
+};
+
+// Where everything goes in a plot of `size` that writes with `font`, with
+// the plot's top left corner at (0, 0).
+struct PlotLayout {
+    QRectF plot; // the frame the curves are drawn in
+    std::vector<PlotLegendEntry> legend;
+    QRectF unitRect;
+};
+PlotLayout plotLayout(const PlotData &data, const PlotScale &scale, const QFont &font, const QSizeF &size);
+
+// Paints the plot into `box` (logical coordinates of the painter) with `font`
+// for its texts, as the widget does at that size; nothing outside the box.
+// `cursorSample` draws the cursor line at that sample. A font with a point size
+// is taken at the size the screen gives it, so that a printer draws the same.
+void paintPlot(QPainter &p, const QRectF &box, const PlotData &data, const QFont &font,
+               std::optional<int> cursorSample = {});
 
 class PlotWidget : public QWidget {
     Q_OBJECT
@@ -51,10 +96,7 @@ public:
     // The colour-blind-safe palette (Okabe and Ito), repeating after eight.
     static QColor colour(int index);
 
-    struct LegendEntry {
-        QString name;
-        QRectF rect; // its line sample and text, in widget coordinates
-    };
+    using LegendEntry = PlotLegendEntry; // in widget coordinates
     std::vector<LegendEntry> legendEntries() const;
 
     QRectF plotArea() const;
@@ -66,8 +108,8 @@ public:
     double valueToY(double v) const;
     std::vector<double> yTicks() const;
 
-    static constexpr double kMinFrequency = 10.0;
-    static constexpr double kMaxFrequency = 40000.0;
+    // What the plot shows, as paintPlot draws it.
+    const PlotData &data() const { return data_; }
 
 signals:
     // On a move over the plot area; an empty text when the mouse leaves it.
@@ -87,37 +129,14 @@ protected:
     QSize minimumSizeHint() const override;
 
 private:
-    // The y axis: its shown range and the step of its ticks.
-    struct Scale {
-        double low = 0.0;
-        double high = 1.0;
-        double step = 0.5;
-    };
     // Where everything goes for the current size, font and data.
-    struct Layout {
-        QRectF plot;
-        std::vector<LegendEntry> legend;
-        QRectF unitRect;
-    };
-    void updateScale();
-    Layout layout() const;
+    PlotLayout layout() const;
     int nearestSample(double frequency) const;
-    QString tickText(double value) const;
     // Shows the cursor at a sample (none: hides it) and tells the readout when it changed.
     void setCursorSample(std::optional<int> sample);
 
-    void paintGrid(QPainter &p, const Layout &l) const;
-    void paintCurves(QPainter &p, const Layout &l) const;
-    void paintMarkers(QPainter &p, const Layout &l) const;
-    void paintLegend(QPainter &p, const Layout &l) const;
-
-    QString unit_;
-    std::optional<std::pair<double, double>> fixedRange_;
-    bool periodic_ = false;
-    std::vector<double> frequencies_;
-    std::vector<PlotCurve> curves_;
-    std::vector<double> markers_;
-    Scale scale_;
+    PlotData data_;
+    PlotScale scale_; // of data_, kept while the data stay
     std::optional<int> cursorSample_; // the sample under the mouse
     QString readout_;
 };

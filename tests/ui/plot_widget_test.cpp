@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -576,6 +577,59 @@ private slots:
             qInfo("one paint of 6 curves x 400 points at %gx: %.2f ms", density, ms);
             QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
         }
+    }
+
+    // The page draws the plot from its data, without the widget, into a box
+    // anywhere on a device of any resolution: a printer's too.
+    void the_plot_painted_from_its_data_lies_in_its_box_as_the_widget_draws_it_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("screen") << 96;
+        QTest::newRow("printer") << 1200;
+    }
+    void the_plot_painted_from_its_data_lies_in_its_box_as_the_widget_draws_it()
+    {
+        QFETCH(int, dpi);
+        const std::vector<double> f = sweep(400);
+        // A point size: at 1200 dpi it would be 12.5 times the screen's pixels.
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSize(9);
+        plot->setFont(font);
+        plot->setAxis(QStringLiteral("dB"), std::pair(10.0, -40.0));
+        plot->setFrequencies(f);
+        plot->setCurves({{QStringLiteral("Basy"), std::vector<double>(f.size(), -12.5), 0},
+                         {QStringLiteral("Výšky"), std::vector<double>(f.size(), 30.0), 1}}); // above the range
+        plot->setMarkers({3000});
+
+        const QRect box(50, 40, 560, 300);
+        QImage image(700, 400, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::red);
+        {
+            QPainter p(&image);
+            paintPlot(p, QRectF(box), plot->data(), plot->font());
+        }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2((image.pixelColor(x, y) == QColor(Qt::red)) != box.contains(x, y),
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+
+        // Where the axes put a value: the range fixed from −40 dB at the
+        // bottom to 10 dB at the top, 10 Hz to 40 kHz over log10(4000) decades.
+        const QRectF area = plotLayout(plot->data(), plotScale(plot->data()), font, box.size()).plot.translated(box.topLeft());
+        const int row = int(area.bottom() - (-12.5 + 40.0) / 50.0 * area.height());
+        for (double at : {31.0, 290.0, 3100.0, 29000.0}) {
+            const int x = int(area.left() + std::log10(at / 10.0) / std::log10(4000.0) * area.width());
+            QVERIFY2(columnHas(image, x, row - 2, row + 2, PlotWidget::colour(0), kLineTolerance),
+                     qPrintable(QString::number(at)));
+            QVERIFY(!columnHas(image, x, row - 12, row - 5, PlotWidget::colour(0), kLineTolerance));
+            // The curve above the range is cut off at the plot's frame.
+            QVERIFY(!columnHas(image, x, int(area.top()) - 12, int(area.bottom()), PlotWidget::colour(1), 40));
+        }
+
+        // Pixel for pixel what the widget shows.
+        QCOMPARE(image.copy(box), render(*plot, 1).convertToFormat(image.format()));
     }
 
     // With ZP_PLOT_SHOTS set to a folder, pictures of a sample two-way
