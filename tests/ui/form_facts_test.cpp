@@ -1,0 +1,102 @@
+// A calculator's form read without its window: caption, fields with their
+// captions, units, lengths and places, and the schematic, checked against
+// what the built window says of itself.
+#include "app/form_facts.h"
+#include "app/sheet/copy_values.h"
+#include "controls/lrsbmp32.h"
+#include "ui_fixture.h"
+
+#include <QLabel>
+
+using namespace zp;
+
+namespace {
+
+QStringList namesOf(const std::vector<FieldFacts> &fields)
+{
+    QStringList names;
+    for (const FieldFacts &field : fields)
+        names << field.name;
+    return names;
+}
+
+QStringList namesOf(const std::vector<QLineEdit *> &fields)
+{
+    QStringList names;
+    for (const QLineEdit *field : fields)
+        names << field->objectName();
+    return names;
+}
+
+} // namespace
+
+class FormFactsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void every_form_says_what_its_window_says_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < calculators().size(); ++i) {
+            const std::string_view name = calculators()[i].windowClass;
+            QTest::newRow(std::string(name).c_str()) << int(i);
+        }
+    }
+    void every_form_says_what_its_window_says()
+    {
+        QFETCH(int, index);
+        const Calculator &row = calculators()[std::size_t(index)];
+        const FormFacts &facts = formFacts(row);
+        const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
+
+        QCOMPARE(facts.caption, window->windowTitle());
+        auto compareFields = [&](const std::vector<FieldFacts> &fields, const std::vector<QLineEdit *> &built) {
+            QCOMPARE(fields.size(), built.size());
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const FieldFacts &field = fields[i];
+                const QLineEdit *edit = built[i];
+                QCOMPARE(field.name, edit->objectName());
+                QVERIFY2(!field.caption.isEmpty(), qPrintable(field.name));
+                QCOMPARE(field.caption, window->captionOf(edit));
+                QCOMPARE(field.unit, CalculatorWindow::unitOf(edit));
+                QCOMPARE(field.maxLength, edit->maxLength());
+                QCOMPARE(field.position, edit->mapTo(window.get(), QPoint(0, 0)));
+            }
+            QCOMPARE(namesOf(sortedOnScreen(fields)), namesOf(onScreen(*window, built)));
+        };
+        compareFields(facts.inputs, window->inputFields());
+        compareFields(facts.results, window->resultFields());
+
+        const auto *bitmap = window->findChild<const TLrsBmp *>();
+        QCOMPARE(facts.picture, bitmap ? bitmap->property("Picture").toString() : QString());
+        if (!facts.picture.isEmpty())
+            QVERIFY2(!QImage(facts.picture).isNull(), qPrintable(facts.picture));
+    }
+
+    // As the form gives it: "Dělící frekvence :" is the buddy of fd, which
+    // lies at (96, 16) in the group box at (8, 8), takes 9 characters of Hz.
+    void a_field_lies_where_its_group_box_puts_it()
+    {
+        const FormFacts &facts = formFacts(*calculatorOfClass("Tzuvario1"));
+        QCOMPARE(facts.caption, QStringLiteral("Dvoupásmová výhybka prvního řádu (6dB)"));
+        QCOMPARE(namesOf(facts.inputs), QStringList({"fd", "rv", "rh"}));
+        const FieldFacts &fd = facts.inputs.front();
+        QCOMPARE(fd.caption, QStringLiteral("Dělící frekvence :"));
+        QCOMPARE(fd.unit, QStringLiteral("Hz"));
+        QCOMPARE(fd.maxLength, 9);
+        QCOMPARE(fd.position, QPoint(104, 24));
+    }
+
+    void the_fields_sort_top_to_bottom_then_left_to_right()
+    {
+        auto field = [](const char *name, int x, int y) { return FieldFacts{name, {}, {}, 0, QPoint(x, y)}; };
+        const std::vector<FieldFacts> fields{field("a", 10, 20), field("b", 5, 20), field("c", 50, 5),
+                                             field("d", 5, 20), field("e", 0, 21)};
+        // b and d share a place: they keep their order.
+        QCOMPARE(namesOf(sortedOnScreen(fields)), QStringList({"c", "b", "d", "a", "e"}));
+        QCOMPARE(namesOf(fields), QStringList({"a", "b", "c", "d", "e"})); // a copy: the fields stay
+    }
+};
+
+ZP_UI_TEST_MAIN(FormFactsTest)
+#include "form_facts_test.moc"
