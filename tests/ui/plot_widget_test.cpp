@@ -617,7 +617,8 @@ private slots:
 
         // Where the axes put a value: the range fixed from −40 dB at the
         // bottom to 10 dB at the top, 10 Hz to 40 kHz over log10(4000) decades.
-        const QRectF area = plotLayout(plot->data(), plotScale(plot->data()), font, box.size()).plot.translated(box.topLeft());
+        const PlotData &data = plot->data();
+        const QRectF area = plotLayout(data, plotScale(data), font, box.size()).plot.translated(box.topLeft());
         const int row = int(area.bottom() - (-12.5 + 40.0) / 50.0 * area.height());
         for (double at : {31.0, 290.0, 3100.0, 29000.0}) {
             const int x = int(area.left() + std::log10(at / 10.0) / std::log10(4000.0) * area.width());
