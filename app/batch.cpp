@@ -3,13 +3,11 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
-#include "app/platform.h"
-#include "app/sheet/design_sheet.h"
+#include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
+#include "app/sheet/sheet_source.h"
 
 #include <QDate>
-#include <QLineEdit>
-#include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
@@ -18,18 +16,6 @@
 namespace zp {
 
 namespace {
-
-// Nobody sits at the desktop: no sound, no dialog; a fault is read from the
-// calculator once the fields are filled.
-class BatchPlatform final : public Platform {
-public:
-    void beep() override {}
-    void showFault(QWidget *, const QString &) override {}
-    void showHelpTopic(QWidget *, int) override {}
-    void quitHelp() override {}
-    QString askSaveFileName(QWidget *, const QString &) override { return {}; }
-    bool askPrinter(QWidget *, QPrinter &) override { return false; }
-};
 
 // A caption without its closing ":" or "=", as a list reads it.
 QString bareCaption(QString caption)
@@ -58,15 +44,12 @@ QString usage()
         "\n"
         "Okna a jejich pole:\n");
     for (const Calculator &row : calculators()) {
-        const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
-        text += QStringLiteral("  %1  %2\n").arg(nameText(row.windowClass), window->windowTitle());
-        for (std::size_t i = 0; i < row.inputs.size() && i < window->inputFields().size(); ++i) {
-            const QLineEdit *field = window->inputFields()[i];
-            const QString unit = CalculatorWindow::unitOf(field);
+        const FormFacts &form = formFacts(row);
+        text += QStringLiteral("  %1  %2\n").arg(nameText(row.windowClass), form.caption);
+        for (const FieldFacts &field : form.inputs)
             text += QStringLiteral("      %1  %2%3\n")
-                        .arg(nameText(row.inputs[i]).leftJustified(5), bareCaption(window->captionOf(field)),
-                             unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit));
-        }
+                        .arg(field.name.leftJustified(5), bareCaption(field.caption),
+                             field.unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(field.unit));
     }
     text += QStringLiteral(
         "\n"
@@ -78,48 +61,46 @@ QString usage()
     return text;
 }
 
+// The sheet's page from the texts alone, as a window would show it once they
+// were typed; no widget is made.
 int writeSheet(const CommandLine &line, QTextStream &errors)
 {
-    BatchPlatform batch;
-    setPlatform(&batch);
-    const auto restore = qScopeGuard([] { setPlatform(nullptr); });
-
     const Calculator &row = *line.calculator;
-    const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
-    for (const auto &[name, text] : line.fields) {
-        const QByteArray key = name.toUtf8();
-        const auto index = std::size_t(std::ranges::find(row.inputs, std::string_view(key.constData(), std::size_t(key.size()))) -
-                                       row.inputs.begin());
-        QLineEdit *field = window->inputFields().at(index);
+    const FormFacts &form = formFacts(row);
+    std::vector<std::u16string> inputs;
+    for (const FieldFacts &field : form.inputs) {
+        const auto given = std::ranges::find(line.fields, field.name, [](const auto &f) { return f.first; });
+        const QString text = given == line.fields.end() ? QString() : given->second;
         // A field takes no more than its length when typed into; cutting the
         // text would compute for another number than the one given.
-        if (text.size() > field->maxLength()) {
+        if (text.size() > field.maxLength) {
             errors << QStringLiteral("zuvario: text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3")
-                          .arg(name)
+                          .arg(field.name)
                           .arg(text.size())
-                          .arg(field->maxLength())
+                          .arg(field.maxLength)
                    << '\n';
             return 2;
         }
-        field->setText(text);
+        inputs.push_back(text.toStdU16String());
     }
-    // A fault leaves the results as they were and the sheet empty: a page of
-    // nothing would only hide the mistake from the script that asked.
-    if (!window->lastFault().isEmpty()) {
+    const CalculatorState state = CalculatorState::recalculated(row, std::move(inputs));
+    // A fault leaves the results empty and the sheet too: a page of nothing
+    // would only hide the mistake from the script that asked.
+    if (!state.fault.empty()) {
         errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
-                      .arg(window->lastFault(), line.pdfPath)
+                      .arg(qtText(state.fault), line.pdfPath)
                << '\n';
         return 2;
     }
-    if (std::ranges::all_of(window->resultFields(), [](const QLineEdit *field) { return field->text().trimmed().isEmpty(); })) {
+    if (std::ranges::all_of(state.results, [](const std::string &text) { return text.empty(); })) {
         errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
                                  "soubor „%1“ se neuložil")
                       .arg(line.pdfPath)
                << '\n';
         return 2;
     }
-    auto *sheet = new DesignSheet(*window); // the window's child, gone with it
-    if (const QString error = saveSheetPdf(line.pdfPath, *window, *sheet, QDate::currentDate()); !error.isEmpty()) {
+    const SheetPage page = sheetPage(row, state, kDefaultSeries);
+    if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;
     }

@@ -4,6 +4,7 @@
 #include "app/window_setup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 
 #include <csignal>
@@ -27,12 +28,16 @@ int main(int argc, char *argv[])
     // Past a limit on file size (ulimit -f) a write fails with its reason,
     // rather than the signal ending the program half-way through a file.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The sheet as PDF, the usage and an error message need no display: they
-    // run on the offscreen platform (fonts work there too) unless told otherwise.
+    // The sheet as PDF, the usage and an error message need no display and
+    // no window: painting a page takes fonts, which a QGuiApplication has on
+    // the offscreen platform (Qt needs one platform or another) unless told otherwise.
     if (zp::hasOwnArguments(argc, argv)) {
         qInstallMessageHandler(onlyCriticalMessages);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        zp::prepareApplication();
+        return zp::runCommandLine(zp::parseCommandLine(QCoreApplication::arguments().mid(1)));
     } else {
         // The windows need a display. Without one Qt would abort with lines of
         // its own; the user is told in one line what works without a display.
@@ -46,9 +51,6 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     zp::prepareApplication();
-    if (const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));
-        line.action != zp::CommandLine::Action::Start)
-        return zp::runCommandLine(line);
     zp::Application windows;
     windows.mainWindow().show();
     return QApplication::exec();

@@ -32,14 +32,15 @@ void prepareApplication()
 {
     ResetFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png"))); // with icon@2x.png
+    // QGuiApplication's own: the command line paints its page without QApplication.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png"))); // with icon@2x.png
     // The windows name Windows faces; these are their metric twins here.
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // Every window's own font, also that of the message boxes and help.
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
-    QApplication::setFont(windowFont);
+    QGuiApplication::setFont(windowFont);
     // The program speaks Czech whatever the user's language, and so do Qt's own
     // texts: the fields' context menus and the standard dialogs. Without the
     // translation file those stay English.
@@ -52,7 +53,7 @@ void prepareApplication()
     }
     // A calculator closes while the main window is hidden; only closing the
     // main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int helpNumberOf(const QWidget *widget)

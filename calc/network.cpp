@@ -29,9 +29,9 @@ struct AtSource {
 AtSource walk(const Branch &branch, double omega)
 {
     Complex v = 1.0;
-    Complex i = reciprocal({branch.load.resistance, omega * branch.load.inductance * 1e-3});
+    Complex i = reciprocal(impedance(branch.load, omega));
     for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
-        const Complex z = impedance(s->first, omega) + impedance(s->second, omega);
+        const Complex z = impedance(s->parts[0], omega) + impedance(s->parts[1], omega);
         if (s->placement == Section::Placement::Series)
             v += i * z;
         else

@@ -4,6 +4,7 @@
 // result texts never depend on it.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -30,17 +31,18 @@ inline Part capacitor(double uf, std::string_view name) { return {PartKind::Capa
 inline Part resistor(double ohm, std::string_view name) { return {PartKind::Resistor, ohm, name}; }
 
 // A section either lies in the line (series) or across it, towards the driver
-// (shunt). A section of two parts is those two in series: a resistor and a
-// capacitor across the driver make the impedance compensation.
+// (shunt). Its parts are in series with each other: a resistor and a capacitor
+// across the driver make the impedance compensation. A section of one part
+// fills the other place with an unnamed 0 Ohm resistor, which adds nothing.
 struct Section {
     enum class Placement { Series, Shunt };
+    static constexpr Part kNoPart{PartKind::Resistor, 0.0, {}};
     Placement placement;
-    Part first;
-    Part second{PartKind::Resistor, 0.0, {}}; // 0 Ohm adds nothing
+    std::array<Part, 2> parts;
 
-    static Section series(Part p) { return {Placement::Series, p}; }
-    static Section shunt(Part p) { return {Placement::Shunt, p}; }
-    static Section shunt(Part p, Part inSeries) { return {Placement::Shunt, p, inSeries}; }
+    static Section series(Part p) { return {Placement::Series, {p, kNoPart}}; }
+    static Section shunt(Part p) { return {Placement::Shunt, {p, kNoPart}}; }
+    static Section shunt(Part p, Part inSeries) { return {Placement::Shunt, {p, inSeries}}; }
 };
 
 // The driver as its resistance, optionally with its voice-coil inductance in
@@ -49,6 +51,10 @@ struct Load {
     double resistance;
     double inductance = 0.0;
 };
+
+// The driver's impedance at the angular frequency ω (rad/s): the one place a
+// load is evaluated, for the network and for the driver's own curve.
+inline Complex impedance(const Load &load, double omega) { return {load.resistance, omega * load.inductance * 1e-3}; }
 
 enum class Role { Woofer, Midrange, Tweeter, Driver };
 

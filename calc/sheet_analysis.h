@@ -1,16 +1,24 @@
-// What the design sheet works out from a circuit beyond its response: the
-// same circuit with standard parts, where two bands cross and at what level,
-// and how many decimals write a typed frequency. Numbers for display only:
-// no result text depends on them.
+// Everything the design sheet shows, as numbers: the response of the circuit
+// behind the results (exact and with standard parts), the parts beside their
+// standard values, where the bands cross, what an attenuator or a
+// compensation does, and a coil's wire. Computed once per recalculation and
+// turned into texts by calc/sheet_text.h; no result text depends on it.
 #pragma once
 
+#include "calc/coil_figures.h"
 #include "calc/network.h"
+#include "calc/sheet_model.h"
 #include "calc/standard_values.h"
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace zp {
+
+// The sheet's frequencies: this many, log-spaced over the axis.
+inline constexpr std::size_t kSheetPoints = 400;
 
 // The circuit with every part of every section rounded to the series' nearest
 // value (nearestStandard); Exact leaves it as it is.
@@ -32,5 +40,75 @@ inline bool onAxis(double hz) { return hz >= network::kLowestFrequency && hz <= 
 // The decimals that write a typed frequency (Hz) as it was typed, with at
 // least three significant digits; at most nine.
 int decimalsToShow(double typedHz);
+
+// A circuit's curves over the sheet's frequencies, as the plots draw them.
+// Branch b's value at frequency k is at [b·n + k]. Only what is shown is
+// computed: no magnitudes for a compensation (its plot is the impedance), no
+// phases and no sum for a single branch.
+struct CircuitCurves {
+    network::Network circuit;
+    std::vector<double> decibels, degrees; // each branch's transfer
+    std::vector<double> sumDecibels, sumDegrees;
+    std::vector<double> ohms; // the impedance the amplifier sees
+};
+
+// A part of the circuit, its computed value and the series' nearest one.
+struct PartValues {
+    std::string_view name;
+    double computed;
+    StandardValue standard; // the computed value itself for Exact
+};
+
+// Two neighbouring bands: the frequency typed for them and where they cross,
+// with the computed parts and with the standard ones.
+struct CrossoverNote {
+    network::Role lower, upper;
+    double typed;
+    std::optional<Crossing> computed, standard;
+};
+
+// What an L-pad gives: the resistance the driver sees towards the amplifier
+// (R1 ‖ R2), and the load the amplifier sees (R1 + R2 ‖ driver).
+struct Attenuation {
+    double sourceResistance;
+    double inputImpedance;
+};
+
+struct CircuitAnalysis {
+    CircuitPurpose purpose;
+    Series series;
+    std::vector<double> frequencies;
+    std::vector<double> markers;     // the typed crossover frequencies
+    std::vector<std::size_t> bands;  // the branches, lowest band first
+    CircuitCurves exact;
+    std::optional<CircuitCurves> standard; // none for Exact
+    std::vector<double> driverOhms;  // a compensation's driver on its own
+    std::vector<PartValues> parts;   // in the circuit's order
+    std::vector<CrossoverNote> crossovers;
+    std::optional<Attenuation> attenuation;
+
+    const PartValues *part(std::string_view name) const;
+};
+
+// A coil's wire and the standard wires beside it.
+struct CoilReport {
+    CoilModel coil;
+    CoilFigures figures;
+    WireNeighbours nominal, awg;
+    bool windable; // a wire in the tables and no more than 10 kg of copper
+};
+
+// Exactly one of the two, as the model holds.
+struct SheetAnalysis {
+    std::optional<CircuitAnalysis> circuit;
+    std::optional<CoilReport> coil;
+};
+
+SheetAnalysis analyse(const SheetModel &model, Series series);
+
+// 10 kg of copper: a coil beyond it is a mistake in the inputs rather than a crossover part.
+inline constexpr double kHeaviestSensibleCoil = 10000; // g
+// The impedance a coil's wire is weighed against when its calculator asks for none.
+inline constexpr double kAssumedDriverImpedance = 8.0; // Ohm
 
 } // namespace zp

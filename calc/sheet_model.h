@@ -18,8 +18,17 @@ struct CoilModel {
     std::optional<double> driverImpedance; // Ohm, where the calculator asks for it
 };
 
+// What a circuit is for, as its calculator declares it: it decides what the
+// sheet says beyond the response.
+enum class CircuitPurpose {
+    Crossover,    // bands that cross: where, and at what level
+    Attenuator,   // an L-pad: the source resistance the driver sees, the amplifier's load
+    Compensation, // a network across the driver that flattens its impedance
+};
+
 struct SheetModel {
     std::optional<network::Network> network;
+    CircuitPurpose purpose = CircuitPurpose::Crossover;
     std::vector<double> crossovers; // Hz, as stored from the inputs
     std::optional<CoilModel> coil;
 };

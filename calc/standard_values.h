@@ -8,6 +8,9 @@ namespace zp {
 
 enum class Series { E6, E12, E24, Exact };
 
+// The series a design sheet starts with: the one most parts are sold in.
+inline constexpr Series kDefaultSeries = Series::E12;
+
 // The series' values within one decade, ascending; empty for Exact.
 std::span<const double> seriesValues(Series series);
 

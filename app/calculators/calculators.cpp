@@ -48,14 +48,14 @@ constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
 constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
 
 // The design sheet of a circuit, from the values behind its results: its
-// network, with the crossover frequencies among its design's values marked.
-template <auto design, auto network, auto... crossovers>
+// network, what it is for, and the crossover frequencies among its design's values.
+template <CircuitPurpose purpose, auto design, auto network, auto... crossovers>
 std::optional<SheetModel> circuit(InputTexts in)
 {
     const auto d = design(in);
     if (!d)
         return std::nullopt;
-    return SheetModel{network(*d), {double((*d).*crossovers)...}, std::nullopt};
+    return SheetModel{network(*d), purpose, {double((*d).*crossovers)...}, std::nullopt};
 }
 
 std::optional<SheetModel> sheetInductorDesign(InputTexts in)
@@ -63,7 +63,7 @@ std::optional<SheetModel> sheetInductorDesign(InputTexts in)
     const auto d = inductor_design::design(in);
     if (!d)
         return std::nullopt;
-    return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), double(d->rt)}};
+    return SheetModel{std::nullopt, {}, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), double(d->rt)}};
 }
 
 std::optional<SheetModel> sheetInductanceCheck(InputTexts in)
@@ -71,7 +71,7 @@ std::optional<SheetModel> sheetInductanceCheck(InputTexts in)
     const auto d = inductance_check::design(in);
     if (!d)
         return std::nullopt;
-    return SheetModel{std::nullopt, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), std::nullopt}};
+    return SheetModel{std::nullopt, {}, {}, CoilModel{double(d->l), double(d->n), double(d->x), double(d->d), std::nullopt}};
 }
 
 // The part each result field shows, in the results' order.
@@ -88,27 +88,27 @@ constexpr FieldPart kCompensationParts[] = {{"Edit1", "R"}, {"Edit2", "C"}};
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
                k2way, kTwoResults, {},
-               &circuit<&crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, &make<Tzuvario1>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, &make<Tzuvario1>},
     Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
                k3way, k3way6dbResults, {},
-               &circuit<&crossover_3way_6db::design, &crossover_3way_6db::network, &crossover_3way_6db::Design::f1,
+               &circuit<CircuitPurpose::Crossover, &crossover_3way_6db::design, &crossover_3way_6db::network, &crossover_3way_6db::Design::f1,
                         &crossover_3way_6db::Design::f2>, k3way6dbParts, &make<Tzuvario2>},
     Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
                k2way, kFourResults, {},
-               &circuit<&crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, &make<Tzuvario3>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, &make<Tzuvario3>},
     Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
                k3way, k3way12dbResults, {},
-               &circuit<&crossover_3way_12db::design, &crossover_3way_12db::network, &crossover_3way_12db::Design::f1,
+               &circuit<CircuitPurpose::Crossover, &crossover_3way_12db::design, &crossover_3way_12db::network, &crossover_3way_12db::Design::f1,
                         &crossover_3way_12db::Design::f2>, k3way12dbParts, &make<Tzuvario4>},
     Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
                k2way, k18dbResults, {},
-               &circuit<&crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, &make<TZuvario5>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, &make<TZuvario5>},
     Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
                kDriver, kTwoResults, {},
-               &circuit<&sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, &make<Tzuvario6>},
+               &circuit<CircuitPurpose::Attenuator, &sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, &make<Tzuvario6>},
     Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
                kDriver, kTwoResults, {},
-               &circuit<&inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, &make<TZuvario7>},
+               &circuit<CircuitPurpose::Compensation, &inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, &make<TZuvario7>},
     Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
                kDesignInputs, kDesignResults, "Tzuvario888",
                &sheetInductorDesign, {}, &make<Tzuvario8>},

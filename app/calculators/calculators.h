@@ -36,9 +36,9 @@ struct Calculator {
     std::span<const std::string_view> inputs;  // in field order
     std::span<const std::string_view> results; // in the order the recalculation writes them
     std::string_view opens; // the calculator a button of its form opens over it; empty when none
-    // The design sheet's model from the input texts: none when the results
-    // are empty; throws ArithmeticFault where the recalculation does.
-    std::optional<SheetModel> (*sheet)(InputTexts);
+    // Makes the design sheet's model from the input texts: none when the
+    // results are empty; throws ArithmeticFault where the recalculation does.
+    std::optional<SheetModel> (*sheetModel)(InputTexts);
     // The circuit's part behind every result field, in the results' order;
     // empty for a coil. One list of pairs, so that a field and its part
     // cannot drift apart.

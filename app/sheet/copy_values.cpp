@@ -2,75 +2,44 @@
 
 #include "app/calculator_window.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/sheet_source.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 
-#include <algorithm>
-#include <iterator>
 
 namespace zp {
 
-std::vector<QLineEdit *> onScreen(const CalculatorWindow &window, std::vector<QLineEdit *> fields)
+std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
 {
-    auto place = [&](const QLineEdit *field) {
-        const QPoint p = field->mapTo(&window, QPoint(0, 0));
-        return std::pair(p.y(), p.x());
-    };
-    std::ranges::stable_sort(fields, {}, place);
-    return fields;
-}
-
-QStringList fieldRow(const CalculatorWindow &window, const QLineEdit *field)
-{
-    const QString text = field->text();
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == QLatin1Char(' '))
-        ++start;
-    return {window.captionOf(field), text.mid(start), CalculatorWindow::unitOf(field)};
-}
-
-std::vector<QStringList> resultRows(const CalculatorWindow &calculator)
-{
-    // After a fault the fields still show the results of the inputs before it.
-    if (!calculator.lastFault().isEmpty())
-        return {{QStringLiteral("Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba „%1“")
-                     .arg(calculator.lastFault())}};
-    std::vector<QStringList> rows;
-    for (const QLineEdit *field : onScreen(calculator, calculator.resultFields()))
-        rows.push_back(fieldRow(calculator, field));
-    return rows;
-}
-
-std::vector<QStringList> valueRows(const CalculatorWindow &calculator, const DesignSheet *sheet)
-{
-    std::vector<QStringList> rows{{calculator.windowTitle()}};
-    for (const QLineEdit *field : onScreen(calculator, calculator.inputFields()))
-        rows.push_back(fieldRow(calculator, field));
-    std::ranges::copy(resultRows(calculator), std::back_inserter(rows));
-    if (!sheet)
+    std::vector<QStringList> rows{{page.caption}};
+    rows.insert(rows.end(), page.inputs.begin(), page.inputs.end());
+    rows.insert(rows.end(), page.results.begin(), page.results.end());
+    if (!withSheet)
         return rows;
+    const SheetText *sheet = &page.sheet;
 
-    auto section = [&](const std::vector<QStringList> &lines) {
+    // The sheet's parts after a blank row, and so on: each of its tables, then the notes.
+    auto section = [&](const std::vector<std::vector<std::string>> &lines) {
         if (lines.empty())
             return;
         rows.push_back({});
-        rows.insert(rows.end(), lines.begin(), lines.end());
+        for (const std::vector<std::string> &line : lines) {
+            QStringList cells;
+            for (const std::string &cell : line)
+                cells << qtText(cell);
+            rows.push_back(cells);
+        }
     };
-    auto lines = [](const QStringList &texts) {
-        std::vector<QStringList> rows;
-        for (const QString &text : texts)
-            rows.push_back({text});
-        return rows;
-    };
-    if (!sheet->statusText().isEmpty())
-        section({{sheet->statusText()}});
-    section(sheet->copyRows(DesignSheet::Table::Parts));
-    section(sheet->copyRows(DesignSheet::Table::Coil));
-    section(sheet->copyRows(DesignSheet::Table::Wires));
-    section(lines(sheet->noteLines()));
+    if (!sheet->status.empty())
+        section({{sheet->status}});
+    for (const TextTable *table : {&sheet->parts, &sheet->coil, &sheet->wires})
+        section(copyRows(*table));
+    std::vector<std::vector<std::string>> notes;
+    for (const std::string &note : sheet->notes)
+        notes.push_back({note});
+    section(notes);
     return rows;
 }
 
@@ -98,7 +67,9 @@ QMimeData *valuesMimeData(const std::vector<QStringList> &rows)
 
 void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet)
 {
-    QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(calculator, sheet)));
+    const SheetPage page = sheetPage(calculator.calculator(), CalculatorState::of(calculator),
+                                     sheet ? sheet->series() : kDefaultSeries);
+    QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(page, sheet != nullptr)));
 }
 
 } // namespace zp

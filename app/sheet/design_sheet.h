@@ -5,26 +5,27 @@
 // does to the crossover frequencies; for a coil, its wire's length,
 // resistance and mass and the standard wires nearest to it. It stands beside
 // its calculator, follows every recalculation, and is closed with it.
+//
+// The sheet only shows: its texts and curves come whole from
+// app/sheet/sheet_source.h, the same the page and the command line use.
 #pragma once
 
-#include "calc/sheet_model.h"
+#include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
 #include <QWidget>
-
-#include <array>
-#include <optional>
-#include <vector>
 
 class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace zp {
 
 class CalculatorWindow;
 class PlotWidget;
+struct SheetPage;
 
 class DesignSheet : public QWidget {
     Q_OBJECT
@@ -43,32 +44,21 @@ public:
     Series series() const { return series_; }
     void setSeries(Series series);
 
-    // What the sheet shows, as text: the status line (empty when the sheet
-    // shows results), and its tables: the parts, the coil's figures and the
-    // standard wires, a line a row with cells separated by a tab, and each
-    // table's header (empty while it has no rows).
-    enum class Table { Parts, Coil, Wires };
+    // What the sheet shows, as of its last update.
+    const SheetText &text() const { return text_; }
+    // The whole page the sheet prints: the calculator's fields and the sheet, as they stand.
+    SheetPage page() const;
+
+    // The same as lines of text: the status (empty when the sheet shows
+    // results), a table's rows with a tab between cells, the notes.
     QString statusText() const;
-    QStringList headerOf(Table table) const;
     QStringList partsLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
-    // The notes under the tables, a line each: the crossover frequencies and
-    // the levels there, the attenuator's figures, or a warning about a coil.
     QStringList noteLines() const;
-    // A table for the clipboard: its header, then a row of cells each; numbers
-    // stand alone, their unit in the header or in a column "Jednotka" of its
-    // own when it changes from row to row. Empty while the table has no rows.
-    std::vector<QStringList> copyRows(Table which) const;
 
     // The help topic F1 opens here: the main window's, where the sheet is described.
     static constexpr int kHelpTopic = 10;
-
-    // A table's cell as the sheet shows it: a text, and the unit after a number.
-    struct Cell {
-        QString text;
-        QString unit = {};
-    };
 
 protected:
     bool event(QEvent *event) override;
@@ -78,33 +68,29 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void buildPlots(QVBoxLayout *layout);
+    void buildSeriesChoice(QVBoxLayout *layout);
+    QTableWidget *addTable(QVBoxLayout *layout, const QString &name, const QString &accessibleName);
+    void buildButtons(QVBoxLayout *layout);
+
     void refresh();
-    void showNothing(const QString &why);
-    void showCircuit(const SheetModel &model);
-    void showCoil(const CoilModel &coil);
-    QTableWidget *table(Table which) const;
-    void setRows(Table which, std::vector<std::vector<Cell>> rows);
+    void showText();
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
     void printSheet();
     void saveAsPdf();
 
     CalculatorWindow &calculator_;
-    Series series_ = Series::E12;
+    Series series_ = kDefaultSeries;
     bool stale_ = false;
-    QLabel *status_;
+    SheetText text_;
+    QLabel *status_ = nullptr;
     QTabWidget *plots_ = nullptr;
-    PlotWidget *magnitude_ = nullptr;
-    PlotWidget *phase_ = nullptr;
-    PlotWidget *impedance_ = nullptr;
-    QLabel *readout_ = nullptr;
+    std::array<PlotWidget *, 3> plotWidgets_{}; // as SheetText::plots
     QComboBox *seriesChoice_ = nullptr;
     QTableWidget *parts_ = nullptr;
-    QLabel *notes_ = nullptr;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
-    // What each table (by Table) shows, and its header.
-    std::array<std::vector<std::vector<Cell>>, 3> cells_;
-    std::array<QStringList, 3> headers_;
+    QLabel *notes_ = nullptr;
 };
 
 } // namespace zp

@@ -1,5 +1,8 @@
 #include "app/sheet/plot_widget.h"
 
+#include "app/sheet/sheet_source.h"
+#include "calc/sheet_analysis.h"
+
 #include "calc/network.h"
 
 #include <QKeyEvent>
@@ -32,16 +35,9 @@ constexpr double kLabelledFrequencies[] = {10, 20, 50, 100, 200, 500, 1000, 2000
 bool isDecibel(const QString &unit) { return unit == QStringLiteral("dB"); }
 bool isDegree(const QString &unit) { return unit == QStringLiteral("°"); }
 
-// The program's numbers do not follow the user's locale: a point for the
-// decimals and a true minus sign, and never a negative zero.
-QString numberText(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    const bool zero = std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-    if (zero && text.startsWith(QLatin1Char('-')))
-        text.remove(0, 1);
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
-}
+// The program's numbers do not follow the user's locale: calc/sheet_text.h
+// writes every number of the sheet.
+QString shownNumber(double value, int decimals) { return qtText(zp::numberText(value, decimals)); }
 
 // How many multiples of step lie in [low, high].
 int tickCount(double low, double high, double step)
@@ -108,7 +104,7 @@ bool isPeriodic(const PlotData &data)
 QString tickText(const PlotScale &scale, double value)
 {
     const int decimals = scale.step >= 1.0 ? 0 : int(std::ceil(-std::log10(scale.step) - 1e-9));
-    return numberText(value, decimals);
+    return shownNumber(value, decimals);
 }
 
 // The texts' font in pixels: a pixel size stays the same on any device,
@@ -207,7 +203,8 @@ void PlotPainter::paintMarkers() const
 
         // The label at the foot of the line: at a crossover frequency the
         // curves run near the top.
-        const QString text = PlotWidget::frequencyText(f);
+        // A mark is a typed frequency, written as the notes write it.
+        const QString text = qtText(zp::frequencyText(f, decimalsToShow(f)));
         QRectF box(x + 3, plot.bottom() - 2 - fm.height(), fm.horizontalAdvance(text) + 4, fm.height());
         if (box.right() > plot.right() - 2)
             box.moveRight(x - 3);
@@ -321,6 +318,17 @@ void PlotWidget::setAxis(const QString &unit, std::optional<std::pair<double, do
     update();
 }
 
+void PlotWidget::setData(PlotData data)
+{
+    const bool sameFrequencies = data.frequencies == data_.frequencies;
+    data_ = std::move(data);
+    data_.fixedRange = shownRange(data_);
+    scale_ = plotScale(data_);
+    // The readout follows the new values at the same place, where it is the same frequency.
+    setCursorSample(sameFrequencies ? cursorSample_ : std::nullopt);
+    update();
+}
+
 void PlotWidget::setFrequencies(std::vector<double> frequencies)
 {
     data_.frequencies = std::move(frequencies);
@@ -367,16 +375,7 @@ QColor PlotWidget::colour(int index)
     return palette[((index % n) + n) % n];
 }
 
-QString PlotWidget::frequencyText(double frequency)
-{
-    const double tenths = std::round(frequency * 10.0) / 10.0;
-    if (tenths < 100.0)
-        return numberText(tenths, 1) + QStringLiteral(" Hz");
-    QString digits = QString::number(std::llround(frequency));
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(' '));
-    return digits + QStringLiteral(" Hz");
-}
+QString PlotWidget::frequencyText(double frequency) { return qtText(zp::frequencyText(frequency)); }
 
 int PlotWidget::nearestSample(double frequency) const
 {
@@ -403,7 +402,7 @@ QString PlotWidget::readoutAt(double frequency) const
     for (const PlotCurve &curve : data_.curves) {
         if (curve.name.isEmpty() || std::size_t(i) >= curve.values.size() || !std::isfinite(curve.values[i]))
             continue;
-        values << curve.name + QLatin1Char(' ') + numberText(curve.values[i], decimals) + unit;
+        values << curve.name + QLatin1Char(' ') + shownNumber(curve.values[i], decimals) + unit;
     }
     QString text = QStringLiteral("f = ") + frequencyText(data_.frequencies[i]);
     if (!values.isEmpty())

@@ -78,6 +78,8 @@ public:
     // curve that leaves at one edge comes back at the other, and is not
     // joined across the plot where its values jump by more than half a turn.
     void setAxis(const QString &unit, std::optional<std::pair<double, double>> fixedRange = std::nullopt);
+    // All it shows at once, the axis included.
+    void setData(PlotData data);
     // Hz, ascending; the curves' values belong to these frequencies.
     void setFrequencies(std::vector<double> frequencies);
     void setCurves(std::vector<PlotCurve> curves);
@@ -87,10 +89,10 @@ public:
     // the axis stay.
     void clear();
 
-    // "f = 1 000 Hz: Basy −3.01 dB; Výšky −3.01 dB" at the sample nearest to
+    // "f = 1000 Hz: Basy −3.01 dB; Výšky −3.01 dB" at the sample nearest to
     // the frequency (nearest on the logarithmic axis); empty with no curves.
     QString readoutAt(double frequency) const;
-    // A frequency as the plot writes it: "46.3 Hz", "3 000 Hz".
+    // A frequency as the plot writes it: "46.3 Hz", "3000 Hz".
     static QString frequencyText(double frequency);
 
     // The colour-blind-safe palette (Okabe and Ito), repeating after eight.

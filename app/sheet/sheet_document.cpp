@@ -1,22 +1,17 @@
 #include "app/sheet/sheet_document.h"
 
-#include "app/calculator_window.h"
 #include "app/file_output.h"
-#include "app/sheet/copy_values.h"
-#include "app/sheet/design_sheet.h"
+#include "app/sheet/plot_widget.h"
+#include "app/sheet/sheet_source.h"
 #include "app/window_setup.h"
-#include "controls/lrsbmp32.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
-#include <QLayout>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTabWidget>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <numeric>
@@ -47,23 +42,19 @@ QFont pageFont(int size, bool bold = false)
     return font;
 }
 
-// The calculator's schematic: the picture its bitmap control shows, in the
-// twice-dense drawing where there is one, so that the print stays sharp.
-QImage schematicOf(const CalculatorWindow &calculator)
+// The calculator's schematic: its picture, in the twice-dense drawing where
+// there is one, so that the print stays sharp.
+QImage schematicOf(const QString &path)
 {
-    const auto *bitmap = calculator.findChild<const TLrsBmp *>();
-    if (!bitmap)
+    if (path.isEmpty())
         return {};
-    const QString path = bitmap->property("Picture").toString();
-    if (!path.isEmpty()) {
-        const QString dense = denseVariant(path);
-        for (const QString &candidate : {dense, path})
-            if (QImage image(candidate); !image.isNull()) {
-                image.setDevicePixelRatio(candidate == dense ? 2.0 : 1.0);
-                return image;
-            }
-    }
-    return bitmap->bitMap();
+    const QString dense = denseVariant(path);
+    for (const QString &candidate : {dense, path})
+        if (QImage image(candidate); !image.isNull()) {
+            image.setDevicePixelRatio(candidate == dense ? 2.0 : 1.0);
+            return image;
+        }
+    return {};
 }
 
 // A table of text: a bold header row (none when `headers` is empty), then a
@@ -125,92 +116,83 @@ double drawHeading(QPainter &p, QPointF at, const QString &text)
     return QFontMetricsF(p.font()).height() + 3;
 }
 
-std::vector<QStringList> split(const QStringList &lines)
+// A table of the sheet as the page writes it: each cell's text with its unit.
+std::vector<QStringList> shownRows(const TextTable &table)
 {
     std::vector<QStringList> rows;
-    for (const QString &line : lines)
-        rows.push_back(line.split(QLatin1Char('\t')));
+    for (const std::vector<TextCell> &row : table.rows) {
+        QStringList cells;
+        for (const TextCell &cell : row)
+            cells << qtText(cell.shown());
+        rows.push_back(cells);
+    }
     return rows;
+}
+
+double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes)
+{
+    double height = 0;
+    for (const std::string &note : notes)
+        height += drawParagraph(p, QPointF(at.x(), at.y() + height), kContentWidth, qtText(note), pageFont(9)) + 2;
+    return height;
 }
 
 // The inputs and then the results, as the window shows them: caption, the
 // text as the field shows it, unit.
-double drawValues(QPainter &p, QPointF at, const CalculatorWindow &calculator)
+double drawValues(QPainter &p, QPointF at, const SheetPage &page)
 {
-    std::vector<QStringList> inputs;
-    for (const QLineEdit *field : onScreen(calculator, calculator.inputFields()))
-        inputs.push_back(fieldRow(calculator, field));
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, inputs, alignments) + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments) + 8;
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Výsledky"));
-    y += drawTable(p, QPointF(at.x(), y), {}, resultRows(calculator), alignments);
+    y += drawTable(p, QPointF(at.x(), y), {}, page.results, alignments);
     return y - at.y();
 }
 
-// A widget drawn into `target` through the painter, so that a PDF keeps its lines and text as vectors.
-void drawWidget(QPainter &p, QWidget &widget, const QRectF &target)
+// The plots the sheet shows, each under its tab's name: the first across the
+// page, the others side by side beneath it. Drawn as the sheet's plot draws
+// itself at kPlotScale points per pixel, in its 12-pixel font.
+void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 {
-    // Rendering a widget of a hidden window first lays the window out, which
-    // would size the widget back: a throwaway rendering does that beforehand.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    widget.render(&scratch);
-    // The page shows the curves, not where the keyboard stands in them.
-    const bool focused = widget.hasFocus();
-    if (focused)
-        widget.clearFocus();
-    const QSize old = widget.size();
-    widget.resize((target.size() / kPlotScale).toSize());
-    p.save();
-    p.translate(target.topLeft());
-    p.scale(kPlotScale, kPlotScale);
-    widget.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.restore();
-    widget.resize(old);
-    if (focused)
-        widget.setFocus();
-}
-
-// The plots the sheet offers (its visible tabs), each under its tab's name:
-// the first across the page, the others side by side beneath it.
-void drawPlots(QPainter &p, const QRectF &area, DesignSheet &sheet)
-{
-    auto *tabs = sheet.findChild<QTabWidget *>();
-    if (!tabs)
-        return;
-    std::vector<std::pair<QString, QWidget *>> plots;
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->isTabVisible(i))
-            plots.emplace_back(tabs->tabText(i), tabs->widget(i));
+    std::vector<const TextPlot *> plots;
+    for (const TextPlot &plot : sheet.plots)
+        if (plot.shown)
+            plots.push_back(&plot);
     if (plots.empty() || area.height() < 80)
         return;
+    QFont plotFont = QGuiApplication::font();
+    plotFont.setPixelSize(12);
     const double titleHeight = QFontMetricsF(pageFont(10, true)).height() + 3, gap = 12;
     const std::size_t below = plots.size() - 1;
     const double firstHeight = std::min(below ? (area.height() - gap) * 0.55 : area.height(), 300.0);
-    auto draw = [&](const std::pair<QString, QWidget *> &plot, const QRectF &box) {
-        drawHeading(p, box.topLeft(), plot.first);
-        drawWidget(p, *plot.second, box.adjusted(0, titleHeight, 0, 0));
+    auto draw = [&](const TextPlot &plot, const QRectF &box) {
+        drawHeading(p, box.topLeft(), qtText(plot.title));
+        const QRectF target = box.adjusted(0, titleHeight, 0, 0);
+        p.save();
+        p.translate(target.topLeft());
+        p.scale(kPlotScale, kPlotScale);
+        // Whole pixels, as a widget of that size would have.
+        paintPlot(p, QRectF(QPointF(), (target.size() / kPlotScale).toSize()), plotData(sheet, plot), plotFont);
+        p.restore();
     };
-    draw(plots[0], QRectF(area.left(), area.top(), area.width(), firstHeight));
+    draw(*plots[0], QRectF(area.left(), area.top(), area.width(), firstHeight));
     if (below == 0)
         return;
     const double top = area.top() + firstHeight + gap;
     const double width = (area.width() - gap * double(below - 1)) / double(below);
     const double height = std::min(area.bottom() - top, 260.0);
     for (std::size_t i = 0; i < below; ++i)
-        draw(plots[i + 1], QRectF(area.left() + double(i) * (width + gap), top, width, height));
+        draw(*plots[i + 1], QRectF(area.left() + double(i) * (width + gap), top, width, height));
 }
 
 } // namespace
 
-void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow &calculator, DesignSheet &sheet,
-                        QDate date)
+void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page, QDate date)
 {
-    sheet.bringUpToDate();
     p.save();
-    const double scale = std::min(page.width() / kPageWidth, page.height() / kPageHeight);
-    p.translate(page.center() - QPointF(kPageWidth, kPageHeight) * scale / 2);
+    const double scale = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
+    p.translate(paper.center() - QPointF(kPageWidth, kPageHeight) * scale / 2);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
@@ -223,13 +205,13 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
     p.setFont(pageFont(9));
     p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, date.toString(Qt::ISODate));
     y += line.height() + 4;
-    y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, calculator.windowTitle(), pageFont(16, true)) + 4;
+    y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, page.caption, pageFont(16, true)) + 4;
     p.setPen(QPen(Qt::black, 0.75));
     p.drawLine(QPointF(kMargin, y), QPointF(kMargin + kContentWidth, y));
     y += 12;
 
     // The schematic beside the inputs and results.
-    const QImage schematic = schematicOf(calculator);
+    const QImage schematic = schematicOf(page.picture);
     double left = kMargin, blockHeight = 0;
     if (!schematic.isNull()) {
         // The schematic's pixels at about their size on screen, within a box.
@@ -239,41 +221,37 @@ void paintSheetDocument(QPainter &p, const QRectF &page, const CalculatorWindow 
         left += size.width() + 24;
         blockHeight = size.height();
     }
-    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), calculator));
+    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page));
     y += blockHeight + 14;
 
-    if (const QString status = sheet.statusText(); !status.isEmpty()) {
-        drawParagraph(p, QPointF(kMargin, y), kContentWidth, status, pageFont(10, true));
+    const SheetText &text = page.sheet;
+    if (!text.status.empty()) {
+        drawParagraph(p, QPointF(kMargin, y), kContentWidth, qtText(text.status), pageFont(10, true));
         p.restore();
         return;
     }
 
     // The standard parts and what they do to the crossover.
-    const QStringList parts = sheet.partsLines();
-    if (!parts.isEmpty()) {
-        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Parts), split(parts),
+    if (!text.parts.rows.empty()) {
+        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
                        {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}) + 6;
-        for (const QString &note : sheet.noteLines())
-            y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, note, pageFont(9)) + 2;
-        y += 12;
+        y += drawNotes(p, QPointF(kMargin, y), text.notes) + 12;
     }
 
     // A coil's wire, then the standard wires nearest to it.
-    if (const QStringList coil = sheet.coilLines(); !coil.isEmpty()) {
-        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Coil), split(coil),
+    if (!text.coil.rows.empty()) {
+        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.coil.header), shownRows(text.coil),
                        {Qt::AlignLeft, Qt::AlignRight}) + 12;
-        y += drawTable(p, QPointF(kMargin, y), sheet.headerOf(DesignSheet::Table::Wires), split(sheet.wireLines()),
+        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.wires.header), shownRows(text.wires),
                        {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}) + 6;
-        for (const QString &note : sheet.noteLines())
-            y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, note, pageFont(9)) + 2;
-        y += 6;
+        y += drawNotes(p, QPointF(kMargin, y), text.notes) + 6;
     }
 
-    drawPlots(p, QRectF(kMargin, y, kContentWidth, kBottom - y), sheet);
+    drawPlots(p, QRectF(kMargin, y, kContentWidth, kBottom - y), text);
     p.restore();
 }
 
-QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date, const QPageLayout &paper)
+QByteArray sheetPdf(const SheetPage &page, QDate date, const QPageLayout &paper)
 {
     QByteArray bytes;
     {
@@ -282,17 +260,17 @@ QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDat
         QPdfWriter writer(&buffer);
         writer.setPageLayout(paper);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(calculator.windowTitle());
+        writer.setTitle(page.caption);
         writer.setCreator(QStringLiteral("Zuvario Points"));
         QPainter painter(&writer);
-        paintSheetDocument(painter, QRectF(0, 0, writer.width(), writer.height()), calculator, sheet, date);
+        paintSheetDocument(painter, QRectF(0, 0, writer.width(), writer.height()), page, date);
     }
     return bytes;
 }
 
-QString saveSheetPdf(const QString &path, const CalculatorWindow &calculator, DesignSheet &sheet, QDate date)
+QString saveSheetPdf(const QString &path, const SheetPage &page, QDate date)
 {
-    return saveWholeFile(path, sheetPdf(calculator, sheet, date));
+    return saveWholeFile(path, sheetPdf(page, date));
 }
 
 QString proposedPdfName(const QString &caption, QDate date)

@@ -14,21 +14,19 @@ class QPainter;
 
 namespace zp {
 
-class CalculatorWindow;
-class DesignSheet;
+struct SheetPage;
 
-// Paints the page into `page` (device coordinates of the painter), scaled
-// uniformly to fit and centred; the sheet's plots are briefly resized to draw them.
-void paintSheetDocument(QPainter &painter, const QRectF &page, const CalculatorWindow &calculator,
-                        DesignSheet &sheet, QDate date);
+// Paints the page into `paper` (device coordinates of the painter), scaled
+// uniformly to fit and centred.
+void paintSheetDocument(QPainter &painter, const QRectF &paper, const SheetPage &page, QDate date);
 
 // The page as a PDF document, its fonts embedded; A4 unless the paper is chosen.
-QByteArray sheetPdf(const CalculatorWindow &calculator, DesignSheet &sheet, QDate date,
+QByteArray sheetPdf(const SheetPage &page, QDate date,
                     const QPageLayout &paper = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
 
 // Writes the PDF whole or not at all (app/file_output.h); on failure returns
 // the message to show ("Soubor „…“ nelze uložit: …"). Empty on success.
-QString saveSheetPdf(const QString &path, const CalculatorWindow &calculator, DesignSheet &sheet, QDate date);
+QString saveSheetPdf(const QString &path, const SheetPage &page, QDate date);
 
 // The file name a save offers: the caption in plain ASCII letters and digits,
 // words joined by '-', then the date: "Dvoupasmova-vyhybka-prvniho-radu-6dB-2026-12-16.pdf".

@@ -181,7 +181,7 @@ std::map<std::string, std::string> shownParts(const Network &n)
     std::map<std::string, std::string> parts;
     for (const Branch &b : n.branches)
         for (const Section &s : b.sections)
-            for (const Part &p : {s.first, s.second})
+            for (const Part &p : s.parts)
                 if (!p.name.empty())
                     parts[std::string(p.name)] = zp::FormatFixed(p.value, 5, 4);
     return parts;

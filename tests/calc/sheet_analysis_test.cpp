@@ -44,13 +44,13 @@ TEST(SheetAnalysis, EveryPartOfEverySectionIsRounded)
 {
     const Network zobel{{Branch{Role::Driver, {Section::shunt(resistor(8.0, "R"), capacitor(7.8125, "C"))}, Load{8.0, 0.5}}}};
     const Section rounded = standardised(zobel, Series::E12).branches[0].sections[0];
-    EXPECT_DOUBLE_EQ(rounded.first.value, 8.2);
-    EXPECT_DOUBLE_EQ(rounded.second.value, 8.2);
+    EXPECT_DOUBLE_EQ(rounded.parts[0].value, 8.2);
+    EXPECT_DOUBLE_EQ(rounded.parts[1].value, 8.2);
     const Network pair = firstOrderPair(3000, 3000);
     const Section coil = standardised(pair, Series::E12).branches[0].sections[0];
-    EXPECT_DOUBLE_EQ(coil.first.value, 0.39);
-    EXPECT_EQ(coil.second.value, 0.0);
-    EXPECT_DOUBLE_EQ(standardised(zobel, Series::Exact).branches[0].sections[0].second.value, 7.8125);
+    EXPECT_DOUBLE_EQ(coil.parts[0].value, 0.39);
+    EXPECT_EQ(coil.parts[1].value, 0.0);
+    EXPECT_DOUBLE_EQ(standardised(zobel, Series::Exact).branches[0].sections[0].parts[1].value, 7.8125);
 }
 
 // A first-order pair crosses at the geometric mean of its corners, where the

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Délka drátu\tm\t23.93")));
         QVERIFY(lines.contains(QStringLiteral("Hmotnost mědi\tg\t229")));
         // Every standard wire has its diameter in mm and its resistance in Ohm.
-        QVERIFY(lines.contains(QStringLiteral("Normalizovaný drát\tPrůměr [mm]\tOdpor [Ohm]")));
+        QVERIFY2(lines.contains(QStringLiteral("Normalizovaný drát\tPrůměr [mm]\tOdpor [Ohm]")), qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(lines.contains(QStringLiteral("IEC 60317, tenčí\t1.120\t0.419")));
     }
 

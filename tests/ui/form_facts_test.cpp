@@ -2,11 +2,13 @@
 // captions, units, lengths and places, and the schematic, checked against
 // what the built window says of itself.
 #include "app/form_facts.h"
-#include "app/sheet/copy_values.h"
 #include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 using namespace zp;
 
@@ -20,8 +22,13 @@ QStringList namesOf(const std::vector<FieldFacts> &fields)
     return names;
 }
 
-QStringList namesOf(const std::vector<QLineEdit *> &fields)
+// The fields as the built window places them: top to bottom, then left to right.
+QStringList namesOnScreen(const CalculatorWindow &window, std::vector<QLineEdit *> fields)
 {
+    std::ranges::stable_sort(fields, {}, [&](const QLineEdit *field) {
+        const QPoint p = field->mapTo(&window, QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    });
     QStringList names;
     for (const QLineEdit *field : fields)
         names << field->objectName();
@@ -62,7 +69,7 @@ private slots:
                 QCOMPARE(field.maxLength, edit->maxLength());
                 QCOMPARE(field.position, edit->mapTo(window.get(), QPoint(0, 0)));
             }
-            QCOMPARE(namesOf(sortedOnScreen(fields)), namesOf(onScreen(*window, built)));
+            QCOMPARE(namesOf(sortedOnScreen(fields)), namesOnScreen(*window, built));
         };
         compareFields(facts.inputs, window->inputFields());
         compareFields(facts.results, window->resultFields());

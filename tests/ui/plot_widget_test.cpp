@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(plot->valueToY(180), plot->plotArea().top());
     }
 
-    void frequencies_are_written_with_a_point_and_grouped_thousands_data()
+    void frequencies_are_written_with_a_point_as_the_notes_write_them_data()
     {
         QTest::addColumn<double>("frequency");
         QTest::addColumn<QString>("text");
@@ -188,12 +188,12 @@ private slots:
         QTest::newRow("tenths below 100") << 46.34 << "46.3 Hz";
         QTest::newRow("rounding up to 100") << 99.96 << "100 Hz";
         QTest::newRow("whole hertz") << 463.4 << "463 Hz";
-        QTest::newRow("rounding up to a thousand") << 999.6 << "1 000 Hz";
-        QTest::newRow("thousands") << 3000.0 << "3 000 Hz";
-        QTest::newRow("tens of thousands") << 12500.4 << "12 500 Hz";
-        QTest::newRow("the top") << 40000.0 << "40 000 Hz";
+        QTest::newRow("rounding up to a thousand") << 999.6 << "1000 Hz";
+        QTest::newRow("thousands") << 3000.0 << "3000 Hz";
+        QTest::newRow("tens of thousands") << 12500.4 << "12500 Hz";
+        QTest::newRow("the top") << 40000.0 << "40000 Hz";
     }
-    void frequencies_are_written_with_a_point_and_grouped_thousands()
+    void frequencies_are_written_with_a_point_as_the_notes_write_them()
     {
         QFETCH(double, frequency);
         QFETCH(QString, text);
@@ -211,8 +211,8 @@ private slots:
         QTest::newRow("above the log middle, below the linear one")
             << "dB" << 145.0 << "f = 200 Hz: Basy −3.01 dB; Výšky 0.00 dB";
         QTest::newRow("below the first sample") << "dB" << 5.0 << "f = 46.3 Hz: Basy 0.00 dB; Výšky −40.00 dB";
-        QTest::newRow("a gap in one curve") << "dB" << 1300.0 << "f = 1 234 Hz: Výšky 12.35 dB";
-        QTest::newRow("beyond the last sample") << "dB" << 1e6 << "f = 12 500 Hz: Basy −120.50 dB; Výšky 0.01 dB";
+        QTest::newRow("a gap in one curve") << "dB" << 1300.0 << "f = 1234 Hz: Výšky 12.35 dB";
+        QTest::newRow("beyond the last sample") << "dB" << 1e6 << "f = 12500 Hz: Basy −120.50 dB; Výšky 0.01 dB";
         QTest::newRow("degrees take one decimal, no space") << "°" << 200.0 << "f = 200 Hz: Basy −3.0°; Výšky 0.0°";
         QTest::newRow("ohms take two decimals") << "Ω" << 100.0 << "f = 100 Hz: Basy −0.04 Ω; Výšky −16.99 Ω";
     }
@@ -506,7 +506,7 @@ private slots:
         QTest::mouseMove(plot.get(), at1k);
         QTRY_COMPARE(readouts.size(), 1);
         QCOMPARE(readouts.last().at(0).toString(),
-                 QStringLiteral("f = 1 000 Hz: Basy −3.01 dB; Výšky −3.01 dB; Součet 0.00 dB"));
+                 QStringLiteral("f = 1000 Hz: Basy −3.01 dB; Výšky −3.01 dB; Součet 0.00 dB"));
         // The cursor: a thin dark line through the sample.
         const int clear = int(plot->valueToY(-12)); // no curve crosses 1 kHz there
         QVERIFY(near(render(*plot, 1).pixelColor(at1k.x(), clear), QColor(0x40, 0x40, 0x40), 8));
@@ -543,12 +543,12 @@ private slots:
             QTest::keyClick(plot.get(), key);
             return readouts.isEmpty() ? QString() : readouts.last().at(0).toString();
         };
-        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 1 000 Hz: Basy −3.01 dB"));
-        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB"));
-        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB")); // the last stays
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 1000 Hz: Basy −3.01 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10000 Hz: Basy −20.00 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_Right), QStringLiteral("f = 10000 Hz: Basy −20.00 dB")); // the last stays
         QCOMPARE(readoutAfter(Qt::Key_Home), QStringLiteral("f = 100 Hz: Basy −0.04 dB"));
         QCOMPARE(readoutAfter(Qt::Key_Left), QStringLiteral("f = 100 Hz: Basy −0.04 dB"));
-        QCOMPARE(readoutAfter(Qt::Key_End), QStringLiteral("f = 10 000 Hz: Basy −20.00 dB"));
+        QCOMPARE(readoutAfter(Qt::Key_End), QStringLiteral("f = 10000 Hz: Basy −20.00 dB"));
         plot->clearFocus();
         QCOMPARE(readouts.last().at(0).toString(), QString());
     }

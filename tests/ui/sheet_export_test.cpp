@@ -6,6 +6,7 @@
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
+#include "app/sheet/sheet_source.h"
 #include "file_size_limit.h"
 #include "pdf_text.h"
 #include "ui_fixture.h"
@@ -207,7 +208,7 @@ private slots:
         const auto window = crossover({"3000", "", "8"});
         auto *sheet = new DesignSheet(*window);
         QVERIFY(!sheet->statusText().isEmpty());
-        const QString text = pdfText(sheetPdf(*window, *sheet, QDate(2031, 5, 17)), true);
+        const QString text = pdfText(sheetPdf(sheet->page(), QDate(2031, 5, 17)), true);
         QVERIFY2(text.contains(QStringLiteral("2031-05-17")), qPrintable(text));
         QVERIFY2(text.simplified().contains(QStringLiteral("List proto nic neukazuje.")), qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8(kCaption)), qPrintable(text));

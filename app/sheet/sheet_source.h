@@ -1,0 +1,56 @@
+// Where a calculator's design sheet comes from: its input texts, its result
+// texts and its state, through the analysis and the formatter of calc/, and
+// its form's captions and units (app/form_facts.h). The window, the page, the
+// clipboard and the command line all ask here; none needs a widget.
+#pragma once
+
+#include "calc/sheet_text.h"
+#include "core/recalculation.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zp {
+
+struct Calculator;
+class CalculatorWindow;
+struct PlotData;
+
+// The state of a calculator as the sheet reads it.
+struct CalculatorState {
+    std::vector<std::u16string> inputs; // each input field's text, in field order
+    std::vector<std::string> results;   // each result field's text, leading blanks dropped, in writing order
+    std::string fault;                  // the message that stopped the last recalculation; empty when none did
+
+    // As the fields of a window stand.
+    static CalculatorState of(const CalculatorWindow &window);
+    // From the input texts alone, as a recalculation would leave the fields
+    // of a new window (a fault leaves them empty).
+    static CalculatorState recalculated(const Calculator &row, std::vector<std::u16string> inputs);
+};
+
+SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series);
+
+// Everything the printed page and the clipboard show of a calculator.
+struct SheetPage {
+    QString caption;
+    QString picture; // resource path of its schematic; empty when none
+    // Caption, text, unit; in the order the window shows them. After a fault
+    // the results are one row that says why there are none.
+    std::vector<QStringList> inputs, results;
+    SheetText sheet;
+};
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
+
+// A plot of the sheet as the plot widget and the page draw it.
+PlotData plotData(const SheetText &sheet, const TextPlot &plot);
+
+// The formatter's UTF-8 as Qt text.
+inline QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QStringList qtTexts(const std::vector<std::string> &texts);
+
+} // namespace zp

@@ -1,0 +1,342 @@
+#include "calc/sheet_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zp {
+
+namespace {
+
+using network::Role;
+
+const std::string kMinus = "\u2212";
+const std::string kNothing = "\u2013"; // "–": no value
+
+std::string replaceMinus(std::string text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, kMinus);
+    return text;
+}
+
+// The shortest text that reads back as the value: "40", "0.5".
+std::string shortestText(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return replaceMinus(std::string(buffer, end));
+}
+
+// A standard value: two significant digits, as the series write them.
+std::string standardText(double value)
+{
+    return numberText(value, std::max(0, 1 - int(std::floor(std::log10(value)))));
+}
+
+std::string signedText(double percent) { return (percent > 0 ? "+" : "") + numberText(percent, 1); }
+
+// `pattern` with each "%1" … "%9" replaced by its argument; what an argument
+// holds is never read as a mark.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> arguments)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : arguments.size();
+        if (pattern[i] == '%' && n < arguments.size()) {
+            text += arguments.begin()[n];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string lowered(std::string_view band)
+{
+    // The band names start with an ASCII capital.
+    std::string text(band);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+// "3091 Hz (−3.01 dB)", and where the bands cross off the plot, that too.
+std::string crossingText(const std::optional<Crossing> &found, int decimals)
+{
+    if (!found)
+        return "se nekříží";
+    std::string text = frequencyText(found->frequency, decimals) + " (" + numberText(found->levelDb, 2) + " dB";
+    if (!onAxis(found->frequency))
+        text += "; mimo rozsah " + axisRangeText();
+    return text + ')';
+}
+
+std::vector<std::string> partsHeader(Series series)
+{
+    return {"Součástka", "Vypočteno", series == Series::Exact ? "Přesně" : "Řada " + seriesName(series), "Odchylka"};
+}
+
+// Every table keeps its header while it has no rows, as its columns stay on screen.
+SheetText withHeaders(Series series)
+{
+    SheetText sheet;
+    sheet.parts.header = partsHeader(series);
+    sheet.coil.header = {"Drát cívky", "Hodnota"};
+    sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
+    sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
+                   TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
+    return sheet;
+}
+
+TextTable partsTable(const CircuitAnalysis &a, std::span<const PartField> fields)
+{
+    const bool rounded = a.series != Series::Exact;
+    TextTable table{partsHeader(a.series), {}};
+    for (const PartField &field : fields) {
+        std::vector<TextCell> row{{std::string(field.part)}, {field.text, field.unit}};
+        const PartValues *part = a.part(field.part);
+        if (part && rounded) {
+            row.push_back({standardText(part->standard.value), field.unit});
+            row.push_back({signedText(part->standard.deviationPercent), "%"});
+        } else {
+            row.push_back({kNothing});
+            row.push_back({kNothing});
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
+{
+    std::vector<std::string> notes;
+    for (const CrossoverNote &c : a.crossovers) {
+        // Every frequency of a note with the decimals of the typed one, so that
+        // the same number always reads the same.
+        const int decimals = decimalsToShow(c.typed);
+        std::string note = fill("Dělicí frekvence %1/%2: zadaná %3, s vypočtenými hodnotami %4",
+                                {bandName(c.lower), lowered(bandName(c.upper)), frequencyText(c.typed, decimals),
+                                 crossingText(c.computed, decimals)});
+        if (a.standard)
+            note += fill(", s hodnotami řady %1 %2", {seriesName(a.series), crossingText(c.standard, decimals)});
+        notes.push_back(std::move(note));
+    }
+    if (a.attenuation) {
+        notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
+        notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
+    }
+    return notes;
+}
+
+void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
+{
+    const std::size_t n = a.frequencies.size();
+    const std::string suffix = " (" + seriesName(a.series) + ')';
+    auto slice = [n](const std::vector<double> &values, std::size_t b) {
+        return std::vector<double>(values.begin() + std::ptrdiff_t(b * n), values.begin() + std::ptrdiff_t((b + 1) * n));
+    };
+    // Each branch from the lowest band up in its band's colour, then the sum;
+    // the standard parts' curves dashed after the computed ones.
+    auto branchCurves = [&](std::vector<double> CircuitCurves::*branches, std::vector<double> CircuitCurves::*sum) {
+        std::vector<TextCurve> curves;
+        for (const CircuitCurves *c : {&a.exact, a.standard ? &*a.standard : nullptr}) {
+            if (!c)
+                break;
+            const bool dashed = c != &a.exact;
+            for (const std::size_t b : a.bands) {
+                const Role role = c->circuit.branches[b].role;
+                curves.push_back({bandName(role) + (dashed ? suffix : ""), slice(c->*branches, b), int(role) % 3, dashed});
+            }
+            if (!(c->*sum).empty())
+                curves.push_back({"Součet" + (dashed ? suffix : ""), c->*sum, 6, dashed});
+        }
+        return curves;
+    };
+    TextPlot &magnitude = sheet.plots[0], &phase = sheet.plots[1], &impedance = sheet.plots[2];
+    magnitude.shown = !a.exact.decibels.empty();
+    if (magnitude.shown)
+        magnitude.curves = branchCurves(&CircuitCurves::decibels, &CircuitCurves::sumDecibels);
+    phase.shown = !a.exact.degrees.empty();
+    if (phase.shown)
+        phase.curves = branchCurves(&CircuitCurves::degrees, &CircuitCurves::sumDegrees);
+    impedance.shown = true;
+    const bool compensation = a.purpose == CircuitPurpose::Compensation;
+    if (compensation)
+        impedance.curves.push_back({"Reproduktor bez členu", a.driverOhms, 1, false});
+    impedance.curves.push_back({compensation ? "S členem" : "Impedance pro zesilovač", a.exact.ohms, 0, false});
+    if (a.standard)
+        impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, a.standard->ohms, 0, true});
+}
+
+void coilTables(const CoilReport &r, SheetText &sheet)
+{
+    const CoilFigures &f = r.figures;
+    sheet.coil.rows = {
+        {{"Délka drátu"}, {numberText(f.wireLength, 2), "m"}},
+        {{"Průměr drátu"}, {numberText(r.coil.wireDiameter, 6), "mm"}},
+        {{"Odpor při 20 °C"}, {numberText(f.resistance, 3), "Ohm"}},
+        {{"Hmotnost mědi"}, {numberText(f.mass, 0), "g"}},
+    };
+    if (r.coil.driverImpedance) {
+        sheet.coil.rows.push_back({{"Podíl z impedance reproduktoru"}, {numberText(f.shareOfDriver, 2), "%"}});
+        // A loss is said as a positive number: "Ztráta −0.41 dB" would read as a gain.
+        sheet.coil.rows.push_back({{"Ztráta na odporu cívky"}, {numberText(-f.insertionLossDb, 2), "dB"}});
+    }
+
+    // Each table's neighbours, or where the diameter lies beyond its end.
+    auto add = [&](const std::string &name, const std::optional<StandardWire> &wire, const std::string &beyond) {
+        if (wire)
+            sheet.wires.rows.push_back({{wire->gauge ? "AWG " + std::to_string(*wire->gauge) : name},
+                                        {numberText(wire->diameter, 3), "mm"},
+                                        {numberText(wire->resistance, 3), "Ohm"}});
+        else
+            sheet.wires.rows.push_back({{name}, {beyond}, {}});
+    };
+    const std::span<const double> nominal = nominalWireDiameters();
+    add("IEC 60317, tenčí", r.nominal.thinner, fill("tenčí než %1 mm, nejtenčí v tabulce", {numberText(nominal.front(), 3)}));
+    add("IEC 60317, silnější", r.nominal.thicker,
+        fill("silnější než %1 mm, nejsilnější v tabulce", {numberText(nominal.back(), 3)}));
+    add("AWG, tenčí", r.awg.thinner,
+        fill("tenčí než AWG %1 (%2 mm)", {std::to_string(kThinnestGauge), numberText(awgDiameter(kThinnestGauge), 3)}));
+    add("AWG, silnější", r.awg.thicker,
+        fill("silnější než AWG %1 (%2 mm)", {std::to_string(kThickestGauge), numberText(awgDiameter(kThickestGauge), 3)}));
+
+    if (!r.windable)
+        sheet.notes.push_back(fill("Takovou cívku nelze rozumně navinout: drát o průměru %1 mm, %2 kg mědi.",
+                                   {numberText(r.coil.wireDiameter, r.coil.wireDiameter < 1 ? 3 : 1),
+                                    numberText(f.mass / 1000, 1)}));
+}
+
+} // namespace
+
+std::string numberText(double value, int decimals)
+{
+    char buffer[400]; // DBL_MAX written out in full, with room for decimals
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return shortestText(value);
+    std::string text(buffer, end);
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1); // a value that rounds to zero has no sign
+    return replaceMinus(std::move(text));
+}
+
+std::string frequencyText(double hz, std::optional<int> decimals)
+{
+    if (!decimals)
+        decimals = std::round(hz * 10.0) / 10.0 < 100.0 ? 1 : 0;
+    return numberText(hz, *decimals) + " Hz";
+}
+
+std::string axisRangeText()
+{
+    auto compact = [](double hz) {
+        return hz >= 1000 ? shortestText(hz / 1000) + " kHz" : shortestText(hz) + " Hz";
+    };
+    return compact(network::kLowestFrequency) + " \u2013 " + compact(network::kHighestFrequency);
+}
+
+std::string seriesName(Series series)
+{
+    switch (series) {
+    case Series::E6:
+        return "E6";
+    case Series::E12:
+        return "E12";
+    case Series::E24:
+        return "E24";
+    case Series::Exact:
+        break;
+    }
+    return "přesné hodnoty";
+}
+
+std::string bandName(Role role)
+{
+    switch (role) {
+    case Role::Woofer:
+        return "Basy";
+    case Role::Midrange:
+        return "Středy";
+    case Role::Tweeter:
+        return "Výšky";
+    case Role::Driver:
+        break;
+    }
+    return "Reproduktor";
+}
+
+std::vector<std::vector<std::string>> copyRows(const TextTable &table)
+{
+    if (table.rows.empty())
+        return {};
+    std::vector<std::string> header = table.header;
+    // A column whose unit is the same in every row names it in its header;
+    // where it changes from row to row (mH, uF, Ohm) it gets a column of its own.
+    std::vector<bool> unitPerRow(header.size(), false);
+    for (std::size_t c = 1; c < header.size(); ++c) {
+        std::string unit;
+        for (const std::vector<TextCell> &row : table.rows) {
+            if (c >= row.size() || row[c].unit.empty())
+                continue;
+            if (!unit.empty() && row[c].unit != unit)
+                unitPerRow[c] = true;
+            unit = row[c].unit;
+        }
+        if (!unitPerRow[c] && !unit.empty())
+            header[c] += " [" + unit + ']';
+    }
+    const bool unitColumn = std::ranges::find(unitPerRow, true) != unitPerRow.end();
+    if (unitColumn)
+        header.insert(header.begin() + 1, "Jednotka");
+    std::vector<std::vector<std::string>> copied{header};
+    for (const std::vector<TextCell> &row : table.rows) {
+        std::vector<std::string> line;
+        std::string rowUnit;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // A number alone, as a spreadsheet reads it.
+            line.push_back(row[c].text == kNothing ? std::string() : row[c].text);
+            if (c < unitPerRow.size() && unitPerRow[c] && !row[c].unit.empty())
+                rowUnit = row[c].unit;
+        }
+        if (unitColumn)
+            line.insert(line.begin() + 1, rowUnit);
+        copied.push_back(std::move(line));
+    }
+    return copied;
+}
+
+SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series)
+{
+    SheetText sheet = withHeaders(series);
+    if (analysis.circuit) {
+        const CircuitAnalysis &a = *analysis.circuit;
+        sheet.frequencies = a.frequencies;
+        sheet.markers = a.markers;
+        sheet.parts.rows = partsTable(a, fields).rows;
+        sheet.notes = circuitNotes(a);
+        circuitPlots(a, sheet);
+    } else if (analysis.coil) {
+        coilTables(*analysis.coil, sheet);
+    }
+    return sheet;
+}
+
+SheetText faultSheet(std::string_view fault, Series series)
+{
+    SheetText sheet = withHeaders(series);
+    sheet.status = fill("Výpočet zastavila chyba „%1“ List proto nic neukazuje.", {std::string(fault)});
+    return sheet;
+}
+
+SheetText emptySheet(Series series)
+{
+    SheetText sheet = withHeaders(series);
+    sheet.status = "Výsledky kalkulátoru jsou prázdné (některé pole je prázdné nebo zadání nedává výsledek, viz "
+                   "nápověda). List proto nic neukazuje.";
+    return sheet;
+}
+
+} // namespace zp

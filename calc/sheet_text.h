@@ -1,0 +1,88 @@
+// The design sheet as texts: one formatter for the window, the printed page,
+// the clipboard and the command line, so that each says every number the
+// same way. UTF-8; numbers with a decimal point and a true minus sign (U+2212),
+// whatever the desktop's language.
+#pragma once
+
+#include "calc/sheet_analysis.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zp {
+
+// `value` with `decimals` decimals: "−3.01", never "−0.00".
+std::string numberText(double value, int decimals);
+// A frequency: "3000 Hz", "46.3 Hz"; with the decimals given, or where none
+// are given, whole hertz from 100 Hz up and one decimal below.
+std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt);
+// The sheet's axis as the notes name it: "10 Hz – 40 kHz".
+std::string axisRangeText();
+// "E12", or "přesné hodnoty".
+std::string seriesName(Series series);
+// "Basy", "Středy", "Výšky", "Reproduktor".
+std::string bandName(network::Role role);
+
+// A table's cell: a text, and the unit after a number.
+struct TextCell {
+    std::string text;
+    std::string unit = {};
+    std::string shown() const { return unit.empty() ? text : text + ' ' + unit; }
+};
+
+struct TextTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<TextCell>> rows;
+};
+
+// A table for the clipboard: its header, then a row of cells each; numbers
+// stand alone, their unit in the header or in a column "Jednotka" of its own
+// when it changes from row to row; "–" (nothing) is an empty cell. Empty for a
+// table without rows.
+std::vector<std::vector<std::string>> copyRows(const TextTable &table);
+
+struct TextCurve {
+    std::string name; // the legend's text
+    std::vector<double> values;
+    int colour;       // into the plot's palette
+    bool dashed;      // with standard parts
+};
+
+struct TextPlot {
+    std::string title; // its tab's name
+    std::string unit;
+    std::optional<std::pair<double, double>> range; // fixed; none: follows the data
+    std::vector<TextCurve> curves;
+    bool shown = false;
+};
+
+// A result field that shows a part of the circuit: the part's name, the
+// field's text as it stands (leading blanks dropped) and its unit.
+struct PartField {
+    std::string_view part;
+    std::string text;
+    std::string unit;
+};
+
+struct SheetText {
+    std::string status; // why the sheet shows nothing; empty when it shows results
+    TextTable parts, coil, wires;
+    std::vector<std::string> notes; // under the tables, a line each
+    std::vector<double> frequencies, markers;
+    std::array<TextPlot, 3> plots;  // magnitude, phase, impedance
+};
+
+// The sheet of an analysis for the series it was made for; the parts table
+// lists `fields` in their order. Every table has its header, also without rows.
+SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series);
+
+// The sheet when the calculator stopped on a fault (its message), or gave no results.
+SheetText faultSheet(std::string_view fault, Series series);
+SheetText emptySheet(Series series);
+
+} // namespace zp
