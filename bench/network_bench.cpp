@@ -3,6 +3,7 @@
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/network.h"
+#include "calc/sheet_analysis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +99,25 @@ void Sheet3Way12dBFromTexts(benchmark::State &state)
     }
 }
 BENCHMARK(Sheet3Way12dBFromTexts)->Unit(benchmark::kMicrosecond);
+
+// What the sheet computes on a keystroke for its plots: every curve with the
+// computed parts and with E12 parts.
+void SheetCurves3Way12dBExactAndE12(benchmark::State &state)
+{
+    const std::vector<std::u16string_view> inputs{u"500", u"4000", u"6", u"8", u"4"};
+    const Network network = zp::crossover_3way_12db::network(*zp::crossover_3way_12db::design(inputs));
+    std::vector<double> frequencies(kPoints);
+    logFrequencies(frequencies);
+    for (auto _ : state) {
+        zp::CircuitCurves exact = zp::curvesOf(network, frequencies, zp::CircuitPurpose::Crossover);
+        zp::CircuitCurves standard =
+            zp::curvesOf(zp::standardised(network, zp::Series::E12), frequencies, zp::CircuitPurpose::Crossover);
+        benchmark::DoNotOptimize(exact.decibels.data());
+        benchmark::DoNotOptimize(standard.degrees.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SheetCurves3Way12dBExactAndE12)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

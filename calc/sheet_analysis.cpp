@@ -77,12 +77,14 @@ Complex reciprocal(Complex z)
     return {z.real() * scale, -z.imag() * scale};
 }
 
-// The curves of one circuit. The ladder is walked from the driver back, with
-// the driver's voltage 1: the source voltage v that gives it is 1/H, so the
-// branch's level is −10·log10|v|² and its phase that of polarity·conj(v).
-CircuitCurves curvesOf(network::Network circuit, std::span<const double> omegas, CircuitPurpose purpose)
+} // namespace
+
+// The ladder is walked from the driver back, with the driver's voltage 1: the
+// source voltage v that gives it is 1/H, so the branch's level is
+// −10·log10|v|² and its phase that of polarity·conj(v).
+CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
 {
-    const std::size_t n = omegas.size(), branches = circuit.branches.size();
+    const std::size_t n = frequencies.size(), branches = circuit.branches.size();
     const bool magnitudes = purpose != CircuitPurpose::Compensation, phases = branches > 1;
     CircuitCurves c{std::move(circuit), {}, {}, {}, {}, std::vector<double>(n)};
     if (magnitudes)
@@ -94,7 +96,7 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> omegas,
     }
     constexpr double kDecibelsPerNeper = 10.0 / std::numbers::ln10; // of |h|²
     for (std::size_t k = 0; k < n; ++k) {
-        const double omega = omegas[k];
+        const double omega = 2.0 * std::numbers::pi * frequencies[k];
         Complex sum = 0.0, admittance = 0.0;
         for (std::size_t b = 0; b < branches; ++b) {
             const network::Branch &branch = c.circuit.branches[b];
@@ -125,6 +127,8 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> omegas,
     return c;
 }
 
+namespace {
+
 std::vector<PartValues> partValues(const network::Network &circuit, Series series)
 {
     std::vector<PartValues> parts;
@@ -141,16 +145,14 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series)
     const network::Network &circuit = *model.network;
     CircuitAnalysis a{model.purpose, series, std::vector<double>(kSheetPoints), model.crossovers, {}, {}, {}, {}, {}, {}, {}};
     network::logFrequencies(a.frequencies);
-    std::vector<double> omegas(a.frequencies.size());
-    std::ranges::transform(a.frequencies, omegas.begin(), [](double f) { return 2.0 * std::numbers::pi * f; });
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
     std::ranges::stable_sort(a.bands, {}, [&](std::size_t b) { return int(circuit.branches[b].role); });
 
-    a.exact = curvesOf(circuit, omegas, model.purpose);
+    a.exact = curvesOf(circuit, a.frequencies, model.purpose);
     if (series != Series::Exact)
-        a.standard = curvesOf(standardised(circuit, series), omegas, model.purpose);
+        a.standard = curvesOf(standardised(circuit, series), a.frequencies, model.purpose);
     a.parts = partValues(circuit, series);
 
     switch (model.purpose) {
@@ -172,9 +174,9 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series)
         break;
     }
     case CircuitPurpose::Compensation:
-        a.driverOhms.resize(omegas.size());
-        std::ranges::transform(omegas, a.driverOhms.begin(), [&](double omega) {
-            return std::abs(network::impedance(circuit.branches[0].load, omega));
+        a.driverOhms.resize(a.frequencies.size());
+        std::ranges::transform(a.frequencies, a.driverOhms.begin(), [&](double f) {
+            return std::abs(network::impedance(circuit.branches[0].load, 2.0 * std::numbers::pi * f));
         });
         break;
     }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct CircuitCurves {
     std::vector<double> sumDecibels, sumDegrees;
     std::vector<double> ohms; // the impedance the amplifier sees
 };
+
+// The curves of a circuit over the frequencies (Hz), for what it is for.
+CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose);
 
 // A part of the circuit, its computed value and the series' nearest one.
 struct PartValues {
