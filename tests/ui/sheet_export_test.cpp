@@ -29,7 +29,9 @@ constexpr char kCaption[] = "Dvoupásmová výhybka prvního řádu (6dB)";
 // The two-way 6 dB crossover at 3000 Hz with 8 Ohm drivers: Lx = 8 / (2π·3000)
 // = 0.42441 mH, Cx = 1 / (2π·3000·8) = 6.63146 uF; E12 has 0.39 mH and 6.8 uF.
 const QStringList kPageTexts{QStringLiteral("Zuvario Points"), QString::fromUtf8(kCaption), QStringLiteral("0.4244"),
-                             QStringLiteral("6.6315"), QStringLiteral("0.39 mH"), QStringLiteral("6.8 uF")};
+                             QStringLiteral("6.6315"), QStringLiteral("0.39 mH"), QStringLiteral("6.8 uF"),
+                             // The plots, drawn from the sheet with no widget: their names and legends.
+                             QStringLiteral("Amplituda"), QStringLiteral("Výšky (E12)"), QStringLiteral("Impedance pro zesilovač")};
 
 std::unique_ptr<CalculatorWindow> crossover(const QStringList &texts)
 {
