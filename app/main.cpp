@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -46,10 +47,16 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     zp::prepareApplication();
-    if (const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));
-        line.action != zp::CommandLine::Action::Start)
+    const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != zp::CommandLine::Action::Start && line.action != zp::CommandLine::Action::Open)
         return zp::runCommandLine(line);
     zp::Application windows;
     windows.mainWindow().show();
+    // A design given to open (from the desktop, say) opens once the main
+    // window is up; a file that cannot be opened says why over it.
+    if (line.action == zp::CommandLine::Action::Open)
+        QTimer::singleShot(0, &windows.mainWindow(), [&windows, path = line.openPath] {
+            windows.openDesign(path, &windows.mainWindow());
+        });
     return QApplication::exec();
 }

@@ -47,6 +47,19 @@ constexpr std::string_view kDesignInputs[] = {"l", "rt"};
 constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
 constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
 
+// The input fields' lengths, in field order, as the forms give them.
+constexpr int k2wayLengths[] = {9, 6, 6};
+constexpr int k3way6dbLengths[] = {8, 8, 6, 6, 6};
+constexpr int k3way12dbLengths[] = {7, 7, 5, 5, 5};
+constexpr int kDriverLengths[] = {6, 6};
+constexpr int kDesignLengths[] = {9, 6};
+constexpr int kCheckLengths[] = {11, 11, 11, 9};
+
+// The drivers of each kind of circuit, from the lowest band up.
+constexpr std::string_view k2wayDrivers[] = {"basy", "vysky"};
+constexpr std::string_view k3wayDrivers[] = {"basy", "stredy", "vysky"};
+constexpr std::string_view kOneDriver[] = {"reproduktor"};
+
 // The design sheet of a circuit, from the values behind its results: its
 // network, with the crossover frequencies among its design's values marked.
 template <auto design, auto network, auto... crossovers>
@@ -87,34 +100,34 @@ constexpr FieldPart kCompensationParts[] = {{"Edit1", "R"}, {"Edit2", "C"}};
 
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
-               k2way, kTwoResults, {},
-               &circuit<&crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, &make<Tzuvario1>},
+               k2way, k2wayLengths, kTwoResults, {},
+               &circuit<&crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, k2wayDrivers, &make<Tzuvario1>},
     Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
-               k3way, k3way6dbResults, {},
+               k3way, k3way6dbLengths, k3way6dbResults, {},
                &circuit<&crossover_3way_6db::design, &crossover_3way_6db::network, &crossover_3way_6db::Design::f1,
-                        &crossover_3way_6db::Design::f2>, k3way6dbParts, &make<Tzuvario2>},
+                        &crossover_3way_6db::Design::f2>, k3way6dbParts, k3wayDrivers, &make<Tzuvario2>},
     Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
-               k2way, kFourResults, {},
-               &circuit<&crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, &make<Tzuvario3>},
+               k2way, k2wayLengths, kFourResults, {},
+               &circuit<&crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, k2wayDrivers, &make<Tzuvario3>},
     Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
-               k3way, k3way12dbResults, {},
+               k3way, k3way12dbLengths, k3way12dbResults, {},
                &circuit<&crossover_3way_12db::design, &crossover_3way_12db::network, &crossover_3way_12db::Design::f1,
-                        &crossover_3way_12db::Design::f2>, k3way12dbParts, &make<Tzuvario4>},
+                        &crossover_3way_12db::Design::f2>, k3way12dbParts, k3wayDrivers, &make<Tzuvario4>},
     Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
-               k2way, k18dbResults, {},
-               &circuit<&crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, &make<TZuvario5>},
+               k2way, k2wayLengths, k18dbResults, {},
+               &circuit<&crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, k2wayDrivers, &make<TZuvario5>},
     Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
-               kDriver, kTwoResults, {},
-               &circuit<&sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, &make<Tzuvario6>},
+               kDriver, kDriverLengths, kTwoResults, {},
+               &circuit<&sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, kOneDriver, &make<Tzuvario6>},
     Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
-               kDriver, kTwoResults, {},
-               &circuit<&inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, &make<TZuvario7>},
+               kDriver, kDriverLengths, kTwoResults, {},
+               &circuit<&inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, kOneDriver, &make<TZuvario7>},
     Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
-               kDesignInputs, kDesignResults, "Tzuvario888",
-               &sheetInductorDesign, {}, &make<Tzuvario8>},
+               kDesignInputs, kDesignLengths, kDesignResults, "Tzuvario888",
+               &sheetInductorDesign, {}, {}, &make<Tzuvario8>},
     Calculator{"Tzuvario888", "inductance_check", &inductance_check::recalculate, 8, "",
-               kCheckInputs, kTwoResults, {},
-               &sheetInductanceCheck, {}, &make<Tzuvario888>},
+               kCheckInputs, kCheckLengths, kTwoResults, {},
+               &sheetInductanceCheck, {}, {}, &make<Tzuvario888>},
 };
 
 // A recalculation hands its texts over in fixed arrays: no calculator may
@@ -122,6 +135,8 @@ constexpr std::array kTable = {
 static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
     return c.inputs.size() <= std::size_t(kMaxInputs) && c.results.size() <= std::size_t(kMaxResults);
 }));
+// Every input field has its length.
+static_assert(std::ranges::all_of(kTable, [](const Calculator &c) { return c.inputLengths.size() == c.inputs.size(); }));
 // A circuit names the part behind every result field, in the results' order.
 static_assert(std::ranges::all_of(kTable, [](const Calculator &c) {
     return c.parts.empty() || std::ranges::equal(c.parts, c.results, {}, &FieldPart::field);

@@ -34,6 +34,10 @@ struct Calculator {
     // The fields as the form names them; their captions and units come from
     // the form (see CalculatorWindow::captionOf and unitOf).
     std::span<const std::string_view> inputs;  // in field order
+    // Each input field's maxLength, as its form gives it (the window checks
+    // that they agree): what a design file or the command line may put in a
+    // field, known without making the window.
+    std::span<const int> inputLengths;
     std::span<const std::string_view> results; // in the order the recalculation writes them
     std::string_view opens; // the calculator a button of its form opens over it; empty when none
     // The design sheet's model from the input texts: none when the results
@@ -43,6 +47,10 @@ struct Calculator {
     // empty for a coil. One list of pairs, so that a field and its part
     // cannot drift apart.
     std::span<const FieldPart> parts;
+    // The drivers the circuit feeds, as a design file names their places:
+    // "basy", "stredy", "vysky", or "reproduktor" for a single driver; empty
+    // for a coil.
+    std::span<const std::string_view> drivers;
     std::unique_ptr<CalculatorWindow> (*makeWindow)(const Calculator &);
 };
 

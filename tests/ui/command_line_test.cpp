@@ -302,7 +302,7 @@ private slots:
                                        << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pole „xx“");
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
-        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR");
+        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR nebo --design SOUBOR");
         QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
                                               << QStringLiteral("zuvario: za --pdf chybí soubor");
         QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}

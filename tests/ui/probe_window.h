@@ -17,8 +17,9 @@ namespace zp::test {
 inline const Calculator &probeCalculator()
 {
     static constexpr std::string_view inputs[] = {"a", "b"};
+    static constexpr int lengths[] = {9, 6};
     static constexpr std::string_view results[] = {"Edit1", "Edit2"};
-    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, results, "", nullptr, {}, nullptr};
+    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, lengths, results, "", nullptr, {}, {}, nullptr};
     return row;
 }
 
