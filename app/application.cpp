@@ -3,6 +3,11 @@
 #include "app/about_window.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/design_window.h"
+#include "app/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace zp {
 
@@ -20,6 +25,61 @@ Application::Application() : main_(std::make_unique<Tzuvariop>())
             window->setOpenedCalculator(*calculator(row.opens));
     }
     main_->setAboutWindow(*about_);
+
+    QObject::connect(main_.get(), &Tzuvariop::openDesignAsked, main_.get(), [this] { askAndOpenDesign(main_.get()); });
+    QObject::connect(main_.get(), &Tzuvariop::recentDesignChosen, main_.get(), [this](const QString &path) { openRecentDesign(path); });
+    for (const auto &window : calculators_)
+        QObject::connect(window.get(), &CalculatorWindow::openDesignAsked, window.get(), [this, asker = window.get()] {
+            askAndOpenDesign(asker);
+        });
+}
+
+void Application::askAndOpenDesign(QWidget *over)
+{
+    // The folder of the last design, else the home folder.
+    const QStringList recent = recentDesigns();
+    const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.front()).absolutePath();
+    if (const QString path = platform().askOpenFileName(over, folder); !path.isEmpty())
+        openDesign(path, over);
+}
+
+void Application::openRecentDesign(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        forgetDesign(path);
+        platform().showNote(main_.get(), QStringLiteral("Návrh „%1“ už neexistuje; byl odebrán ze seznamu nedávných návrhů.").arg(path));
+        return;
+    }
+    openDesign(path, main_.get());
+}
+
+void Application::openDesign(const QString &path, QWidget *over)
+{
+    const DesignReading reading = readDesignFile(path);
+    if (!reading.design) {
+        platform().showFault(over, reading.refusal);
+        return;
+    }
+    CalculatorWindow *target = calculator(reading.design->calculator->windowClass);
+    fillWindow(*target, *reading.design, path);
+    rememberDesign(path);
+    if (target->isVisible()) {
+        target->raise();
+        target->activateWindow();
+        return;
+    }
+    std::vector<CalculatorWindow *> running;
+    for (const auto &window : calculators_)
+        if (window->isVisible())
+            running.push_back(window.get());
+    if (running.empty()) {
+        main_->runCalculator(*target);
+        return;
+    }
+    // Closing the running calculators ends their modal runs; the main window then runs this one.
+    main_->setNextCalculator(*target);
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        (*it)->done(QDialog::Rejected);
 }
 
 Application::~Application()

@@ -24,6 +24,17 @@ public:
     // The calculator window of this class; nullptr when there is none.
     CalculatorWindow *calculator(std::string_view windowClass) const;
 
+    // Opens the design file in its calculator's window, filled as if typed
+    // (app/design_window.h): over whichever window asked, the calculator
+    // running then closes and the design's runs in its place; a calculator
+    // already on the screen is filled where it is. A file that cannot be
+    // opened changes nothing and its message is shown over `over`.
+    void openDesign(const QString &path, QWidget *over);
+    // "Otevřít návrh…": asks for the file over `over`, then opens it.
+    void askAndOpenDesign(QWidget *over);
+    // A design from "Nedávné návrhy": one that is gone is dropped from the list with a note.
+    void openRecentDesign(const QString &path);
+
 private:
     std::unique_ptr<Tzuvariop> main_;
     std::vector<std::unique_ptr<CalculatorWindow>> calculators_;

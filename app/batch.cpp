@@ -3,6 +3,7 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
+#include "app/design_file.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
 #include "app/sheet/sheet_source.h"
@@ -31,9 +32,14 @@ QString usage()
     QString text = QStringLiteral(
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
-        "  zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR\n"
+        "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
+        "  zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
-        "                                návrhový list jako PDF (jedna strana A4); bez okna a bez displeje\n"
+        "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
+        "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
+        "                                stačí i jen --design\n"
+        "  zuvario --sheet NÁVRH.zuv --pdf SOUBOR\n"
+        "                                návrhový list uloženého návrhu (jeho pole a řada hodnot)\n"
         "  zuvario --help                vypíše tento popis\n"
         "\n"
         "Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice\n"
@@ -56,8 +62,10 @@ QString usage()
         "Příklad:\n"
         "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf\n"
         "\n"
+        "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --design vyhybka.zuv\n"
+        "\n"
         "V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“\n"
-        "a „Uložit jako PDF…“.\n");
+        "a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.\n");
     return text;
 }
 
@@ -66,22 +74,12 @@ QString usage()
 int writeSheet(const CommandLine &line, QTextStream &errors)
 {
     const Calculator &row = *line.calculator;
-    const FormFacts &form = formFacts(row);
     std::vector<std::u16string> inputs;
-    for (const FieldFacts &field : form.inputs) {
-        const auto given = std::ranges::find(line.fields, field.name, [](const auto &f) { return f.first; });
-        const QString text = given == line.fields.end() ? QString() : given->second;
-        // A field takes no more than its length when typed into; cutting the
-        // text would compute for another number than the one given.
-        if (text.size() > field.maxLength) {
-            errors << QStringLiteral("zuvario: text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3")
-                          .arg(field.name)
-                          .arg(text.size())
-                          .arg(field.maxLength)
-                   << '\n';
-            return 2;
-        }
-        inputs.push_back(text.toStdU16String());
+    for (const std::string_view name : row.inputs) {
+        // The parser refused a field given twice, one left out, and a text no
+        // field would take (typingRefusal).
+        const auto given = std::ranges::find(line.fields, nameText(name), [](const auto &f) { return f.first; });
+        inputs.push_back(given == line.fields.end() ? std::u16string() : given->second.toStdU16String());
     }
     const CalculatorState state = CalculatorState::recalculated(row, std::move(inputs));
     // A fault leaves the results empty and the sheet too: a page of nothing
@@ -99,8 +97,39 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
                << '\n';
         return 2;
     }
-    const SheetPage page = sheetPage(row, state, kDefaultSeries);
+    const SheetPage page = sheetPage(row, state, line.series);
     if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
+        errors << QStringLiteral("zuvario: ") << error << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+// The design file "Uložit návrh…" would write for these texts, made without
+// a window: the texts, the row and the results of its recalculation.
+int writeDesign(const CommandLine &line, QTextStream &errors)
+{
+    const Calculator &row = *line.calculator;
+    std::vector<QString> texts(row.inputs.size());
+    for (const auto &[name, text] : line.fields)
+        for (std::size_t i = 0; i < row.inputs.size(); ++i)
+            if (nameText(row.inputs[i]) == name)
+                texts[i] = text;
+    const Design design = designFromTexts(row, texts, line.series);
+    QString fault;
+    recalculatedResults(design, &fault);
+    if (!fault.isEmpty()) {
+        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil").arg(fault, line.designPath) << '\n';
+        return 2;
+    }
+    if (std::ranges::all_of(*design.results, &QString::isEmpty)) {
+        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
+                                 "soubor „%1“ se neuložil")
+                      .arg(line.designPath)
+               << '\n';
+        return 2;
+    }
+    if (const QString error = saveDesignFile(line.designPath, design); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;
     }
@@ -117,11 +146,14 @@ int runCommandLine(const CommandLine &line)
         out << usage();
         return 0;
     case CommandLine::Action::Sheet:
-        return writeSheet(line, errors);
+        if (const int status = line.pdfPath.isEmpty() ? 0 : writeSheet(line, errors); status != 0)
+            return status;
+        return line.designPath.isEmpty() ? 0 : writeDesign(line, errors);
     case CommandLine::Action::Error:
         errors << line.error << '\n';
         return 2;
     case CommandLine::Action::Start:
+    case CommandLine::Action::Open:
         break;
     }
     return 0;

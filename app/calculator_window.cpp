@@ -1,14 +1,17 @@
 #include "app/calculator_window.h"
 
 #include "app/calculators/calculators.h"
+#include "app/design_window.h"
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,6 +165,7 @@ void CalculatorWindow::setUpCalculator()
         input->installEventFilter(keyFilter);
         input->setValidator(wholeCharacters);
         connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+        connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::markDesignChanged);
     }
     resultCapacity_.assign(results_.size(), 0); // until the fields have their fonts
     for (QLineEdit *result : results_) {
@@ -175,6 +179,10 @@ void CalculatorWindow::setUpCalculator()
     connect(sheetKey, &QShortcut::activated, this, &CalculatorWindow::showDesignSheet);
     auto *copyKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(copyKey, &QShortcut::activated, this, [this] { copyValues(*this); });
+    auto *saveKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(saveKey, &QShortcut::activated, this, [this] { saveDesign(*this, this); });
+    auto *openKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(openKey, &QShortcut::activated, this, &CalculatorWindow::openDesignAsked);
 }
 
 QString CalculatorWindow::captionOf(const QLineEdit *field) const
@@ -233,9 +241,51 @@ void CalculatorWindow::recalculate()
 
 void CalculatorWindow::showDesignSheet()
 {
-    if (!sheet_)
+    if (!sheet_) {
         sheet_ = new DesignSheet(*this);
+        sheet_->setSeries(sheetSeries_);
+        // Another series is a change of the design; the sheet's choice is its combo box.
+        if (auto *choice = sheet_->findChild<QComboBox *>(QStringLiteral("series")))
+            connect(choice, &QComboBox::currentIndexChanged, this, &CalculatorWindow::markDesignChanged);
+        showDesignInTitle();
+    }
     sheet_->showBeside();
+}
+
+Series CalculatorWindow::sheetSeries() const { return sheet_ ? sheet_->series() : sheetSeries_; }
+
+void CalculatorWindow::setSheetSeries(Series series)
+{
+    sheetSeries_ = series;
+    if (sheet_)
+        sheet_->setSeries(series);
+}
+
+void CalculatorWindow::setDesignPath(const QString &path)
+{
+    designPath_ = path;
+    designChanged_ = false;
+    setWindowFilePath(path); // for the window system; the caption is set and stays
+    showDesignInTitle();
+}
+
+void CalculatorWindow::markDesignChanged()
+{
+    if (designChanged_ || designPath_.isEmpty())
+        return;
+    designChanged_ = true;
+    showDesignInTitle();
+}
+
+void CalculatorWindow::showDesignInTitle()
+{
+    if (!sheet_)
+        return;
+    QString title = QStringLiteral("Návrhový list – ") + windowTitle();
+    if (!designPath_.isEmpty())
+        title += QStringLiteral(" – ") + QFileInfo(designPath_).fileName() + QStringLiteral("[*]");
+    sheet_->setWindowTitle(title);
+    sheet_->setWindowModified(designChanged_);
 }
 
 void CalculatorWindow::hideEvent(QHideEvent *event)
@@ -251,6 +301,9 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(QStringLiteral("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
     menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(*this); });
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(*this, this); });
+    menu.addAction(QStringLiteral("Otevřít návrh…\tF3"), this, &CalculatorWindow::openDesignAsked);
     menu.exec(event->globalPos());
 }
 

@@ -16,6 +16,7 @@
 // and leaves every result as it was.
 #pragma once
 
+#include "calc/standard_values.h"
 #include "core/recalculation.h"
 
 #include <QDialog>
@@ -48,6 +49,9 @@ class CalculatorWindow : public QDialog {
 signals:
     // After every recalculation, whatever its end.
     void recalculated();
+    // F3 or "Otevřít návrh…" in the window's right-click menu: the program
+    // asks for a design file and opens it in its calculator's window.
+    void openDesignAsked();
 
 public:
     explicit CalculatorWindow(const Calculator &calculator, QWidget *parent = nullptr);
@@ -74,6 +78,19 @@ public:
     // menu): made on first request, then reused; closed with this window.
     void showDesignSheet();
     DesignSheet *designSheet() const { return sheet_; }
+
+    // The standard series of the design sheet: the sheet's own once it is
+    // made; until then the series it will be made with (E12, or a design's).
+    Series sheetSeries() const;
+    void setSheetSeries(Series series);
+
+    // The design file the window's texts were last opened from or saved to
+    // (app/design_window.h); empty when none. Changed marks a change since:
+    // a typed text, or another series in the sheet. Either shows in the
+    // sheet's title, "Návrhový list – … – návrh.zuv*"; the caption stays.
+    const QString &designPath() const { return designPath_; }
+    bool designChanged() const { return designChanged_; }
+    void setDesignPath(const QString &path);
 
     // The calculator that a button of this one's form opens (see the row's "opens").
     void setOpenedCalculator(CalculatorWindow &opened) { opened_ = &opened; }
@@ -102,6 +119,11 @@ private:
     std::vector<qsizetype> resultCapacity_; // characters each result field shows whole
     CalculatorWindow *opened_ = nullptr;
     DesignSheet *sheet_ = nullptr;
+    Series sheetSeries_ = Series::E12;
+    QString designPath_;
+    bool designChanged_ = false;
+    void markDesignChanged();
+    void showDesignInTitle();
     QString lastFault_;
     bool focusOnActivation_ = false;
     bool dressed_ = false;

@@ -2,6 +2,8 @@
 
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/design_file.h"
+#include "app/form_facts.h"
 #include "core/numeric.h"
 
 #include <QDir>
@@ -23,6 +25,13 @@ CommandLine failure(const QString &message)
     return line;
 }
 
+// An argument that names a design file: its suffix, or a path to a file by another name.
+bool isDesignArgument(const QString &argument)
+{
+    return !argument.startsWith(QLatin1Char('-')) &&
+           (argument.endsWith(QLatin1String(kDesignSuffix), Qt::CaseInsensitive) || argument.contains(QLatin1Char('/')));
+}
+
 } // namespace
 
 QString untypableCharacter(const QString &text)
@@ -42,6 +51,17 @@ QString untypableCharacter(const QString &text)
     return {};
 }
 
+QString typingRefusal(const QString &name, const QString &text, int maxLength)
+{
+    if (const QString refusal = untypableCharacter(text); !refusal.isEmpty())
+        return QStringLiteral("v poli „%1“ je %2").arg(name, refusal);
+    // A field takes no more than its length when typed into; cutting the
+    // text would compute for another number than the one given.
+    if (text.size() > maxLength)
+        return QStringLiteral("text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3").arg(name).arg(text.size()).arg(maxLength);
+    return {};
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine line;
@@ -53,6 +73,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::Help;
         return line;
     }
+    if (isDesignArgument(arguments.front())) {
+        if (arguments.size() > 1)
+            return failure(QStringLiteral("za souborem návrhu nečeká další argumenty"));
+        line.action = CommandLine::Action::Open;
+        line.openPath = arguments.front();
+        return line;
+    }
     if (arguments.front() != QLatin1String("--sheet"))
         return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(arguments.front()));
     if (arguments.size() < 2 || arguments[1].startsWith(QLatin1String("--")))
@@ -60,28 +87,44 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     const QByteArray windowClass = arguments[1].toUtf8();
     line.calculator = calculatorOfClass(std::string_view(windowClass.constData(), std::size_t(windowClass.size())));
+    // A saved design stands for the window and every field.
+    const bool fromDesign = !line.calculator && isDesignArgument(arguments[1]);
+    if (fromDesign) {
+        const DesignReading reading = readDesignFile(arguments[1]);
+        if (!reading.design)
+            return failure(reading.refusal);
+        line.calculator = reading.design->calculator;
+        for (std::size_t i = 0; i < reading.design->inputs.size(); ++i)
+            line.fields.emplace_back(nameText(line.calculator->inputs[i]), reading.design->inputs[i]);
+        line.series = reading.design->series;
+    }
     if (!line.calculator)
         return failure(QStringLiteral("neznámé okno „%1“").arg(arguments[1]));
     const auto &inputs = line.calculator->inputs;
 
-    bool pdfGiven = false;
+    bool pdfGiven = false, designGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (argument == QLatin1String("--pdf")) {
-            if (pdfGiven)
-                return failure(QStringLiteral("--pdf je zadáno dvakrát"));
+        if (argument == QLatin1String("--pdf") || argument == QLatin1String("--design")) {
+            const bool pdf = argument == QLatin1String("--pdf");
+            if (pdf ? pdfGiven : designGiven)
+                return failure(QStringLiteral("%1 je zadáno dvakrát").arg(argument));
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --pdf chybí soubor"));
-            pdfGiven = true;
-            line.pdfPath = arguments[++i];
+                return failure(QStringLiteral("za %1 chybí soubor").arg(argument));
+            (pdf ? pdfGiven : designGiven) = true;
+            (pdf ? line.pdfPath : line.designPath) = arguments[++i];
             continue;
         }
         if (argument.startsWith(QLatin1String("-")))
             return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(argument));
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (fromDesign)
+            return failure(QStringLiteral("pole „%1“: pole dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
+                               .arg(argument.left(equals), arguments[1]));
         const QString name = argument.left(equals);
         const QByteArray key = name.toUtf8();
-        if (std::ranges::find(inputs, std::string_view(key.constData(), std::size_t(key.size()))) == inputs.end())
+        const auto input = std::ranges::find(inputs, std::string_view(key.constData(), std::size_t(key.size())));
+        if (input == inputs.end())
             return failure(QStringLiteral("okno „%1“ nemá pole „%2“").arg(arguments[1], name));
         if (equals < 0)
             return failure(QStringLiteral("u pole „%1“ chybí hodnota (pole=text)").arg(name));
@@ -90,15 +133,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const QString text = argument.mid(equals + 1);
         if (text.isEmpty())
             return failure(QStringLiteral("pole „%1“ je prázdné").arg(name));
-        if (const QString refusal = untypableCharacter(text); !refusal.isEmpty())
-            return failure(QStringLiteral("v poli „%1“ je %2").arg(name, refusal));
+        if (const QString refusal = typingRefusal(name, text, formFacts(*line.calculator).inputs[std::size_t(input - inputs.begin())].maxLength);
+            !refusal.isEmpty())
+            return failure(refusal);
         line.fields.emplace_back(name, text);
     }
     for (const std::string_view input : inputs)
         if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
             return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
-    if (!pdfGiven)
-        return failure(QStringLiteral("chybí --pdf SOUBOR"));
+    if (!pdfGiven && !designGiven)
+        return failure(QStringLiteral("chybí --pdf SOUBOR nebo --design SOUBOR"));
     line.action = CommandLine::Action::Sheet;
     return line;
 }
@@ -114,7 +158,7 @@ bool hasOwnArguments(int argc, const char *const *argv)
         "widgetcount", "nograb", "dograb", "sync", "name", "title", "visual", "ncols", "cmap", "icon"};
     std::string_view first = argv[1];
     if (!first.starts_with('-'))
-        return true;
+        return !isDesignArgument(QString::fromLocal8Bit(argv[1]));
     first.remove_prefix(first.starts_with("--") ? 2 : 1);
     first = first.substr(0, first.find('='));
     return std::ranges::find(qtOptions, first) == std::end(qtOptions);

@@ -1,9 +1,14 @@
-// What the program's arguments ask for: start as usual, print the usage, or
-// write a calculator's design sheet as PDF without showing a window:
-//   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf sheet.pdf
+// What the program's arguments ask for: start as usual, open a design file in
+// its window, print the usage, or write a calculator's design sheet as PDF
+// and its design file without showing a window:
+//   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf sheet.pdf --design vyhybka.zuv
+//   zuvario --sheet vyhybka.zuv --pdf sheet.pdf
+//   zuvario vyhybka.zuv
 // A pure function of the argument list and the table of calculators, so that
 // every case is testable without a window.
 #pragma once
+
+#include "calc/standard_values.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,12 +22,18 @@ namespace zp {
 struct Calculator;
 
 struct CommandLine {
-    enum class Action { Start, Help, Sheet, Error };
+    enum class Action { Start, Open, Help, Sheet, Error };
     Action action = Action::Start;
-    // For Sheet: the window's row, its fields' texts in the order given, the file.
+    // For Sheet: the window's row, its fields' texts in the order given (or
+    // those of a design file), the sheet's series, the files to write (one
+    // of them may be empty).
     const Calculator *calculator = nullptr;
     std::vector<std::pair<QString, QString>> fields;
+    Series series = Series::E12;
     QString pdfPath;
+    QString designPath;
+    // For Open: the design file to open in its window.
+    QString openPath;
     // For Error: the line for standard error, "zuvario: …".
     QString error;
 };
@@ -33,14 +44,23 @@ struct CommandLine {
 // character could have been typed.
 QString untypableCharacter(const QString &text);
 
+// Why `text` could not have been typed into the input field `name` that
+// takes at most `maxLength` characters: "v poli „fd“ je znak „,“, …" (see
+// untypableCharacter) or "text pole „fd“ má 10 znaků, pole jich pojme nejvýše
+// 9"; empty when it could. Every text that fills a field other than by typing
+// (the command line, a design file) passes here.
+QString typingRefusal(const QString &name, const QString &text, int maxLength);
+
 // `arguments` without the program's name, after Qt took its own options.
 // Each field of the window must be given once, with a text that could have
-// been typed into it.
+// been typed into it. A design file in place of the window is read here
+// (app/design_file.h) and gives the window, its fields and the series.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,
 // -style …): then they ask for the sheet, the usage or an error message, none
-// of which needs a display. Read before the application exists.
+// of which needs a display. A design file to open (the first argument not an
+// option) is no such argument: it opens a window. Read before the application exists.
 bool hasOwnArguments(int argc, const char *const *argv);
 
 // Whether Qt would start on a platform that needs a display of which there is

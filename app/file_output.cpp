@@ -178,4 +178,51 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes)
     return failed(failureReason(error));
 }
 
+QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    auto failed = [&](const QString &reason) { return QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reason); };
+    if (path.isEmpty())
+        return failed(failureReason(ENOENT));
+    const std::string name = QFile::encodeName(path).toStdString();
+    // Looked at before it is opened: opening a device may already do something.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0)
+        return failed(errno == ENOENT ? QStringLiteral("soubor neexistuje") : failureReason(errno));
+    if (!S_ISREG(status.st_mode))
+        return failed(kindOf(status.st_mode));
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failed(failureReason(errno));
+    // What was opened may not be what was looked at, if the name changed meanwhile.
+    QString refusal;
+    if (::fstat(fd, &status) != 0)
+        refusal = failureReason(errno);
+    else if (!S_ISREG(status.st_mode))
+        refusal = kindOf(status.st_mode);
+    else if (status.st_size > limit)
+        refusal = QStringLiteral("je větší než %1 MiB").arg(limit / (1024 * 1024));
+    // Read to one byte past the limit: a file that grew meanwhile is refused too.
+    while (refusal.isEmpty()) {
+        char chunk[65536];
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            refusal = failureReason(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+        if (bytes.size() > limit)
+            refusal = QStringLiteral("je větší než %1 MiB").arg(limit / (1024 * 1024));
+    }
+    ::close(fd);
+    if (refusal.isEmpty())
+        return {};
+    bytes.clear();
+    return failed(refusal);
+}
+
 } // namespace zp

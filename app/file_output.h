@@ -1,6 +1,7 @@
 // Every file the program writes goes through here: whole or not at all, never
 // over something that is not a regular file, and with the reason of a failure
-// in Czech whatever the desktop's language.
+// in Czech whatever the desktop's language. Files the program reads (designs)
+// come in here too, bounded and only from regular files.
 #pragma once
 
 #include <QByteArray>
@@ -19,5 +20,12 @@ QString failureReason(int error);
 // is refused untouched. Returns the message to show, "Soubor „…“ nelze
 // uložit: …", or an empty text when the file is saved.
 QString saveWholeFile(const QString &path, const QByteArray &bytes);
+
+// Reads the whole of the regular file at `path` (a link is followed), at most
+// `limit` bytes, into `bytes`. A folder, device, FIFO or socket is refused
+// without waiting for it (it is looked at, and opened without blocking, never
+// read), and so is a longer file. Returns the message to show, "Soubor „…“
+// nelze otevřít: …", or an empty text when the file is read.
+QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes);
 
 } // namespace zp

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -51,7 +52,17 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     zp::prepareApplication();
+    // Here the arguments are Qt's own, or a design to open.
+    const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != zp::CommandLine::Action::Start && line.action != zp::CommandLine::Action::Open)
+        return zp::runCommandLine(line);
     zp::Application windows;
     windows.mainWindow().show();
+    // A design given to open (from the desktop, say) opens once the main
+    // window is up; a file that cannot be opened says why over it.
+    if (line.action == zp::CommandLine::Action::Open)
+        QTimer::singleShot(0, &windows.mainWindow(), [&windows, path = line.openPath] {
+            windows.openDesign(path, &windows.mainWindow());
+        });
     return QApplication::exec();
 }

@@ -1,12 +1,20 @@
 #include "app/main_window.h"
 
+#include "app/design_window.h"
 #include "app/platform.h"
 #include "ui_main_window.h"
 #include "app/window_setup.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
+
+#include <utility>
 
 namespace zp {
 
@@ -34,6 +42,10 @@ Tzuvariop::Tzuvariop(QWidget *parent)
     connect(ui->Button8, &QPushButton::clicked, this, &Tzuvariop::Button8Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &Tzuvariop::BitBtn3Click);
 
+    // F3 types nothing that a button takes: it opens a design, as in every calculator.
+    auto *openKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(openKey, &QShortcut::activated, this, &Tzuvariop::openDesignAsked);
+
     centreOnScreen(this);
 }
 
@@ -49,12 +61,34 @@ void Tzuvariop::setCalculatorOf(const QString &button, QDialog &calculator)
     calculators_[found] = &calculator;
 }
 
-void Tzuvariop::openCalculatorOf(const QPushButton *button)
+void Tzuvariop::openCalculatorOf(const QPushButton *button) { runCalculator(*calculators_.at(button)); }
+
+void Tzuvariop::runCalculator(QDialog &calculator)
 {
-    QDialog *calculator = calculators_.at(button);
     hide();
-    calculator->exec();
+    for (QDialog *running = &calculator; running; running = std::exchange(next_, nullptr))
+        running->exec();
     show();
+}
+
+void Tzuvariop::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Otevřít návrh…\tF3"), this, &Tzuvariop::openDesignAsked);
+    QMenu *recent = menu.addMenu(QStringLiteral("Nedávné návrhy"));
+    const QStringList paths = recentDesigns();
+    recent->setEnabled(!paths.isEmpty());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // The name first, where the eye looks; the folder after it tells two of a name apart.
+        const QFileInfo file(paths[i]);
+        QString folder = QDir::toNativeSeparators(file.absolutePath());
+        if (const QString home = QDir::homePath(); folder == home || folder.startsWith(home + QLatin1Char('/')))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        QAction *entry = recent->addAction(QStringLiteral("&%1 %2 (%3)").arg(i + 1).arg(QString(file.fileName()).replace(QLatin1Char('&'), QStringLiteral("&&")),
+                                                                                  QString(folder).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        connect(entry, &QAction::triggered, this, [this, path = paths[i]] { emit recentDesignChosen(path); });
+    }
+    menu.exec(event->globalPos());
 }
 
 void Tzuvariop::BitBtn3Click() { about_->exec(); }

@@ -19,6 +19,12 @@ inline constexpr char kCopyrightLine[] = " © 1997 Vývojový tým Zuvario Point
 
 class Tzuvariop : public QWidget {
     Q_OBJECT
+signals:
+    // F3 or "Otevřít návrh…" in the right-click menu.
+    void openDesignAsked();
+    // A design chosen in the menu's "Nedávné návrhy".
+    void recentDesignChosen(const QString &path);
+
 public:
     explicit Tzuvariop(QWidget *parent = nullptr);
     ~Tzuvariop() override;
@@ -27,6 +33,13 @@ public:
     // row names its button), and the About window.
     void setCalculatorOf(const QString &button, QDialog &calculator);
     void setAboutWindow(QDialog &about) { about_ = &about; }
+
+    // Runs a calculator modally with the main window hidden, then the one a
+    // design opened meanwhile asked for (setNextCalculator), and shows the
+    // main window again when none is left.
+    void runCalculator(QDialog &calculator);
+    // The calculator to run when the running one closes.
+    void setNextCalculator(QDialog &calculator) { next_ = &calculator; }
 
     void Button2Click();
     void Button1Click();
@@ -40,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Hides the main window while the button's calculator runs modally.
@@ -49,6 +63,7 @@ private:
     std::unique_ptr<Ui::Tzuvariop> ui;
     std::map<const QPushButton *, QDialog *> calculators_;
     QDialog *about_ = nullptr;
+    QDialog *next_ = nullptr;
 };
 
 } // namespace zp

@@ -1,5 +1,6 @@
 #include "app/platform.h"
 
+#include "app/design_file.h"
 #include "app/help_viewer.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 namespace zp {
 
 namespace {
+
+const QString kDesignFilter = QStringLiteral("Návrh Zuvario Points (*.zuv);;Všechny soubory (*)");
 
 class DesktopPlatform final : public Platform {
 public:
@@ -27,8 +30,25 @@ public:
 
     QString askSaveFileName(QWidget *over, const QString &proposed) override
     {
-        return QFileDialog::getSaveFileName(over, QStringLiteral("Uložit jako PDF"), proposed,
-                                            QStringLiteral("Dokument PDF (*.pdf)"));
+        if (!proposed.endsWith(QLatin1String(kDesignSuffix)))
+            return QFileDialog::getSaveFileName(over, QStringLiteral("Uložit jako PDF"), proposed,
+                                                QStringLiteral("Dokument PDF (*.pdf)"));
+        QFileDialog dialog(over, QStringLiteral("Uložit návrh"), proposed, kDesignFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromLatin1(kDesignSuffix + 1)); // a name typed without it gets it
+        dialog.selectFile(proposed);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
+    QString askOpenFileName(QWidget *over, const QString &folder) override
+    {
+        return QFileDialog::getOpenFileName(over, QStringLiteral("Otevřít návrh"), folder, kDesignFilter);
+    }
+
+    void showNote(QWidget *over, const QString &message) override
+    {
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), message, QMessageBox::Ok, over);
+        box.exec();
     }
 
     bool askPrinter(QWidget *over, QPrinter &printer) override

@@ -26,7 +26,19 @@ public:
     virtual void quitHelp() = 0;
     // The file to save to, asked over `over` with `proposed` as the offered
     // path (the dialog confirms overwriting); empty when the user cancels.
+    // The proposed name's suffix says what is saved: a design (.zuv) or a PDF.
     virtual QString askSaveFileName(QWidget *over, const QString &proposed) = 0;
+    // The design file to open, asked over `over`, starting in `folder`;
+    // empty when the user cancels.
+    virtual QString askOpenFileName(QWidget *over, const QString &folder)
+    {
+        (void)over, (void)folder;
+        return {};
+    }
+    // A modal box over `over` that tells something without a fault: the
+    // message, the application title as caption, an OK button and the
+    // information icon. By default (nobody at the desktop) it stays unsaid.
+    virtual void showNote(QWidget *over, const QString &message) { (void)over, (void)message; }
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool askPrinter(QWidget *over, QPrinter &printer) = 0;
 };

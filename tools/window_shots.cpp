@@ -1,6 +1,6 @@
 // Saves a picture of every window of the program, as each is laid out on
-// opening, and of every calculator's design sheet on a worked example, into a
-// folder: zuvario_window_shots OUT-DIR
+// opening, of every calculator's design sheet on a worked example, and of the
+// right-click menus, into a folder: zuvario_window_shots OUT-DIR
 #include "app/application.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
@@ -9,10 +9,13 @@
 #include "worked_examples.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -50,6 +53,39 @@ int main(int argc, char *argv[])
             return 1;
         std::printf("%s\n", qPrintable(path));
         window->hide();
+    }
+
+    // The right-click menus, as the screen shows them over their windows:
+    // the main window's (designs), a calculator's and its sheet's.
+    zp::CalculatorWindow *calculator = program.calculator("Tzuvario1");
+    const std::pair<const char *, QWidget *> menus[] = {
+        {"menu_main", &program.mainWindow()}, {"menu_Tzuvario1", calculator}, {"menu_Tzuvario1_sheet", nullptr}};
+    for (auto [name, widget] : menus) {
+        if (!widget) {
+            calculator->show();
+            calculator->showDesignSheet();
+            widget = calculator->designSheet();
+        }
+        widget->show();
+        widget->activateWindow();
+        QTest::qWait(300);
+        const QPoint at = widget->mapToGlobal(QPoint(widget->width() / 3, widget->height() / 3));
+        bool saved = false;
+        QTimer::singleShot(400, widget, [&, name = name, widget = widget] {
+            QWidget *menu = QApplication::activePopupWidget();
+            if (menu) {
+                const QRect area = widget->frameGeometry().united(menu->geometry());
+                const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+                saved = widget->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+                std::printf("%s\n", qPrintable(path));
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, widget->mapFromGlobal(at), at);
+        QApplication::sendEvent(widget, &event);
+        if (!saved)
+            return 1;
+        widget->hide();
     }
     return 0;
 }

@@ -47,6 +47,11 @@ constexpr std::string_view kDesignInputs[] = {"l", "rt"};
 constexpr std::string_view kDesignResults[] = {"y", "z", "x", "r", "n", "d"};
 constexpr std::string_view kCheckInputs[] = {"y", "z", "x", "n"};
 
+// The drivers of each kind of circuit, from the lowest band up.
+constexpr std::string_view k2wayDrivers[] = {"basy", "vysky"};
+constexpr std::string_view k3wayDrivers[] = {"basy", "stredy", "vysky"};
+constexpr std::string_view kOneDriver[] = {"reproduktor"};
+
 // The design sheet of a circuit, from the values behind its results: its
 // network, what it is for, and the crossover frequencies among its design's values.
 template <CircuitPurpose purpose, auto design, auto network, auto... crossovers>
@@ -88,33 +93,33 @@ constexpr FieldPart kCompensationParts[] = {{"Edit1", "R"}, {"Edit2", "C"}};
 constexpr std::array kTable = {
     Calculator{"Tzuvario1", "crossover_2way_6db", &crossover_2way_6db::recalculate, 1, "Button2",
                k2way, kTwoResults, {},
-               &circuit<CircuitPurpose::Crossover, &crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, &make<Tzuvario1>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_6db::design, &crossover_2way_6db::network, &crossover_2way_6db::Design::f>, k2way6dbParts, k2wayDrivers, &make<Tzuvario1>},
     Calculator{"Tzuvario2", "crossover_3way_6db", &crossover_3way_6db::recalculate, 2, "Button1",
                k3way, k3way6dbResults, {},
                &circuit<CircuitPurpose::Crossover, &crossover_3way_6db::design, &crossover_3way_6db::network, &crossover_3way_6db::Design::f1,
-                        &crossover_3way_6db::Design::f2>, k3way6dbParts, &make<Tzuvario2>},
+                        &crossover_3way_6db::Design::f2>, k3way6dbParts, k3wayDrivers, &make<Tzuvario2>},
     Calculator{"Tzuvario3", "crossover_2way_12db", &crossover_2way_12db::recalculate, 3, "Button3",
                k2way, kFourResults, {},
-               &circuit<CircuitPurpose::Crossover, &crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, &make<Tzuvario3>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_12db::design, &crossover_2way_12db::network, &crossover_2way_12db::Design::f>, k2way12dbParts, k2wayDrivers, &make<Tzuvario3>},
     Calculator{"Tzuvario4", "crossover_3way_12db", &crossover_3way_12db::recalculate, 4, "Button4",
                k3way, k3way12dbResults, {},
                &circuit<CircuitPurpose::Crossover, &crossover_3way_12db::design, &crossover_3way_12db::network, &crossover_3way_12db::Design::f1,
-                        &crossover_3way_12db::Design::f2>, k3way12dbParts, &make<Tzuvario4>},
+                        &crossover_3way_12db::Design::f2>, k3way12dbParts, k3wayDrivers, &make<Tzuvario4>},
     Calculator{"TZuvario5", "crossover_2way_18db", &crossover_2way_18db::recalculate, 5, "Button5",
                k2way, k18dbResults, {},
-               &circuit<CircuitPurpose::Crossover, &crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, &make<TZuvario5>},
+               &circuit<CircuitPurpose::Crossover, &crossover_2way_18db::design, &crossover_2way_18db::network, &crossover_2way_18db::Design::f>, k18dbParts, k2wayDrivers, &make<TZuvario5>},
     Calculator{"Tzuvario6", "sensitivity_reduction", &sensitivity_reduction::recalculate, 7, "Button7",
                kDriver, kTwoResults, {},
-               &circuit<CircuitPurpose::Attenuator, &sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, &make<Tzuvario6>},
+               &circuit<CircuitPurpose::Attenuator, &sensitivity_reduction::design, &sensitivity_reduction::network>, kAttenuatorParts, kOneDriver, &make<Tzuvario6>},
     Calculator{"TZuvario7", "inductance_compensation", &inductance_compensation::recalculate, 6, "Button6",
                kDriver, kTwoResults, {},
-               &circuit<CircuitPurpose::Compensation, &inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, &make<TZuvario7>},
+               &circuit<CircuitPurpose::Compensation, &inductance_compensation::design, &inductance_compensation::network>, kCompensationParts, kOneDriver, &make<TZuvario7>},
     Calculator{"Tzuvario8", "inductor_design", &inductor_design::recalculate, 8, "Button8",
                kDesignInputs, kDesignResults, "Tzuvario888",
-               &sheetInductorDesign, {}, &make<Tzuvario8>},
+               &sheetInductorDesign, {}, {}, &make<Tzuvario8>},
     Calculator{"Tzuvario888", "inductance_check", &inductance_check::recalculate, 8, "",
                kCheckInputs, kTwoResults, {},
-               &sheetInductanceCheck, {}, &make<Tzuvario888>},
+               &sheetInductanceCheck, {}, {}, &make<Tzuvario888>},
 };
 
 // A recalculation hands its texts over in fixed arrays: no calculator may

@@ -32,7 +32,7 @@ struct Calculator {
     int helpNumber;               // as the form's "HelpContext" gives it
     std::string_view mainButton;  // the main window's button that opens it; empty when none
     // The fields as the form names them; their captions and units come from
-    // the form (see CalculatorWindow::captionOf and unitOf).
+    // the form (app/form_facts.h), read without making the window.
     std::span<const std::string_view> inputs;  // in field order
     std::span<const std::string_view> results; // in the order the recalculation writes them
     std::string_view opens; // the calculator a button of its form opens over it; empty when none
@@ -43,6 +43,10 @@ struct Calculator {
     // empty for a coil. One list of pairs, so that a field and its part
     // cannot drift apart.
     std::span<const FieldPart> parts;
+    // The drivers the circuit feeds, as a design file names their places:
+    // "basy", "stredy", "vysky", or "reproduktor" for a single driver; empty
+    // for a coil.
+    std::span<const std::string_view> drivers;
     std::unique_ptr<CalculatorWindow> (*makeWindow)(const Calculator &);
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/design_window.h"
 #include "app/file_output.h"
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
@@ -241,7 +242,7 @@ bool DesignSheet::event(QEvent *event)
     // is this one's parent, must not take them first.
     if (event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_F1 || key == Qt::Key_F6) {
+        if (key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F6) {
             event->accept();
             return true;
         }
@@ -274,6 +275,9 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F6:
         copyValues(calculator_, this);
         return;
+    case Qt::Key_F2:
+        saveDesign(calculator_, this);
+        return;
     default:
         break;
     }
@@ -284,6 +288,7 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(calculator_, this); });
+    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(calculator_, this); });
     menu.exec(event->globalPos());
 }
 

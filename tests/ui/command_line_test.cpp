@@ -4,6 +4,8 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
+#include "app/design_file.h"
+#include "app/design_window.h"
 #include "pdf_text.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
@@ -135,6 +137,17 @@ private slots:
         QVERIFY(runtime_.isValid());
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext is needed (scripts/bootstrap installs poppler-utils)");
+        // Design files read by the refusals below.
+        QVERIFY(inputs_.isValid());
+        // The window's save remembers the design in the settings: the test's own, never the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(inputs_.filePath("config")));
+        const Design good = designFromTexts(*calculatorOfClass("Tzuvario1"), {"3000", "8", "8"}, Series::E12);
+        QVERIFY(saveDesignFile(inputs_.filePath("good.zuv"), good).isEmpty());
+        QByteArray extra = designBytes(good);
+        extra.replace("\"fd\":", "\"xx\": \"1\", \"fd\":");
+        QFile file(inputs_.filePath("extra-field.zuv"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(extra) == extra.size());
+        QCOMPARE(::mkfifo(QFile::encodeName(inputs_.filePath("fifo.zuv")).constData(), 0644), 0);
     }
 
     void the_parser_reads_a_sheet_request()
@@ -148,6 +161,10 @@ private slots:
         QCOMPARE(line.fields, fields);
         QCOMPARE(int(parseCommandLine({}).action), int(CommandLine::Action::Start));
         QCOMPARE(int(parseCommandLine({"--help"}).action), int(CommandLine::Action::Help));
+        const CommandLine open = parseCommandLine({"Výhybka 1.ZUV"});
+        QCOMPARE(int(open.action), int(CommandLine::Action::Open));
+        QCOMPARE(open.openPath, QStringLiteral("Výhybka 1.ZUV"));
+        QCOMPARE(parseCommandLine({"a.zuv", "b.zuv"}).error, QStringLiteral("zuvario: za souborem návrhu nečeká další argumenty"));
     }
 
     void only_the_programs_own_arguments_go_without_a_display_data()
@@ -160,6 +177,10 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true;
         QTest::newRow("Qt's platform") << QStringList{"-platform", "xcb"} << false;
         QTest::newRow("Qt's style, two dashes") << QStringList{"--style=fusion"} << false;
+        // A design to open opens a window.
+        QTest::newRow("a design") << QStringList{"návrh.zuv"} << false;
+        QTest::newRow("a design by another name") << QStringList{"./navrh"} << false;
+        QTest::newRow("a design's sheet") << QStringList{"--sheet", "návrh.zuv", "--pdf", "list.pdf"} << true;
     }
     void only_the_programs_own_arguments_go_without_a_display()
     {
@@ -302,7 +323,7 @@ private slots:
                                        << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pole „xx“");
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
-        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR");
+        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR nebo --design SOUBOR");
         QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
                                               << QStringLiteral("zuvario: za --pdf chybí soubor");
         QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}
@@ -349,6 +370,21 @@ private slots:
                                               << QStringLiteral("zuvario: Soubor „@/“ nelze uložit: je to složka, ne obyčejný soubor\n");
         QTest::newRow("a second --pdf") << (crossover + QStringList{"--pdf", "@/a.pdf", "--pdf", "@/b.pdf"})
                                         << QStringLiteral("zuvario: --pdf je zadáno dvakrát\n");
+        // Design files, read from "%" (a folder of the test's own) or written to "@".
+        QTest::newRow("a second --design") << (crossover + QStringList{"--design", "@/a.zuv", "--design", "@/b.zuv"})
+                                           << QStringLiteral("zuvario: --design je zadáno dvakrát\n");
+        QTest::newRow("a design without results") << withFd("fd=0").mid(0, 5) + QStringList{"--design", "@"}
+                                                  << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou "
+                                                                    "prázdné, viz nápověda); soubor „@“ se neuložil\n");
+        QTest::newRow("a design's fields given again") << QStringList{"--sheet", "%/good.zuv", "fd=1", "--pdf", "@"}
+                                                       << QStringLiteral("zuvario: pole „fd“: pole dává soubor návrhu "
+                                                                         "„%/good.zuv“, na příkazovém řádku se nezadávají\n");
+        QTest::newRow("a design with a field its window lacks") << QStringList{"--sheet", "%/extra-field.zuv", "--pdf", "@"}
+                                                                << QStringLiteral("zuvario: Soubor „%/extra-field.zuv“ nelze "
+                                                                                  "otevřít: okno „Tzuvario1“ nemá pole „xx“\n");
+        QTest::newRow("a FIFO for a design") << QStringList{"--sheet", "%/fifo.zuv", "--pdf", "@"}
+                                             << QStringLiteral("zuvario: Soubor „%/fifo.zuv“ nelze otevřít: je to roura "
+                                                               "(FIFO), ne obyčejný soubor\n");
     }
     void a_refused_request_says_why_in_one_line_and_leaves_no_file()
     {
@@ -361,6 +397,9 @@ private slots:
             argument = argument == QLatin1String("@") ? file : argument.replace(QLatin1Char('@'), dir.path());
         message = message.contains(QStringLiteral("„@“")) ? message.replace(QLatin1Char('@'), file)
                                                          : message.replace(QLatin1Char('@'), dir.path());
+        for (QString &argument : arguments)
+            argument.replace(QLatin1Char('%'), inputs_.path());
+        message.replace(QLatin1Char('%'), inputs_.path());
 
         const Run run = runProgram(arguments, runtime_.path());
         QCOMPARE(run.status, 2);
@@ -408,8 +447,69 @@ private slots:
         QCOMPARE(QFileInfo(file).isFile(), target != QLatin1String("fifo"));
     }
 
+    void a_design_written_here_is_the_one_the_window_saves_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &c : calculators())
+            QTest::newRow(c.windowClass.data()) << fromView(c.windowClass);
+    }
+    void a_design_written_here_is_the_one_the_window_saves()
+    {
+        QFETCH(QString, windowClass);
+        const Calculator &row = *calculatorOfClass(windowClass.toStdString());
+        const auto example = workedExample(row.windowClass);
+        QTemporaryDir dir;
+        QStringList arguments{"--sheet", windowClass};
+        for (std::size_t i = 0; i < example.size(); ++i)
+            arguments << fromView(row.inputs[i]) + QLatin1Char('=') + QString::fromStdU16String(std::u16string(example[i]));
+        const Run run = runProgram(arguments << "--design" << dir.filePath("here.zuv"), runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+
+        RecordingScope scope;
+        const auto window = row.makeWindow(row);
+        for (std::size_t i = 0; i < example.size(); ++i) {
+            window->inputFields()[i]->setFocus();
+            QTest::keyClicks(window->inputFields()[i], QString::fromStdU16String(std::u16string(example[i])));
+        }
+        scope.recorder.saveAs = dir.filePath("window.zuv");
+        QVERIFY(saveDesign(*window, window.get()));
+        // The same day in both, unless the run crossed midnight.
+        const QByteArray here = contentsOf(dir.filePath("here.zuv")), saved = contentsOf(scope.recorder.saveAs);
+        QVERIFY(!here.isEmpty());
+        QCOMPARE(here, saved);
+    }
+
+    void a_saved_design_gives_its_sheet_with_its_own_series()
+    {
+        QTemporaryDir dir;
+        const QString design = dir.filePath("vyhybka.zuv");
+        Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--pdf", dir.filePath("e12.pdf"), "--design", design},
+                             runtime_.path());
+        QCOMPARE(run.status, 0);
+        DesignReading reading = parseDesign(contentsOf(design));
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        QCOMPARE(reading.design->inputs, (std::vector<QString>{"3000", "8", "8"}));
+        // Lx = R/(2π·f) = 8/(2π·3000) H, Cx = 1/(2π·f·R) = 1/(2π·3000·8) F.
+        QCOMPARE(*reading.design->results, (std::vector<QString>{"0.4244", "6.6315"}));
+        QCOMPARE(reading.design->series, Series::E12);
+
+        // The same design with the sheet on E24: 0.4244 mH is nearest 0.43 mH there, 0.39 mH in E12.
+        reading.design->series = Series::E24;
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(designBytes(*reading.design)) > 0);
+        file.close();
+        run = runProgram({"--sheet", design, "--pdf", dir.filePath("e24.pdf")}, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QString e12 = pdfText(contentsOf(dir.filePath("e12.pdf"))), e24 = pdfText(contentsOf(dir.filePath("e24.pdf")));
+        QVERIFY2(e12.contains(QStringLiteral("0.39 mH")) && !e12.contains(QStringLiteral("0.43 mH")), qPrintable(e12));
+        QVERIFY2(e24.contains(QStringLiteral("0.43 mH")) && !e24.contains(QStringLiteral("0.39 mH")), qPrintable(e24));
+    }
+
 private:
     QTemporaryDir runtime_;
+    QTemporaryDir inputs_;
 };
 
 ZP_UI_TEST_MAIN(CommandLineTest)

@@ -18,7 +18,7 @@ inline const Calculator &probeCalculator()
 {
     static constexpr std::string_view inputs[] = {"a", "b"};
     static constexpr std::string_view results[] = {"Edit1", "Edit2"};
-    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, results, "", nullptr, {}, nullptr};
+    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, results, "", nullptr, {}, {}, nullptr};
     return row;
 }
 

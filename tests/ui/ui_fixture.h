@@ -34,6 +34,13 @@ public:
         proposedFileNames.push_back(proposed);
         return saveAs;
     }
+    // Answers with `openFrom` (empty: cancelled), and remembers the folder offered.
+    QString askOpenFileName(QWidget *, const QString &folder) override
+    {
+        offeredFolders.push_back(folder);
+        return openFrom;
+    }
+    void showNote(QWidget *, const QString &message) override { notes.push_back(message); }
     // Prints into `printTo` as PDF; cancels when it is empty.
     bool askPrinter(QWidget *, QPrinter &printer) override
     {
@@ -51,6 +58,9 @@ public:
     int helpQuits = 0;
     QString saveAs;
     std::vector<QString> proposedFileNames;
+    QString openFrom;
+    std::vector<QString> offeredFolders;
+    std::vector<QString> notes;
     QString printTo;
     int printerRequests = 0;
 };

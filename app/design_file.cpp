@@ -1,0 +1,300 @@
+#include "app/design_file.h"
+
+#include "app/calculator_window.h"
+#include "app/calculators/calculators.h"
+#include "app/command_line.h"
+#include "app/file_output.h"
+#include "app/form_facts.h"
+#include "app/sheet/sheet_document.h"
+#include "core/numeric.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#ifndef ZUVARIO_VERSION
+#error "ZUVARIO_VERSION names the program's version (app/CMakeLists.txt)"
+#endif
+
+namespace zp {
+
+namespace {
+
+QString programName() { return QStringLiteral("Zuvario Points ") + QStringLiteral(ZUVARIO_VERSION); }
+
+constexpr std::array kSeries = {Series::E6, Series::E12, Series::E24, Series::Exact};
+
+struct KindName {
+    Driver::Kind kind;
+    const char *name;
+};
+constexpr KindName kKinds[] = {
+    {Driver::Kind::Nominal, "nominal"},
+    {Driver::Kind::Model, "model"},
+    {Driver::Kind::Measured, "measured"},
+};
+
+// A model's numbers, by their keys in the file.
+struct ModelKey {
+    const char *key;
+    double DriverModel::*value;
+};
+constexpr ModelKey kModelKeys[] = {
+    {"Re", &DriverModel::Re},   {"Le", &DriverModel::Le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::Qms},
+    {"Qes", &DriverModel::Qes}, {"R2", &DriverModel::R2}, {"L2", &DriverModel::L2}, {"dB", &DriverModel::dB},
+};
+
+struct MeasurementKey {
+    const char *key;
+    std::optional<MeasurementFile> Driver::*file;
+};
+constexpr MeasurementKey kMeasurementKeys[] = {{"zma", &Driver::zma}, {"frd", &Driver::frd}};
+
+QString latin1(const char *text) { return QString::fromLatin1(text); }
+
+QJsonObject driverObject(const Driver &driver)
+{
+    QJsonObject object;
+    for (const KindName &kind : kKinds)
+        if (kind.kind == driver.kind)
+            object.insert(QStringLiteral("kind"), latin1(kind.name));
+    if (driver.kind == Driver::Kind::Model)
+        for (const ModelKey &key : kModelKeys)
+            object.insert(latin1(key.key), driver.model.*key.value);
+    if (driver.kind == Driver::Kind::Measured)
+        for (const MeasurementKey &key : kMeasurementKeys)
+            if (const auto &file = driver.*key.file)
+                object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), file->name}, {QStringLiteral("text"), file->text}});
+    return object;
+}
+
+// The line of a byte offset in the text, counted from 1.
+qsizetype lineOf(const QByteArray &bytes, qsizetype offset)
+{
+    return 1 + std::count(bytes.constBegin(), bytes.constBegin() + std::clamp<qsizetype>(offset, 0, bytes.size()), '\n');
+}
+
+// Reading one driver; returns the refusal, empty when it is read.
+QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
+{
+    const auto refused = [&](const QString &why) { return QStringLiteral("reproduktor „%1“: %2").arg(band, why); };
+    if (!value.isObject())
+        return refused(QStringLiteral("není to objekt JSON"));
+    const QJsonObject object = value.toObject();
+    const QString kind = object.value(QStringLiteral("kind")).toString();
+    const auto found = std::ranges::find_if(kKinds, [&](const KindName &k) { return kind == latin1(k.name); });
+    if (found == std::end(kKinds))
+        return refused(QStringLiteral("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(kind));
+    driver.kind = found->kind;
+    if (driver.kind == Driver::Kind::Model)
+        for (const ModelKey &key : kModelKeys) {
+            const QJsonValue number = object.value(latin1(key.key));
+            if (!number.isDouble() || !std::isfinite(number.toDouble()))
+                return refused(QStringLiteral("modelu chybí číslo „%1“").arg(latin1(key.key)));
+            driver.model.*key.value = number.toDouble();
+        }
+    if (driver.kind == Driver::Kind::Measured) {
+        for (const MeasurementKey &key : kMeasurementKeys) {
+            const QJsonValue file = object.value(latin1(key.key));
+            if (file.isUndefined())
+                continue;
+            const QJsonValue name = file.toObject().value(QStringLiteral("name"));
+            const QJsonValue text = file.toObject().value(QStringLiteral("text"));
+            if (!name.isString() || !text.isString())
+                return refused(QStringLiteral("u souboru „%1“ chybí text „name“ nebo „text“").arg(latin1(key.key)));
+            driver.*key.file = MeasurementFile{name.toString(), text.toString()};
+        }
+        if (!driver.zma && !driver.frd)
+            return refused(QStringLiteral("měření nemá soubor „zma“ ani „frd“"));
+    }
+    return {};
+}
+
+} // namespace
+
+QString seriesKey(Series series)
+{
+    switch (series) {
+    case Series::E6:
+        return QStringLiteral("E6");
+    case Series::E12:
+        return QStringLiteral("E12");
+    case Series::E24:
+        return QStringLiteral("E24");
+    case Series::Exact:
+        break;
+    }
+    return QStringLiteral("exact");
+}
+
+std::vector<QString> recalculatedResults(const Design &design, QString *fault)
+{
+    const Calculator &row = *design.calculator;
+    std::vector<std::u16string_view> views;
+    for (const QString &text : design.inputs)
+        views.emplace_back(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+    std::vector<QString> results(row.results.size());
+    ResetFloatingPoint();
+    try {
+        const Outcome outcome = row.recalculate(views);
+        if (outcome.kind == Outcome::Kind::Results)
+            for (std::size_t i = 0; i < results.size() && int(i) < outcome.count; ++i)
+                results[i] = QString::fromLatin1(outcome.texts[i]);
+    } catch (const ArithmeticFault &error) {
+        // A fault leaves no results to keep: the window shows the earlier ones.
+        if (fault)
+            *fault = QString::fromLatin1(error.what()) + QLatin1Char('.');
+    }
+    ResetFloatingPoint();
+    return results;
+}
+
+Design designFromTexts(const Calculator &calculator, const std::vector<QString> &inputs, Series series, bool sheetOpen)
+{
+    Design design;
+    design.calculator = &calculator;
+    design.inputs = inputs;
+    design.series = series;
+    design.sheetOpen = sheetOpen;
+    design.drivers.resize(calculator.drivers.size());
+    design.program = programName();
+    design.date = QDate::currentDate();
+    design.results = recalculatedResults(design);
+    return design;
+}
+
+QByteArray designBytes(const Design &design)
+{
+    const Calculator &row = *design.calculator;
+    QJsonObject inputs;
+    for (std::size_t i = 0; i < row.inputs.size() && i < design.inputs.size(); ++i)
+        inputs.insert(nameText(row.inputs[i]), design.inputs[i]);
+    QJsonObject results;
+    if (design.results && std::ranges::any_of(*design.results, [](const QString &text) { return !text.isEmpty(); }))
+        for (std::size_t i = 0; i < row.results.size() && i < design.results->size(); ++i)
+            results.insert(nameText(row.results[i]), (*design.results)[i]);
+    QJsonObject drivers;
+    for (std::size_t i = 0; i < row.drivers.size() && i < design.drivers.size(); ++i)
+        drivers.insert(nameText(row.drivers[i]), driverObject(design.drivers[i]));
+
+    QJsonObject file;
+    file.insert(QStringLiteral("format"), latin1(kDesignFormat));
+    file.insert(QStringLiteral("version"), kDesignVersion);
+    file.insert(QStringLiteral("program"), design.program);
+    file.insert(QStringLiteral("date"), design.date.toString(Qt::ISODate));
+    file.insert(QStringLiteral("calculator"), nameText(row.windowClass));
+    file.insert(QStringLiteral("inputs"), inputs);
+    if (design.results)
+        file.insert(QStringLiteral("results"), results);
+    file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
+                                                     {QStringLiteral("open"), design.sheetOpen}});
+    file.insert(QStringLiteral("drivers"), drivers);
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+DesignReading parseDesign(const QByteArray &bytes)
+{
+    const auto refused = [](const QString &why) { return DesignReading{std::nullopt, why}; };
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refused(QStringLiteral("není to text JSON (chyba na řádku %1)").arg(lineOf(bytes, error.offset)));
+    const QJsonObject file = document.object();
+    if (!document.isObject() || file.value(QStringLiteral("format")).toString() != latin1(kDesignFormat))
+        return refused(QStringLiteral("není to návrh programu Zuvario Points (chybí „format“: „%1“)").arg(latin1(kDesignFormat)));
+    const QJsonValue version = file.value(QStringLiteral("version"));
+    const double number = version.toDouble(-1);
+    if (!version.isDouble() || number < 1 || number != std::floor(number))
+        return refused(QStringLiteral("chybí verze formátu („version“: celé číslo od 1)"));
+    if (number > kDesignVersion)
+        return refused(QStringLiteral("návrh je ve formátu verze %1, tento program zná nejvýše verzi %2; "
+                                      "otevřete ho novější verzí programu")
+                           .arg(number, 0, 'f', 0)
+                           .arg(kDesignVersion));
+
+    Design design;
+    const QString windowClass = file.value(QStringLiteral("calculator")).toString();
+    const QByteArray windowName = windowClass.toUtf8();
+    design.calculator = calculatorOfClass(std::string_view(windowName.constData(), std::size_t(windowName.size())));
+    if (!design.calculator)
+        return refused(windowClass.isEmpty() ? QStringLiteral("chybí okno („calculator“)")
+                                             : QStringLiteral("neznámé okno „%1“").arg(windowClass));
+    const Calculator &row = *design.calculator;
+
+    const QJsonValue inputsValue = file.value(QStringLiteral("inputs"));
+    if (!inputsValue.isObject())
+        return refused(QStringLiteral("chybí pole okna („inputs“)"));
+    const QJsonObject inputs = inputsValue.toObject();
+    for (auto it = inputs.begin(); it != inputs.end(); ++it)
+        if (std::ranges::none_of(row.inputs, [&](std::string_view name) { return nameText(name) == it.key(); }))
+            return refused(QStringLiteral("okno „%1“ nemá pole „%2“").arg(windowClass, it.key()));
+    for (std::size_t i = 0; i < row.inputs.size(); ++i) {
+        const QString name = nameText(row.inputs[i]);
+        const QJsonValue text = inputs.value(name);
+        if (text.isUndefined())
+            return refused(QStringLiteral("chybí pole „%1“").arg(name));
+        if (!text.isString())
+            return refused(QStringLiteral("pole „%1“ nemá text (hodnota musí být v uvozovkách)").arg(name));
+        if (const QString refusal = typingRefusal(name, text.toString(), formFacts(row).inputs[i].maxLength); !refusal.isEmpty())
+            return refused(refusal);
+        design.inputs.push_back(text.toString());
+    }
+
+    // Only for a reader of the file and for comparing: results are never taken from it.
+    if (const QJsonValue results = file.value(QStringLiteral("results")); results.isObject()) {
+        design.results.emplace();
+        for (const std::string_view name : row.results)
+            design.results->push_back(results.toObject().value(nameText(name)).toString());
+    }
+
+    const QJsonObject sheet = file.value(QStringLiteral("sheet")).toObject();
+    if (const QJsonValue series = sheet.value(QStringLiteral("series")); !series.isUndefined()) {
+        const auto found = std::ranges::find(kSeries, series.toString(), seriesKey);
+        if (found == kSeries.end())
+            return refused(QStringLiteral("neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)").arg(series.toString()));
+        design.series = *found;
+    }
+    design.sheetOpen = sheet.value(QStringLiteral("open")).toBool();
+
+    design.drivers.resize(row.drivers.size());
+    const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
+    for (auto it = drivers.begin(); it != drivers.end(); ++it) {
+        const auto band = std::ranges::find_if(row.drivers, [&](std::string_view name) { return nameText(name) == it.key(); });
+        if (band == row.drivers.end())
+            return refused(QStringLiteral("okno „%1“ nemá reproduktor „%2“").arg(windowClass, it.key()));
+        if (const QString refusal = readDriver(it.key(), it.value(), design.drivers[std::size_t(band - row.drivers.begin())]);
+            !refusal.isEmpty())
+            return refused(refusal);
+    }
+
+    design.program = file.value(QStringLiteral("program")).toString();
+    design.date = QDate::fromString(file.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    return {std::move(design), {}};
+}
+
+DesignReading readDesignFile(const QString &path)
+{
+    QByteArray bytes;
+    if (const QString error = readWholeFile(path, kDesignSizeLimit, bytes); !error.isEmpty())
+        return {std::nullopt, error};
+    DesignReading reading = parseDesign(bytes);
+    if (!reading.design)
+        reading.refusal = QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reading.refusal);
+    return reading;
+}
+
+QString saveDesignFile(const QString &path, const Design &design) { return saveWholeFile(path, designBytes(design)); }
+
+QString proposedDesignName(const QString &caption, QDate date)
+{
+    // As the PDF of the same design is offered, with the design's own suffix.
+    QString name = proposedPdfName(caption, date);
+    name.chop(QStringLiteral(".pdf").size());
+    return name + QLatin1String(kDesignSuffix);
+}
+
+} // namespace zp

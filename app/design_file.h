@@ -1,0 +1,108 @@
+// The design file (.zuv): what a builder typed into a calculator, kept on
+// disk. A small JSON text (docs/design-file.md describes it): the calculator,
+// every input text as its field holds it, the result texts for a reader of
+// the file, the design sheet's series, and the drivers of each band. Read as
+// if the texts were typed: every text must be one the field could have taken,
+// and the results are always computed again, never taken from the file.
+// No window here: the command line writes designs without one.
+#pragma once
+
+#include "calc/standard_values.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zp {
+
+struct Calculator;
+
+inline constexpr char kDesignFormat[] = "zuvario-design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr char kDesignSuffix[] = ".zuv";
+inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
+// A design is a few kilobytes; measurement files embedded in it may be more.
+inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
+
+// A driver's model: resistance and inductance of its voice coil, its
+// Thiele–Small parameters, the second resistance and inductance of the LR-2
+// model, and its sensitivity.
+struct DriverModel {
+    double Re = 0, Le = 0, fs = 0, Qms = 0, Qes = 0, R2 = 0, L2 = 0, dB = 0;
+    bool operator==(const DriverModel &) const = default;
+};
+
+// A measurement file as the user chose it: its name and its whole text.
+struct MeasurementFile {
+    QString name;
+    QString text;
+    bool operator==(const MeasurementFile &) const = default;
+};
+
+// The driver of one band. Nominal: the resistance the calculator was given
+// (what the program computes with today); a model; or measurements.
+struct Driver {
+    enum class Kind { Nominal, Model, Measured };
+    Kind kind = Kind::Nominal;
+    DriverModel model;                  // for Model
+    std::optional<MeasurementFile> zma; // for Measured: impedance
+    std::optional<MeasurementFile> frd; // for Measured: response
+    bool operator==(const Driver &) const = default;
+};
+
+struct Design {
+    const Calculator *calculator = nullptr;
+    std::vector<QString> inputs;  // the input texts, in the row's field order
+    // The result texts as written, in the row's result order (an empty text
+    // where there was none); none at all when the file gave none.
+    std::optional<std::vector<QString>> results;
+    Series series = Series::E12;  // the design sheet's standard series
+    bool sheetOpen = false;       // the sheet was open when the design was saved
+    std::vector<Driver> drivers;  // one per driver of the row, in its order
+    QString program;              // the program that wrote the file: "Zuvario Points 1.1"
+    QDate date;                   // the day it was written
+    bool operator==(const Design &) const = default;
+};
+
+// A design of the calculator from its input texts (as many as its fields):
+// the results its recalculation gives (none after a fault, or when the
+// results are empty), nominal drivers, this program and today.
+Design designFromTexts(const Calculator &calculator, const std::vector<QString> &inputs, Series series,
+                       bool sheetOpen = false);
+
+// The result texts the recalculation gives for the design's inputs, one per
+// result field; all empty when it gives none. A fault gives none either; its
+// message ("Floating point division by zero.") goes to `fault` when given.
+std::vector<QString> recalculatedResults(const Design &design, QString *fault = nullptr);
+
+// The file's bytes: UTF-8 JSON, keys in a fixed order, so that the same
+// design always gives the same file.
+QByteArray designBytes(const Design &design);
+
+// A design from a file's bytes, or why there is none (a Czech phrase, without
+// the file's name: "okno „Tzuvario1“ nemá pole „xx“"). Nothing but the texts
+// decides: a field's text must be one typing could have put there.
+struct DesignReading {
+    std::optional<Design> design;
+    QString refusal;
+};
+DesignReading parseDesign(const QByteArray &bytes);
+
+// Reads and parses the file: a regular file of at most kDesignSizeLimit
+// bytes. The refusal is the whole message: "Soubor „…“ nelze otevřít: …".
+DesignReading readDesignFile(const QString &path);
+
+// Writes the design's file whole or not at all (app/file_output.h); the
+// message on failure, empty when saved.
+QString saveDesignFile(const QString &path, const Design &design);
+
+// The name a save offers: the calculator's caption in plain letters, then the date.
+QString proposedDesignName(const QString &caption, QDate date);
+
+// The series as the file names it: "E6", "E12", "E24", "exact".
+QString seriesKey(Series series);
+
+} // namespace zp

@@ -1,0 +1,523 @@
+// Design files: every calculator's design saved and opened again, the file's
+// format with drivers of each kind, the files refused (each leaving the open
+// window as it was), results that differ from the file's, the sheet's series,
+// the keys and menus, opening from one calculator into another, and the
+// recent designs.
+#include "app/application.h"
+#include "app/design_file.h"
+#include "app/design_window.h"
+#include "app/main_window.h"
+#include "app/sheet/design_sheet.h"
+#include "ui_fixture.h"
+#include "worked_examples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The file without its line of the date, which a later save changes.
+QByteArray withoutDate(const QByteArray &bytes)
+{
+    QByteArrayList lines = bytes.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.trimmed().startsWith("\"date\""); });
+    return lines.join('\n');
+}
+
+// Types the texts into the window's fields, as a user would.
+void typeInto(CalculatorWindow &window, const std::vector<QString> &texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QLineEdit *field = window.inputFields()[i];
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, texts[i]);
+    }
+}
+
+std::vector<QString> exampleOf(std::string_view windowClass)
+{
+    std::vector<QString> texts;
+    for (const std::u16string_view text : workedExample(windowClass))
+        texts.push_back(QString::fromUtf16(text.data(), qsizetype(text.size())));
+    return texts;
+}
+
+QStringList textsOf(const std::vector<QLineEdit *> &fields)
+{
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    return texts;
+}
+
+CalculatorWindow *calculatorOf(Application &program, const QString &windowClass)
+{
+    const QByteArray name = windowClass.toLatin1();
+    return program.calculator(std::string_view(name.constData(), std::size_t(name.size())));
+}
+
+// A hand-written design of the two-way 6 dB crossover for 3000 Hz and 8 Ohm,
+// to be spoilt one way per row of the refusals.
+QJsonObject crossoverDesign()
+{
+    return QJsonObject{
+        {"format", "zuvario-design"},
+        {"version", 1},
+        {"program", "Zuvario Points 1.1"},
+        {"date", "2026-03-01"},
+        {"calculator", "Tzuvario1"},
+        {"inputs", QJsonObject{{"fd", "3000"}, {"rv", "8"}, {"rh", "8"}}},
+        {"sheet", QJsonObject{{"series", "E12"}, {"open", false}}},
+        {"drivers", QJsonObject{{"basy", QJsonObject{{"kind", "nominal"}}}, {"vysky", QJsonObject{{"kind", "nominal"}}}}},
+    };
+}
+
+QByteArray bytesOf(const QJsonObject &object) { return QJsonDocument(object).toJson(); }
+
+QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
+{
+    object.insert(key, value);
+    return object;
+}
+
+QJsonObject withInput(const QString &field, const QJsonValue &text)
+{
+    QJsonObject inputs = crossoverDesign().value("inputs").toObject();
+    if (text.isUndefined())
+        inputs.remove(field);
+    else
+        inputs.insert(field, text);
+    return with(crossoverDesign(), "inputs", inputs);
+}
+
+QJsonObject withDriver(const QString &band, const QJsonObject &driver)
+{
+    QJsonObject drivers = crossoverDesign().value("drivers").toObject();
+    drivers.insert(band, driver);
+    return with(crossoverDesign(), "drivers", drivers);
+}
+
+// The texts of the menu a right click on the widget opens.
+QStringList rightClickMenu(QWidget *widget)
+{
+    QStringList offered;
+    QTimer::singleShot(0, widget, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                offered << (action->menu() ? action->text() + QStringLiteral(" ▸ ") + QString::number(action->menu()->actions().size())
+                                           : action->text());
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return offered;
+}
+
+} // namespace
+
+class DesignFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QTemporaryDir config_;
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // The recent designs go to the settings: a folder of the test's own, never the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        QVERIFY(dir_.isValid() && config_.isValid());
+    }
+
+    void every_calculator_saves_its_design_and_opens_it_again_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &row : calculators())
+            QTest::newRow(row.windowClass.data()) << fromView(row.windowClass);
+    }
+    void every_calculator_saves_its_design_and_opens_it_again()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        const QByteArray name = windowClass.toLatin1();
+        const Calculator &row = *calculatorOfClass(std::string_view(name.constData(), std::size_t(name.size())));
+        const std::vector<QString> example = exampleOf(row.windowClass);
+
+        const std::unique_ptr<CalculatorWindow> typed = row.makeWindow(row);
+        typed->show();
+        QVERIFY(QTest::qWaitForWindowActive(typed.get()));
+        typeInto(*typed, example);
+        const QStringList results = textsOf(typed->resultFields());
+        QVERIFY2(!results.contains(QString()), "the worked example gives every result");
+
+        scope.recorder.saveAs = path(windowClass + QStringLiteral(".zuv"));
+        QVERIFY(saveDesign(*typed, typed.get()));
+        // Offered in the home folder, named by the caption and the day, as the PDF is.
+        QCOMPARE(scope.recorder.proposedFileNames.back(),
+                 QDir::home().filePath(proposedDesignName(typed->windowTitle(), QDate::currentDate())));
+        QVERIFY(scope.recorder.proposedFileNames.back().endsWith(QStringLiteral("-") +
+                                                                 QDate::currentDate().toString(Qt::ISODate) + ".zuv"));
+
+        // The file says what a reader needs: the window, every text as typed, the results.
+        const QByteArray saved = contentsOf(scope.recorder.saveAs);
+        const QJsonObject file = QJsonDocument::fromJson(saved).object();
+        QCOMPARE(file.value("format").toString(), QStringLiteral("zuvario-design"));
+        QCOMPARE(file.value("version").toInt(), 1);
+        QCOMPARE(file.value("calculator").toString(), windowClass);
+        QCOMPARE(file.value("date").toString(), QDate::currentDate().toString(Qt::ISODate));
+        for (std::size_t i = 0; i < row.inputs.size(); ++i)
+            QCOMPARE(file.value("inputs").toObject().value(fromView(row.inputs[i])).toString(), example[i]);
+        for (std::size_t i = 0; i < row.results.size(); ++i)
+            QCOMPARE(file.value("results").toObject().value(fromView(row.results[i])).toString(), results[qsizetype(i)]);
+        QCOMPARE(file.value("sheet").toObject().value("series").toString(), QStringLiteral("E12"));
+        QCOMPARE(file.value("drivers").toObject().size(), qsizetype(row.drivers.size()));
+
+        const std::unique_ptr<CalculatorWindow> opened = row.makeWindow(row);
+        const DesignReading reading = readDesignFile(scope.recorder.saveAs);
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        fillWindow(*opened, *reading.design, scope.recorder.saveAs);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowActive(opened.get()));
+        QCOMPARE(textsOf(opened->inputFields()), QStringList(example.begin(), example.end()));
+        QCOMPARE(textsOf(opened->resultFields()), results);
+        QCOMPARE(opened->windowTitle(), typed->windowTitle());
+        QTest::qWait(20);
+        QVERIFY(scope.recorder.notes.empty());
+
+        scope.recorder.saveAs = path(windowClass + QStringLiteral("-again.zuv"));
+        QVERIFY(saveDesign(*opened, opened.get()));
+        QCOMPARE(scope.recorder.proposedFileNames.back(), path(windowClass + QStringLiteral(".zuv"))); // its own file
+        QCOMPARE(withoutDate(contentsOf(scope.recorder.saveAs)), withoutDate(saved));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    void drivers_of_every_kind_are_read_and_written_back_alike()
+    {
+        const QByteArray text = R"({
+            "format": "zuvario-design", "version": 1, "calculator": "Tzuvario2",
+            "inputs": {"fd1": "500", "fd2": "4000", "rv": "6", "rs": "8", "rh": "4"},
+            "sheet": {"series": "exact"},
+            "drivers": {
+                "basy": {"kind": "model", "Re": 5.6, "Le": 0.82, "fs": 38.5, "Qms": 3.1, "Qes": 0.42,
+                         "R2": 7.25, "L2": 1.5, "dB": 87.5},
+                "stredy": {"kind": "measured",
+                           "zma": {"name": "středy ZMA.zma", "text": "* impedance\n100\t6.2\t-12.5\n"},
+                           "frd": {"name": "středy.frd", "text": "100 85.1 10\r\n200 86.0 5\r\n"}},
+                "vysky": {"kind": "measured", "frd": {"name": "výšky.frd", "text": "1000 90 0\n"}}
+            },
+            "comment": "keys this program does not know are passed over"
+        })";
+        const DesignReading reading = parseDesign(text);
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        const Design &design = *reading.design;
+        QCOMPARE(design.series, Series::Exact);
+        QVERIFY(!design.results); // none written: nothing to compare
+        QCOMPARE(design.drivers.size(), std::size_t(3));
+        const Driver &woofer = design.drivers[0];
+        QCOMPARE(woofer.kind, Driver::Kind::Model);
+        QCOMPARE(woofer.model, (DriverModel{5.6, 0.82, 38.5, 3.1, 0.42, 7.25, 1.5, 87.5}));
+        const Driver &midrange = design.drivers[1];
+        QCOMPARE(midrange.kind, Driver::Kind::Measured);
+        QCOMPARE(midrange.zma->name, QStringLiteral("středy ZMA.zma"));
+        QCOMPARE(midrange.zma->text, QStringLiteral("* impedance\n100\t6.2\t-12.5\n"));
+        QCOMPARE(midrange.frd->text, QStringLiteral("100 85.1 10\r\n200 86.0 5\r\n"));
+        QVERIFY(!design.drivers[2].zma);
+        QCOMPARE(design.drivers[2].frd->name, QStringLiteral("výšky.frd"));
+
+        // Written and read again: the same design, and the same bytes from then on.
+        const QByteArray written = designBytes(design);
+        const DesignReading again = parseDesign(written);
+        QVERIFY2(again.design, qPrintable(again.refusal));
+        QVERIFY(*again.design == design);
+        QCOMPARE(designBytes(*again.design), written);
+        QVERIFY(!written.contains("comment"));
+
+        // A design without drivers has a nominal driver in every band.
+        const DesignReading plain = parseDesign(bytesOf(with(crossoverDesign(), "drivers", QJsonObject{})));
+        QVERIFY(plain.design);
+        QCOMPARE(plain.design->drivers, std::vector<Driver>(2));
+    }
+
+    void a_file_that_cannot_be_a_design_is_refused_and_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        auto row = [](const char *name, const QJsonObject &design, const QString &reason) {
+            QTest::newRow(name) << QString::fromLatin1(name) + ".zuv" << bytesOf(design) << reason;
+        };
+        QTest::newRow("not JSON") << "not-json.zuv" << QByteArray("{\n  \"format\" \"zuvario-design\"\n}\n")
+                                  << "není to text JSON (chyba na řádku 2)";
+        row("another format", with(crossoverDesign(), "format", "something-else"),
+            "není to návrh programu Zuvario Points (chybí „format“: „zuvario-design“)");
+        row("a newer version", with(crossoverDesign(), "version", 2),
+            "návrh je ve formátu verze 2, tento program zná nejvýše verzi 1; otevřete ho novější verzí programu");
+        row("an unknown calculator", with(crossoverDesign(), "calculator", "Tzuvario9"), "neznámé okno „Tzuvario9“");
+        row("a field the calculator lacks", withInput("xx", "1"), "okno „Tzuvario1“ nemá pole „xx“");
+        row("a field left out", withInput("rh", QJsonValue::Undefined), "chybí pole „rh“");
+        // The frequency field takes 9 characters.
+        row("a text longer than its field", withInput("fd", "1234567890"),
+            "text pole „fd“ má 10 znaků, pole jich pojme nejvýše 9");
+        row("a decimal comma", withInput("fd", "3000,5"), "v poli „fd“ je znak „,“, který pole nepřijme: desetinná tečka je „.“");
+        row("an exponent", withInput("fd", "3e3"), "v poli „fd“ je znak „e“, který pole nepřijme");
+        row("a number for a text", withInput("fd", 3000), "pole „fd“ nemá text (hodnota musí být v uvozovkách)");
+        row("an unknown series", with(crossoverDesign(), "sheet", QJsonObject{{"series", "E48"}}),
+            "neznámá řada hodnot „E48“ (zná „E6“, „E12“, „E24“ a „exact“)");
+        row("a band the circuit lacks", withDriver("stredy", {{"kind", "nominal"}}), "okno „Tzuvario1“ nemá reproduktor „stredy“");
+        row("an unknown kind of driver", withDriver("basy", {{"kind", "horn"}}),
+            "reproduktor „basy“: neznámý druh „horn“ (zná „nominal“, „model“ a „measured“)");
+        row("a model without a number", withDriver("basy", {{"kind", "model"}, {"Re", 6}, {"Le", 0.5}}),
+            "reproduktor „basy“: modelu chybí číslo „fs“");
+        row("measurements without a file", withDriver("vysky", {{"kind", "measured"}}),
+            "reproduktor „vysky“: měření nemá soubor „zma“ ani „frd“");
+        // Special files are refused without reading them (the test makes them).
+        QTest::newRow("a FIFO") << "fifo.zuv" << QByteArray("mkfifo") << "je to roura (FIFO), ne obyčejný soubor";
+        QTest::newRow("a folder") << "folder.zuv" << QByteArray("mkdir") << "je to složka, ne obyčejný soubor";
+        QTest::newRow("a device") << "/dev/null" << QByteArray() << "je to zařízení, ne obyčejný soubor";
+        QTest::newRow("over 16 MiB") << "huge.zuv" << QByteArray("huge") << "je větší než 16 MiB";
+        QTest::newRow("gone") << "gone.zuv" << QByteArray("none") << "soubor neexistuje";
+    }
+    void a_file_that_cannot_be_a_design_is_refused_and_changes_nothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString where = file.startsWith('/') ? file : path(file);
+        if (bytes == "mkfifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(where).constData(), 0600), 0);
+        else if (bytes == "mkdir")
+            QVERIFY(QDir().mkpath(where));
+        else if (bytes == "huge") {
+            QFile huge(where);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kDesignSizeLimit + 1)); // sparse: nothing written
+        } else if (bytes != "none" && !file.startsWith('/'))
+            QVERIFY(writeFile(where, bytes));
+
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        typeInto(*window, exampleOf("Tzuvario4"));
+        const QStringList inputs = textsOf(window->inputFields()), results = textsOf(window->resultFields());
+
+        program.openDesign(where, window);
+        QCOMPARE(scope.recorder.faults, std::vector<QString>{QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(where, reason)});
+        QCOMPARE(textsOf(window->inputFields()), inputs);
+        QCOMPARE(textsOf(window->resultFields()), results);
+        QVERIFY(window->designPath().isEmpty());
+        QVERIFY(window->isVisible());
+        QVERIFY(!calculatorOf(program, QStringLiteral("Tzuvario1"))->isVisible());
+        QVERIFY(recentDesigns().indexOf(QFileInfo(where).absoluteFilePath()) < 0);
+        QVERIFY(scope.recorder.notes.empty());
+    }
+
+    void results_that_differ_from_the_file_are_computed_and_said_in_one_line()
+    {
+        // 3000 Hz at 8 Ohm: Lx = 8/(2π·3000) H = 0.4244 mH and Cx = 1/(2π·3000·8) F = 6.6315 µF;
+        // the file claims other results, as an earlier version might have written.
+        const QString file = path("other-results.zuv");
+        QVERIFY(writeFile(file, bytesOf(with(crossoverDesign(), "results", QJsonObject{{"Edit1", "0.4245"}, {"Edit2", "6.6315"}}))));
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        program.openDesign(file, window);
+        QCOMPARE(textsOf(window->inputFields()), (QStringList{"3000", "8", "8"}));
+        QCOMPARE(textsOf(window->resultFields()), (QStringList{"0.4244", "6.6315"}));
+        QTRY_COMPARE(scope.recorder.notes.size(), std::size_t(1));
+        QCOMPARE(scope.recorder.notes.front(),
+                 QStringLiteral("Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo."));
+        QVERIFY(scope.recorder.faults.empty());
+
+        // Results written as computed now say nothing.
+        QVERIFY(writeFile(file, bytesOf(with(crossoverDesign(), "results", QJsonObject{{"Edit1", "0.4244"}, {"Edit2", "6.6315"}}))));
+        program.openDesign(file, window);
+        QTest::qWait(50);
+        QCOMPARE(scope.recorder.notes.size(), std::size_t(1));
+    }
+
+    void the_sheets_series_and_the_file_name_go_with_the_design()
+    {
+        RecordingScope scope;
+        const QString file = path("series.zuv");
+        {
+            Application program;
+            CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            typeInto(*window, exampleOf("Tzuvario1"));
+            window->showDesignSheet();
+            window->designSheet()->setSeries(Series::E24);
+            scope.recorder.saveAs = file;
+            // F2 in the sheet saves once, over the sheet.
+            window->designSheet()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
+            QTest::keyClick(window->designSheet(), Qt::Key_F2);
+            QCOMPARE(scope.recorder.proposedFileNames.size(), std::size_t(1));
+        }
+        const QJsonObject sheet = QJsonDocument::fromJson(contentsOf(file)).object().value("sheet").toObject();
+        QCOMPARE(sheet.value("series").toString(), QStringLiteral("E24"));
+        QCOMPARE(sheet.value("open").toBool(), true);
+
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        const QString caption = window->windowTitle();
+        QTimer::singleShot(0, window, [&] { program.openDesign(file, &program.mainWindow()); });
+        bool checked = false;
+        QTimer::singleShot(300, window, [&] {
+            // The sheet was open: it opens again, with its series; the file's name is in its title.
+            QVERIFY(window->isVisible());
+            QTRY_VERIFY(window->designSheet() && window->designSheet()->isVisible());
+            DesignSheet *shown = window->designSheet();
+            QCOMPARE(shown->series(), Series::E24);
+            QCOMPARE(window->windowTitle(), caption);
+            QCOMPARE(shown->windowTitle(), QStringLiteral("Návrhový list – %1 – series.zuv[*]").arg(caption));
+            QVERIFY(!shown->isWindowModified());
+            // A change is marked until the design is saved again.
+            // The calculator, not its sheet, has the keyboard (the offscreen platform keeps the sheet active).
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window->inputFields()[0], Qt::Key_5);
+            QVERIFY(shown->isWindowModified());
+            scope.recorder.saveAs = file;
+            QTest::keyClick(window->inputFields()[0], Qt::Key_F2);
+            QCOMPARE(scope.recorder.proposedFileNames.size(), std::size_t(2));
+            QVERIFY(!shown->isWindowModified());
+            QCOMPARE(QJsonDocument::fromJson(contentsOf(file)).object().value("inputs").toObject().value("fd").toString(),
+                     QStringLiteral("30005"));
+            checked = true;
+            window->close();
+        });
+        program.mainWindow().show();
+        QTRY_VERIFY_WITH_TIMEOUT(checked, 10000);
+        QTRY_VERIFY(program.mainWindow().isVisible());
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    void a_design_opened_in_one_calculator_runs_in_its_own_in_its_place()
+    {
+        RecordingScope scope;
+        const QString crossover = path("third.zuv"), attenuator = path("attenuator.zuv");
+        QVERIFY(writeFile(crossover, bytesOf(with(withInput("fd", "2500"), "calculator", "Tzuvario3"))));
+        QVERIFY(saveDesignFile(attenuator, designFromTexts(*calculatorOfClass("Tzuvario6"), {"6", "8"}, Series::E12)).isEmpty());
+
+        Application program;
+        CalculatorWindow *third = calculatorOf(program, QStringLiteral("Tzuvario3"));
+        CalculatorWindow *sixth = calculatorOf(program, QStringLiteral("Tzuvario6"));
+        QStringList steps;
+        // From the main window (F3), into the second-order crossover; from
+        // there (its menu's F3) into the attenuator; closing it shows the main window.
+        QTimer::singleShot(0, &program.mainWindow(), [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
+            scope.recorder.openFrom = crossover;
+            QTimer::singleShot(0, third, [&] {
+                QVERIFY(QTest::qWaitForWindowActive(third));
+                if (!program.mainWindow().isVisible())
+                    steps << textsOf(third->inputFields()).join(' ') + " | " + textsOf(third->resultFields()).join(' ');
+                scope.recorder.openFrom = attenuator;
+                QTimer::singleShot(0, sixth, [&] {
+                    QVERIFY(QTest::qWaitForWindowActive(sixth));
+                    if (!third->isVisible())
+                        steps << textsOf(sixth->inputFields()).join(' ');
+                    sixth->close();
+                });
+                QTest::keyClick(third, Qt::Key_F3);
+            });
+            QTest::keyClick(&program.mainWindow(), Qt::Key_F3);
+        });
+        program.mainWindow().show();
+        QTRY_COMPARE_WITH_TIMEOUT(steps.size(), 2, 10000);
+        // 2500 Hz, 8 and 8 Ohm, the second-order Linkwitz–Riley crossover:
+        // L = R/(π·f) = 8/(π·2500) H and C = 1/(4π·f·R) = 1/(4π·2500·8) F, the same in both branches.
+        QCOMPARE(steps[0], QStringLiteral("2500 8 8 | 1.0186 3.9789 1.0186 3.9789"));
+        QCOMPARE(steps[1], QStringLiteral("6 8"));
+        QTRY_VERIFY(program.mainWindow().isVisible());
+        QCOMPARE(scope.recorder.offeredFolders.size(), std::size_t(2));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    void the_right_click_menus_offer_saving_and_opening()
+    {
+        RecordingScope scope;
+        Application program;
+        program.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
+        const QStringList main = rightClickMenu(&program.mainWindow());
+        QVERIFY2(main.contains(QStringLiteral("Otevřít návrh…\tF3")), qPrintable(main.join('|')));
+        QVERIFY2(std::ranges::any_of(main, [](const QString &text) { return text.startsWith(QStringLiteral("Nedávné návrhy ▸")); }),
+                 qPrintable(main.join('|')));
+        program.mainWindow().hide();
+
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QStringList calculator = rightClickMenu(window);
+        QVERIFY(calculator.contains(QStringLiteral("Uložit návrh…\tF2")));
+        QVERIFY(calculator.contains(QStringLiteral("Otevřít návrh…\tF3")));
+        window->showDesignSheet();
+        QVERIFY(rightClickMenu(window->designSheet()).contains(QStringLiteral("Uložit návrh…\tF2")));
+    }
+
+    void the_last_eight_designs_are_remembered_and_a_gone_one_is_dropped_with_a_note()
+    {
+        RecordingScope scope;
+        std::vector<QString> files;
+        {
+            Application program;
+            CalculatorWindow *window = calculatorOf(program, QStringLiteral("TZuvario7"));
+            typeInto(*window, exampleOf("TZuvario7"));
+            for (int i = 1; i <= 9; ++i) {
+                files.push_back(path(QStringLiteral("recent-%1.zuv").arg(i)));
+                scope.recorder.saveAs = files.back();
+                QVERIFY(saveDesign(*window, window));
+            }
+        }
+        // Newest first, the ninth pushing the first out; kept when the program starts again.
+        QCOMPARE(recentDesigns(), (QStringList{files[8], files[7], files[6], files[5], files[4], files[3], files[2], files[1]}));
+
+        Application program;
+        program.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
+        QVERIFY(rightClickMenu(&program.mainWindow()).contains(QStringLiteral("Nedávné návrhy ▸ 8")));
+        QVERIFY(QFile::remove(files[8]));
+        program.openRecentDesign(files[8]);
+        QCOMPARE(scope.recorder.notes,
+                 std::vector<QString>{QStringLiteral("Návrh „%1“ už neexistuje; byl odebrán ze seznamu nedávných návrhů.").arg(files[8])});
+        QCOMPARE(recentDesigns().size(), 7);
+        QVERIFY(!recentDesigns().contains(files[8]));
+        QVERIFY(program.mainWindow().isVisible());
+        QVERIFY(scope.recorder.faults.empty());
+    }
+};
+
+ZP_UI_TEST_MAIN(DesignFileTest)
+#include "design_file_test.moc"
