@@ -38,14 +38,14 @@ constexpr KindName kKinds[] = {
     {Driver::Kind::Measured, "measured"},
 };
 
-// A model's numbers, by their keys in the file.
+// A model's numbers beyond Re, by their keys in the file; each may be left out.
 struct ModelKey {
     const char *key;
-    double DriverModel::*value;
+    std::optional<double> DriverModel::*value;
 };
 constexpr ModelKey kModelKeys[] = {
-    {"Re", &DriverModel::Re},   {"Le", &DriverModel::Le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::Qms},
-    {"Qes", &DriverModel::Qes}, {"R2", &DriverModel::R2}, {"L2", &DriverModel::L2}, {"dB", &DriverModel::dB},
+    {"Le", &DriverModel::Le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::Qms}, {"Qes", &DriverModel::Qes},
+    {"R2", &DriverModel::R2}, {"L2", &DriverModel::L2}, {"dB", &DriverModel::dB},
 };
 
 struct MeasurementKey {
@@ -62,9 +62,12 @@ QJsonObject driverObject(const Driver &driver)
     for (const KindName &kind : kKinds)
         if (kind.kind == driver.kind)
             object.insert(QStringLiteral("kind"), latin1(kind.name));
-    if (driver.kind == Driver::Kind::Model)
+    if (driver.kind == Driver::Kind::Model) {
+        object.insert(QStringLiteral("Re"), driver.model.Re);
         for (const ModelKey &key : kModelKeys)
-            object.insert(latin1(key.key), driver.model.*key.value);
+            if (const std::optional<double> &value = driver.model.*key.value)
+                object.insert(latin1(key.key), *value);
+    }
     if (driver.kind == Driver::Kind::Measured)
         for (const MeasurementKey &key : kMeasurementKeys)
             if (const auto &file = driver.*key.file)
@@ -90,13 +93,20 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
     if (found == std::end(kKinds))
         return refused(QStringLiteral("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(kind));
     driver.kind = found->kind;
-    if (driver.kind == Driver::Kind::Model)
+    if (driver.kind == Driver::Kind::Model) {
+        const QJsonValue re = object.value(QStringLiteral("Re"));
+        if (!re.isDouble() || !std::isfinite(re.toDouble()))
+            return refused(QStringLiteral("modelu chybí číslo „Re“"));
+        driver.model.Re = re.toDouble();
         for (const ModelKey &key : kModelKeys) {
             const QJsonValue number = object.value(latin1(key.key));
+            if (number.isUndefined())
+                continue;
             if (!number.isDouble() || !std::isfinite(number.toDouble()))
-                return refused(QStringLiteral("modelu chybí číslo „%1“").arg(latin1(key.key)));
+                return refused(QStringLiteral("číslo modelu „%1“ není konečné číslo").arg(latin1(key.key)));
             driver.model.*key.value = number.toDouble();
         }
+    }
     if (driver.kind == Driver::Kind::Measured) {
         for (const MeasurementKey &key : kMeasurementKeys) {
             const QJsonValue file = object.value(latin1(key.key));

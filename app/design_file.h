@@ -27,11 +27,14 @@ inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
 
-// A driver's model: resistance and inductance of its voice coil, its
-// Thiele–Small parameters, the second resistance and inductance of the LR-2
-// model, and its sensitivity.
+// A driver's model: the resistance of its voice coil (Ohm), and where given
+// its inductance (mH), its resonance and Q factors, the second resistance
+// (Ohm) and inductance (mH) of the LR-2 model, and its sensitivity (dB at
+// 2.83 V / 1 m). Only the resistance is required: a model left without the
+// rest is a plain resistance.
 struct DriverModel {
-    double Re = 0, Le = 0, fs = 0, Qms = 0, Qes = 0, R2 = 0, L2 = 0, dB = 0;
+    double Re = 0;
+    std::optional<double> Le, fs, Qms, Qes, R2, L2, dB;
     bool operator==(const DriverModel &) const = default;
 };
 

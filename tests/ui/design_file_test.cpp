@@ -231,7 +231,7 @@ private slots:
                 "stredy": {"kind": "measured",
                            "zma": {"name": "středy ZMA.zma", "text": "* impedance\n100\t6.2\t-12.5\n"},
                            "frd": {"name": "středy.frd", "text": "100 85.1 10\r\n200 86.0 5\r\n"}},
-                "vysky": {"kind": "measured", "frd": {"name": "výšky.frd", "text": "1000 90 0\n"}}
+                "vysky": {"kind": "model", "Re": 8}
             },
             "comment": "keys this program does not know are passed over"
         })";
@@ -244,13 +244,14 @@ private slots:
         const Driver &woofer = design.drivers[0];
         QCOMPARE(woofer.kind, Driver::Kind::Model);
         QCOMPARE(woofer.model, (DriverModel{5.6, 0.82, 38.5, 3.1, 0.42, 7.25, 1.5, 87.5}));
+        // A model of its resistance alone: a plain 8 Ohm tweeter.
+        QCOMPARE(design.drivers[2].kind, Driver::Kind::Model);
+        QCOMPARE(design.drivers[2].model, (DriverModel{8.0, {}, {}, {}, {}, {}, {}, {}}));
         const Driver &midrange = design.drivers[1];
         QCOMPARE(midrange.kind, Driver::Kind::Measured);
         QCOMPARE(midrange.zma->name, QStringLiteral("středy ZMA.zma"));
         QCOMPARE(midrange.zma->text, QStringLiteral("* impedance\n100\t6.2\t-12.5\n"));
         QCOMPARE(midrange.frd->text, QStringLiteral("100 85.1 10\r\n200 86.0 5\r\n"));
-        QVERIFY(!design.drivers[2].zma);
-        QCOMPARE(design.drivers[2].frd->name, QStringLiteral("výšky.frd"));
 
         // Written and read again: the same design, and the same bytes from then on.
         const QByteArray written = designBytes(design);
@@ -294,8 +295,10 @@ private slots:
         row("a band the circuit lacks", withDriver("stredy", {{"kind", "nominal"}}), "okno „Tzuvario1“ nemá reproduktor „stredy“");
         row("an unknown kind of driver", withDriver("basy", {{"kind", "horn"}}),
             "reproduktor „basy“: neznámý druh „horn“ (zná „nominal“, „model“ a „measured“)");
-        row("a model without a number", withDriver("basy", {{"kind", "model"}, {"Re", 6}, {"Le", 0.5}}),
-            "reproduktor „basy“: modelu chybí číslo „fs“");
+        row("a model without its resistance", withDriver("basy", {{"kind", "model"}, {"Le", 0.5}}),
+            "reproduktor „basy“: modelu chybí číslo „Re“");
+        row("a model's number that is text", withDriver("basy", {{"kind", "model"}, {"Re", 6}, {"fs", "40"}}),
+            "reproduktor „basy“: číslo modelu „fs“ není konečné číslo");
         row("measurements without a file", withDriver("vysky", {{"kind", "measured"}}),
             "reproduktor „vysky“: měření nemá soubor „zma“ ani „frd“");
         // Special files are refused without reading them (the test makes them).
