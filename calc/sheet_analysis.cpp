@@ -1,5 +1,7 @@
 #include "calc/sheet_analysis.h"
 
+#include "calc/fast_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -69,19 +71,60 @@ int decimalsToShow(double typedHz)
 
 namespace {
 
-using network::Complex;
-
-Complex reciprocal(Complex z)
+// The angle of (x, y) in degrees, in (−180, 180] as network::phaseDegrees gives it.
+double degreesOf(double y, double x)
 {
-    const double scale = 1.0 / std::norm(z);
-    return {z.real() * scale, -z.imag() * scale};
+    const double degrees = fast::atan2(y, x) * (180.0 / std::numbers::pi);
+    return degrees == -180.0 ? 180.0 : degrees;
+}
+
+// Adds a part's reactance (Ohm) at each angular frequency to x; returns its resistance.
+double addPart(const network::Part &part, std::span<const double> omega, std::span<double> x)
+{
+    const std::size_t n = omega.size();
+    switch (part.kind) {
+    case network::PartKind::Coil:
+        for (std::size_t k = 0; k < n; ++k)
+            x[k] += omega[k] * part.value * 1e-3;
+        return 0.0;
+    case network::PartKind::Capacitor:
+        for (std::size_t k = 0; k < n; ++k)
+            x[k] += -1e6 / (omega[k] * part.value);
+        return 0.0;
+    case network::PartKind::Resistor:
+        break;
+    }
+    return part.value;
+}
+
+// The end of a branch's walk at each frequency: its transfer H = polarity·conj(v)/|v|²
+// replaces v and is added to the sum (sr, si), i·conj(v)/|v|² is added to the
+// admittance (ar, ai), and |v|² goes to norms. Apart, so that the compiler knows
+// the arrays do not overlap.
+void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
+             const double *__restrict ir, const double *__restrict ii, double *__restrict sr, double *__restrict si,
+             double *__restrict ar, double *__restrict ai, double *__restrict norms)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
+        const double hr = polarity * perNorm * vr[k], hi = polarity * perNorm * -vi[k];
+        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
+        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
+        sr[k] += hr;
+        si[k] += hi;
+        norms[k] = norm;
+        vr[k] = hr;
+        vi[k] = hi;
+    }
 }
 
 } // namespace
 
 // The ladder is walked from the driver back, with the driver's voltage 1: the
 // source voltage v that gives it is 1/H, so the branch's level is
-// −10·log10|v|² and its phase that of polarity·conj(v).
+// −10·log10|v|² and its phase that of polarity·conj(v). Each step runs over
+// all frequencies at once, on separate real and imaginary arrays, so that the
+// loops compile to SIMD code; fast_math.h gives the logarithm and the angle.
 CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
 {
     const std::size_t n = frequencies.size(), branches = circuit.branches.size();
@@ -95,35 +138,65 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
         c.sumDegrees.resize(n);
     }
     constexpr double kDecibelsPerNeper = 10.0 / std::numbers::ln10; // of |h|²
-    for (std::size_t k = 0; k < n; ++k) {
-        const double omega = 2.0 * std::numbers::pi * frequencies[k];
-        Complex sum = 0.0, admittance = 0.0;
-        for (std::size_t b = 0; b < branches; ++b) {
-            const network::Branch &branch = c.circuit.branches[b];
-            Complex v = 1.0;
-            Complex i = reciprocal(network::impedance(branch.load, omega));
-            for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
-                const Complex z = network::impedance(s->parts[0], omega) + network::impedance(s->parts[1], omega);
-                if (s->placement == network::Section::Placement::Series)
-                    v += i * z;
-                else
-                    i += v * reciprocal(z);
+
+    // The source's voltage v and current i per frequency, the section's
+    // reactance x, the sum of the transfers and the admittance the amplifier sees.
+    std::vector<double> scratch(10 * n); // zeros
+    const auto array = [&](std::size_t a) { return std::span<double>(scratch).subspan(a * n, n); };
+    const std::span<double> omega = array(0), vr = array(1), vi = array(2), ir = array(3), ii = array(4),
+                            x = array(5), sr = array(6), si = array(7), ar = array(8), ai = array(9);
+    for (std::size_t k = 0; k < n; ++k)
+        omega[k] = 2.0 * std::numbers::pi * frequencies[k];
+
+    for (std::size_t b = 0; b < branches; ++b) {
+        const network::Branch &branch = c.circuit.branches[b];
+        const double resistance = branch.load.resistance, inductance = branch.load.inductance;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double reactance = omega[k] * inductance * 1e-3;
+            const double scale = 1.0 / (resistance * resistance + reactance * reactance);
+            vr[k] = 1.0;
+            vi[k] = 0.0;
+            ir[k] = resistance * scale;
+            ii[k] = -reactance * scale;
+        }
+        for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
+            std::ranges::fill(x, 0.0);
+            double r = addPart(s->parts[0], omega, x);
+            r += addPart(s->parts[1], omega, x);
+            if (s->placement == network::Section::Placement::Series) {
+                for (std::size_t k = 0; k < n; ++k) { // v += i·z
+                    const double re = ir[k] * r - ii[k] * x[k], im = ir[k] * x[k] + ii[k] * r;
+                    vr[k] += re;
+                    vi[k] += im;
+                }
+            } else {
+                for (std::size_t k = 0; k < n; ++k) { // i += v/z
+                    const double scale = 1.0 / (r * r + x[k] * x[k]);
+                    const double yr = r * scale, yi = -x[k] * scale;
+                    const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
+                    ir[k] += re;
+                    ii[k] += im;
+                }
             }
-            const double norm = std::norm(v);
-            const Complex perVolt = double(branch.polarity) / norm * std::conj(v); // the transfer H
-            if (magnitudes)
-                c.decibels[b * n + k] = -kDecibelsPerNeper * std::log(norm);
-            if (phases)
-                c.degrees[b * n + k] = network::phaseDegrees(perVolt);
-            sum += perVolt;
-            admittance += i * std::conj(v) / norm;
         }
-        c.ohms[k] = 1.0 / std::abs(admittance);
-        if (phases) {
-            c.sumDecibels[k] = network::magnitudeDb(sum);
-            c.sumDegrees[k] = network::phaseDegrees(sum);
-        }
+        double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
+        double *degrees = phases ? c.degrees.data() + b * n : nullptr;
+        collect(n, double(branch.polarity), vr.data(), vi.data(), ir.data(), ii.data(), sr.data(), si.data(),
+                ar.data(), ai.data(), x.data());
+        if (decibels)
+            for (std::size_t k = 0; k < n; ++k)
+                decibels[k] = -kDecibelsPerNeper * fast::ln(x[k]);
+        if (degrees)
+            for (std::size_t k = 0; k < n; ++k)
+                degrees[k] = degreesOf(vi[k], vr[k]);
     }
+    for (std::size_t k = 0; k < n; ++k)
+        c.ohms[k] = 1.0 / std::sqrt(ar[k] * ar[k] + ai[k] * ai[k]);
+    if (phases)
+        for (std::size_t k = 0; k < n; ++k) {
+            c.sumDecibels[k] = kDecibelsPerNeper * fast::ln(sr[k] * sr[k] + si[k] * si[k]);
+            c.sumDegrees[k] = degreesOf(si[k], sr[k]);
+        }
     return c;
 }
 
