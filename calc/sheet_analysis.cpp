@@ -72,14 +72,14 @@ int decimalsToShow(double typedHz)
 namespace {
 
 // The angle of (x, y) in degrees, in (−180, 180] as network::phaseDegrees gives it.
-double degreesOf(double y, double x)
+[[gnu::always_inline]] inline double degreesOf(double y, double x)
 {
     const double degrees = fast::atan2(y, x) * (180.0 / std::numbers::pi);
     return degrees == -180.0 ? 180.0 : degrees;
 }
 
 // Adds a part's reactance (Ohm) at each angular frequency to x; returns its resistance.
-double addPart(const network::Part &part, std::span<const double> omega, std::span<double> x)
+[[gnu::always_inline]] inline double addPart(const network::Part &part, std::span<const double> omega, std::span<double> x)
 {
     const std::size_t n = omega.size();
     switch (part.kind) {
@@ -101,7 +101,7 @@ double addPart(const network::Part &part, std::span<const double> omega, std::sp
 // replaces v and is added to the sum (sr, si), i·conj(v)/|v|² is added to the
 // admittance (ar, ai), and |v|² goes to norms. Apart, so that the compiler knows
 // the arrays do not overlap.
-void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
              const double *__restrict ir, const double *__restrict ii, double *__restrict sr, double *__restrict si,
              double *__restrict ar, double *__restrict ai, double *__restrict norms)
 {
@@ -125,6 +125,7 @@ void collect(std::size_t n, double polarity, double *__restrict vr, double *__re
 // −10·log10|v|² and its phase that of polarity·conj(v). Each step runs over
 // all frequencies at once, on separate real and imaginary arrays, so that the
 // loops compile to SIMD code; fast_math.h gives the logarithm and the angle.
+[[gnu::target_clones("avx2", "default")]]
 CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
 {
     const std::size_t n = frequencies.size(), branches = circuit.branches.size();
