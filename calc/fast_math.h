@@ -16,8 +16,9 @@
 namespace zp::fast {
 
 // ln x = e·ln 2 + ln z with x = 2^e·z and z in [√½, √2), and
-// ln z = 2·atanh s = 2(s + s³/3 + s⁵/5 + …) with s = (z − 1)/(z + 1),
-// |s| ≤ 0.1716: the series up to s²¹ leaves less than 10⁻¹⁷ of ln z.
+// ln z = 2·atanh s = 2s + s·t·(2/3 + 2t/5 + 2t²/7 + …) with s = (z − 1)/(z + 1),
+// t = s² ≤ 0.0295. The series in t is replaced by its Chebyshev interpolant of
+// degree 6 on [0, 0.0295], within 5·10⁻¹⁶ of it: less than 10⁻¹⁷ of ln z.
 inline double ln(double x)
 {
     constexpr std::uint64_t kOne = 0x3ff0000000000000; // 1.0
@@ -33,13 +34,11 @@ inline double ln(double x)
     const double e = std::bit_cast<double>(biased | 0x4330000000000000) - 4503599627371519.0;
 
     const double s = (z - 1.0) / (z + 1.0), t = s * s;
-    const double series =
-        2.0 / 3 +
-        t * (2.0 / 5 +
-             t * (2.0 / 7 +
-                  t * (2.0 / 9 +
-                       t * (2.0 / 11 +
-                            t * (2.0 / 13 + t * (2.0 / 15 + t * (2.0 / 17 + t * (2.0 / 19 + t * (2.0 / 21)))))))));
+    // In pairs (Estrin's scheme), which shortens the chain of dependent operations.
+    const double t2 = t * t, t4 = t2 * t2;
+    const double series = (0.666666666666667 + t * 0.39999999999899444) +
+                          t2 * (0.2857142862600327 + t * 0.22222211130259878) +
+                          t4 * ((0.18182889455674947 + t * 0.15331710618210773) + t2 * 0.14616585424888623);
     const double lnZ = 2.0 * s + s * t * series;
     // ln 2 in two parts; the first has 32 significant bits, so e times it is exact.
     constexpr double kLn2High = 6.93147180369123816490e-01, kLn2Low = 1.90821492927058770002e-10;
@@ -69,12 +68,14 @@ inline double atan2(double y, double x)
     const bool swapped = ay > ax;
     const double big = swapped ? ay : ax, small = swapped ? ax : ay;
     const bool shifted = small > 0.66 * big;
-    const double difference = small - big, total = small + big;
-    const double numerator = shifted ? difference : small;
-    const double denominator = shifted ? total : (big == 0.0 ? 1.0 : big);
+    // (small − big)/(small + big) when shifted, else small/big (0/1 at the origin):
+    // one division either way.
+    const double numerator = small - (shifted ? big : 0.0);
+    const double denominator = (shifted ? small : 0.0) + (big == 0.0 ? 1.0 : big);
     const double u = numerator / denominator, z = u * u;
-    const double p = (((kP0 * z + kP1) * z + kP2) * z + kP3) * z + kP4;
-    const double q = ((((z + kQ0) * z + kQ1) * z + kQ2) * z + kQ3) * z + kQ4;
+    const double z2 = z * z; // in pairs (Estrin's scheme), for a shorter chain of dependent operations
+    const double p = (kP3 * z + kP4) + z2 * ((kP1 * z + kP2) + z2 * kP0);
+    const double q = (kQ3 * z + kQ4) + z2 * ((kQ1 * z + kQ2) + z2 * (z + kQ0));
     const double tail = u * z * (p / q);
     // atan t, ≤ π/4.
     const double nearDiagonal = kQuarterPi + ((kQuarterPiLow + tail) + u), nearAxis = u + tail;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -78,23 +79,38 @@ namespace {
     return degrees == -180.0 ? 180.0 : degrees;
 }
 
-// Adds a part's reactance (Ohm) at each angular frequency to x; returns its resistance.
-[[gnu::always_inline]] inline double addPart(const network::Part &part, std::span<const double> omega, std::span<double> x)
+// One section of the ladder at every frequency: resistance r, a coil of l mH
+// and a capacitor of c µF in series (each only where the template says so).
+// In the line it adds its voltage drop i·z to v, across it its current v/z to i.
+template <bool Coil, bool Capacitor, bool Series>
+[[gnu::always_inline]] inline void step(std::size_t n, const double *__restrict omega, double r, double l, double c,
+                                        double *__restrict vr, double *__restrict vi, double *__restrict ir,
+                                        double *__restrict ii)
 {
-    const std::size_t n = omega.size();
-    switch (part.kind) {
-    case network::PartKind::Coil:
-        for (std::size_t k = 0; k < n; ++k)
-            x[k] += omega[k] * part.value * 1e-3;
-        return 0.0;
-    case network::PartKind::Capacitor:
-        for (std::size_t k = 0; k < n; ++k)
-            x[k] += -1e6 / (omega[k] * part.value);
-        return 0.0;
-    case network::PartKind::Resistor:
-        break;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = (Coil ? omega[k] * l * 1e-3 : 0.0) + (Capacitor ? -1e6 / (omega[k] * c) : 0.0);
+        if constexpr (Series) {
+            const double re = ir[k] * r - ii[k] * x, im = ir[k] * x + ii[k] * r;
+            vr[k] += re;
+            vi[k] += im;
+        } else {
+            const double scale = 1.0 / (r * r + x * x);
+            const double yr = r * scale, yi = -x * scale;
+            const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
+            ir[k] += re;
+            ii[k] += im;
+        }
     }
-    return part.value;
+}
+
+template <bool Coil, bool Capacitor>
+[[gnu::always_inline]] inline void step(bool series, std::size_t n, const double *omega, double r, double l, double c,
+                                        double *vr, double *vi, double *ir, double *ii)
+{
+    if (series)
+        step<Coil, Capacitor, true>(n, omega, r, l, c, vr, vi, ir, ii);
+    else
+        step<Coil, Capacitor, false>(n, omega, r, l, c, vr, vi, ir, ii);
 }
 
 // The end of a branch's walk at each frequency: its transfer H = polarity·conj(v)/|v|²
@@ -140,12 +156,13 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
     }
     constexpr double kDecibelsPerNeper = 10.0 / std::numbers::ln10; // of |h|²
 
-    // The source's voltage v and current i per frequency, the section's
-    // reactance x, the sum of the transfers and the admittance the amplifier sees.
-    std::vector<double> scratch(10 * n); // zeros
-    const auto array = [&](std::size_t a) { return std::span<double>(scratch).subspan(a * n, n); };
-    const std::span<double> omega = array(0), vr = array(1), vi = array(2), ir = array(3), ii = array(4),
-                            x = array(5), sr = array(6), si = array(7), ar = array(8), ai = array(9);
+    // The source's voltage v and current i per frequency, |v|², the sum of the
+    // transfers and the admittance the amplifier sees.
+    const std::unique_ptr<double[]> scratch(new double[10 * n]);
+    double *const omega = scratch.get(), *const vr = omega + n, *const vi = vr + n, *const ir = vi + n,
+                  *const ii = ir + n, *const norms = ii + n, *const sr = norms + n, *const si = sr + n,
+                  *const ar = si + n, *const ai = ar + n;
+    std::fill(sr, sr + 4 * n, 0.0);
     for (std::size_t k = 0; k < n; ++k)
         omega[k] = 2.0 * std::numbers::pi * frequencies[k];
 
@@ -161,32 +178,40 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
             ii[k] = -reactance * scale;
         }
         for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
-            std::ranges::fill(x, 0.0);
-            double r = addPart(s->parts[0], omega, x);
-            r += addPart(s->parts[1], omega, x);
-            if (s->placement == network::Section::Placement::Series) {
-                for (std::size_t k = 0; k < n; ++k) { // v += i·z
-                    const double re = ir[k] * r - ii[k] * x[k], im = ir[k] * x[k] + ii[k] * r;
-                    vr[k] += re;
-                    vi[k] += im;
+            // The section's parts in series: resistances and inductances add,
+            // capacitances combine by their reciprocals.
+            double r = 0.0, l = 0.0, capacitance = 0.0;
+            bool coils = false, capacitors = false;
+            for (const network::Part &part : s->parts)
+                switch (part.kind) {
+                case network::PartKind::Coil:
+                    l += part.value;
+                    coils = true;
+                    break;
+                case network::PartKind::Capacitor:
+                    capacitance = capacitors ? capacitance * part.value / (capacitance + part.value) : part.value;
+                    capacitors = true;
+                    break;
+                case network::PartKind::Resistor:
+                    r += part.value;
+                    break;
                 }
-            } else {
-                for (std::size_t k = 0; k < n; ++k) { // i += v/z
-                    const double scale = 1.0 / (r * r + x[k] * x[k]);
-                    const double yr = r * scale, yi = -x[k] * scale;
-                    const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
-                    ir[k] += re;
-                    ii[k] += im;
-                }
-            }
+            const bool series = s->placement == network::Section::Placement::Series;
+            if (coils && capacitors)
+                step<true, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else if (coils)
+                step<true, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else if (capacitors)
+                step<false, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else
+                step<false, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
         }
         double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
         double *degrees = phases ? c.degrees.data() + b * n : nullptr;
-        collect(n, double(branch.polarity), vr.data(), vi.data(), ir.data(), ii.data(), sr.data(), si.data(),
-                ar.data(), ai.data(), x.data());
+        collect(n, double(branch.polarity), vr, vi, ir, ii, sr, si, ar, ai, norms);
         if (decibels)
             for (std::size_t k = 0; k < n; ++k)
-                decibels[k] = -kDecibelsPerNeper * fast::ln(x[k]);
+                decibels[k] = -kDecibelsPerNeper * fast::ln(norms[k]);
         if (degrees)
             for (std::size_t k = 0; k < n; ++k)
                 degrees[k] = degreesOf(vi[k], vr[k]);
