@@ -9,6 +9,7 @@
 // and NaN arguments of ln, and infinite or NaN arguments of atan2.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,9 +46,10 @@ inline double ln(double x)
     return e * kLn2High + (e * kLn2Low + lnZ);
 }
 
-// atan2(y, x) in (−π, π]: atan of t = min/max of |x| and |y| in [0, 1],
-// above 0.66 as π/4 + atan((min − max)/(min + max)), by Moshier's rational
-// approximation (Cephes) for atan on [0, 0.66]; then folded into the octant.
+// atan2(y, x) in (−π, π]: with t = min/max of |x| and |y| in [0, 1], atan t
+// is atan u for u = t up to 0.66 and π/4 + atan u for u = (min − max)/(min + max)
+// above, by Moshier's rational approximation (Cephes) for atan on [0, 0.66].
+// The octant then makes the angle k·π/4 ± atan u for a whole k from 0 to 4.
 inline double atan2(double y, double x)
 {
     constexpr double kP0 = -8.750608600031904122785e-1, kP1 = -1.615753718733365076637e1,
@@ -56,17 +58,14 @@ inline double atan2(double y, double x)
     constexpr double kQ0 = 2.485846490142306297962e1, kQ1 = 1.650270098316988542046e2,
                      kQ2 = 4.328810604912902668951e2, kQ3 = 4.853903996359136964868e2,
                      kQ4 = 1.945506571482613964425e2;
-    // π/4, π/2 and π as a double plus what the double leaves out.
-    constexpr double kQuarterPi = 7.85398163397448278999e-01, kQuarterPiLow = 3.06161699786838301793e-17;
-    constexpr double kHalfPi = 1.57079632679489655800e+00, kHalfPiLow = 6.12323399573676603587e-17;
-    constexpr double kPi = 3.14159265358979311600e+00, kPiLow = 1.22464679914735320717e-16;
+    // π/4 in two parts, the first of 32 bits, so that k times it is exact.
+    constexpr double kQuarterPiHigh = 0.7853981633670628, kQuarterPiLow = 3.038550253253096e-11;
 
-    // Every candidate is computed and then one is chosen, which is what lets a
-    // loop of this run as SIMD code: an operation only on one side of a choice
-    // would stay a branch.
+    // Every choice below is between numbers already computed, which lets a
+    // loop of this run as SIMD code.
     const double ax = std::fabs(x), ay = std::fabs(y);
-    const bool swapped = ay > ax;
-    const double big = swapped ? ay : ax, small = swapped ? ax : ay;
+    const bool swapped = ay > ax, left = std::copysign(1.0, x) < 0.0; // left also at x = −0
+    const double big = std::max(ax, ay), small = std::min(ax, ay);
     const bool shifted = small > 0.66 * big;
     // (small − big)/(small + big) when shifted, else small/big (0/1 at the origin):
     // one division either way.
@@ -76,16 +75,11 @@ inline double atan2(double y, double x)
     const double z2 = z * z; // in pairs (Estrin's scheme), for a shorter chain of dependent operations
     const double p = (kP3 * z + kP4) + z2 * ((kP1 * z + kP2) + z2 * kP0);
     const double q = (kQ3 * z + kQ4) + z2 * ((kQ1 * z + kQ2) + z2 * (z + kQ0));
-    const double tail = u * z * (p / q);
-    // atan t, ≤ π/4.
-    const double nearDiagonal = kQuarterPi + ((kQuarterPiLow + tail) + u), nearAxis = u + tail;
-    const double a = shifted ? nearDiagonal : nearAxis;
-    // Within the quadrant: π/2 − a above the diagonal.
-    const double above = kHalfPi + (kHalfPiLow - a);
-    const double quadrant = swapped ? above : a;
-    // Left of the axis (also at −0): π − that.
-    const double left = kPi + (kPiLow - quadrant);
-    const double half = std::copysign(1.0, x) < 0.0 ? left : quadrant;
+    const double atanU = u + u * z * (p / q);
+    // Above the diagonal π/2 − atan t, left of the axis π − that.
+    const double k0 = shifted ? 1.0 : 0.0, k1 = swapped ? 2.0 - k0 : k0, k = left ? 4.0 - k1 : k1;
+    const double sign = swapped != left ? -1.0 : 1.0;
+    const double half = k * kQuarterPiHigh + (k * kQuarterPiLow + sign * atanU);
     return std::copysign(half, y);
 }
 
