@@ -192,7 +192,7 @@ bool nearRoundingBoundary(double value, int decimals)
 
 struct Worst {
     double decibels = 0, degrees = 0, ohms = 0;
-    int texts = 0, boundaries = 0;
+    int boundaries = 0; // texts that differ where the value lies at a rounding boundary
 };
 
 void compareCurves(const network::Network &circuit, CircuitPurpose purpose, std::span<const double> frequencies,
@@ -207,7 +207,6 @@ void compareCurves(const network::Network &circuit, CircuitPurpose purpose, std:
             ++worst.boundaries;
             return;
         }
-        ++worst.texts;
         ADD_FAILURE() << "shown " << text(actual, decimals) << " for " << text(expected, decimals) << " ("
                       << expected << ")";
     };
@@ -318,10 +317,9 @@ TEST(FastMath, SheetCurvesShowWhatAPlainEvaluationShows)
             if (i % 4 == 0)
                 compareCurves(standardised(*circuit, Series::E12), calculator.purpose, frequencies, worst);
             ++circuits;
-            if (worst.texts > 0)
-                break;
+            if (HasFailure())
+                break; // one circuit's failures tell enough
         }
-        EXPECT_EQ(worst.texts, 0);
         std::printf("%-13s %4d circuits: dB %.1e, degrees %.1e, Ohm %.1e relative; %d texts at a boundary\n",
                     calculator.name, circuits, worst.decibels, worst.degrees, worst.ohms, worst.boundaries);
     }
