@@ -1,6 +1,7 @@
 // The natural logarithm and the arctangent of a quotient for the sheet's
 // curves, written without branches or library calls so that a loop over
-// arrays of them compiles to SIMD code on any x86-64 (SSE2, no FMA).
+// arrays of them compiles to SIMD code on any x86-64 (SSE2, no FMA; GCC needs
+// -fno-trapping-math to compute both sides of a choice, see calc/CMakeLists.txt).
 //
 // Accuracy, checked by tests/calc/fast_math_test.cpp against the C library:
 // ln within 2 ulp for positive normal finite x; atan2 within 2 ulp, with the
@@ -18,7 +19,7 @@ namespace zp::fast {
 
 // ln x = e·ln 2 + ln z with x = 2^e·z and z in [√½, √2), and
 // ln z = 2·atanh s = 2s + s·t·(2/3 + 2t/5 + 2t²/7 + …) with s = (z − 1)/(z + 1),
-// t = s² ≤ 0.0295. The series in t is replaced by its Chebyshev interpolant of
+// t = s² ≤ 0.0295. The series in t is replaced by a Chebyshev approximation of
 // degree 6 on [0, 0.0295], within 5·10⁻¹⁶ of it: less than 10⁻¹⁷ of ln z.
 inline double ln(double x)
 {

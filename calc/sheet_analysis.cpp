@@ -141,7 +141,12 @@ template <bool Coil, bool Capacitor>
 // −10·log10|v|² and its phase that of polarity·conj(v). Each step runs over
 // all frequencies at once, on separate real and imaginary arrays, so that the
 // loops compile to SIMD code; fast_math.h gives the logarithm and the angle.
+// On x86-64 it is built twice, for the baseline (two doubles a step) and for
+// AVX2 (four), and the loader picks what the processor runs. Neither fuses a
+// multiply with an add (-ffp-contract=off), so both give the same bits.
+#if defined(__x86_64__)
 [[gnu::target_clones("avx2", "default")]]
+#endif
 CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
 {
     const std::size_t n = frequencies.size(), branches = circuit.branches.size();
