@@ -1,8 +1,11 @@
 #include "calc/sheet_analysis.h"
 
+#include "calc/fast_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -69,19 +72,81 @@ int decimalsToShow(double typedHz)
 
 namespace {
 
-using network::Complex;
-
-Complex reciprocal(Complex z)
+// The angle of (x, y) in degrees, in (−180, 180] as network::phaseDegrees gives it.
+[[gnu::always_inline]] inline double degreesOf(double y, double x)
 {
-    const double scale = 1.0 / std::norm(z);
-    return {z.real() * scale, -z.imag() * scale};
+    const double degrees = fast::atan2(y, x) * (180.0 / std::numbers::pi);
+    return degrees == -180.0 ? 180.0 : degrees;
+}
+
+// One section of the ladder at every frequency: resistance r, a coil of l mH
+// and a capacitor of c µF in series (each only where the template says so).
+// In the line it adds its voltage drop i·z to v, across it its current v/z to i.
+template <bool Coil, bool Capacitor, bool Series>
+[[gnu::always_inline]] inline void step(std::size_t n, const double *__restrict omega, double r, double l, double c,
+                                        double *__restrict vr, double *__restrict vi, double *__restrict ir,
+                                        double *__restrict ii)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = (Coil ? omega[k] * l * 1e-3 : 0.0) + (Capacitor ? -1e6 / (omega[k] * c) : 0.0);
+        if constexpr (Series) {
+            const double re = ir[k] * r - ii[k] * x, im = ir[k] * x + ii[k] * r;
+            vr[k] += re;
+            vi[k] += im;
+        } else {
+            const double scale = 1.0 / (r * r + x * x);
+            const double yr = r * scale, yi = -x * scale;
+            const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
+            ir[k] += re;
+            ii[k] += im;
+        }
+    }
+}
+
+template <bool Coil, bool Capacitor>
+[[gnu::always_inline]] inline void step(bool series, std::size_t n, const double *omega, double r, double l, double c,
+                                        double *vr, double *vi, double *ir, double *ii)
+{
+    if (series)
+        step<Coil, Capacitor, true>(n, omega, r, l, c, vr, vi, ir, ii);
+    else
+        step<Coil, Capacitor, false>(n, omega, r, l, c, vr, vi, ir, ii);
+}
+
+// The end of a branch's walk at each frequency: its transfer H = polarity·conj(v)/|v|²
+// replaces v and is added to the sum (sr, si), i·conj(v)/|v|² is added to the
+// admittance (ar, ai), and |v|² goes to norms. Apart, so that the compiler knows
+// the arrays do not overlap.
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
+             const double *__restrict ir, const double *__restrict ii, double *__restrict sr, double *__restrict si,
+             double *__restrict ar, double *__restrict ai, double *__restrict norms)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
+        const double hr = polarity * perNorm * vr[k], hi = polarity * perNorm * -vi[k];
+        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
+        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
+        sr[k] += hr;
+        si[k] += hi;
+        norms[k] = norm;
+        vr[k] = hr;
+        vi[k] = hi;
+    }
 }
 
 } // namespace
 
 // The ladder is walked from the driver back, with the driver's voltage 1: the
 // source voltage v that gives it is 1/H, so the branch's level is
-// −10·log10|v|² and its phase that of polarity·conj(v).
+// −10·log10|v|² and its phase that of polarity·conj(v). Each step runs over
+// all frequencies at once, on separate real and imaginary arrays, so that the
+// loops compile to SIMD code; fast_math.h gives the logarithm and the angle.
+// On x86-64 it is built twice, for the baseline (two doubles a step) and for
+// AVX2 (four), and the loader picks what the processor runs. Neither fuses a
+// multiply with an add (-ffp-contract=off), so both give the same bits.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
 {
     const std::size_t n = frequencies.size(), branches = circuit.branches.size();
@@ -95,35 +160,74 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
         c.sumDegrees.resize(n);
     }
     constexpr double kDecibelsPerNeper = 10.0 / std::numbers::ln10; // of |h|²
-    for (std::size_t k = 0; k < n; ++k) {
-        const double omega = 2.0 * std::numbers::pi * frequencies[k];
-        Complex sum = 0.0, admittance = 0.0;
-        for (std::size_t b = 0; b < branches; ++b) {
-            const network::Branch &branch = c.circuit.branches[b];
-            Complex v = 1.0;
-            Complex i = reciprocal(network::impedance(branch.load, omega));
-            for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
-                const Complex z = network::impedance(s->parts[0], omega) + network::impedance(s->parts[1], omega);
-                if (s->placement == network::Section::Placement::Series)
-                    v += i * z;
-                else
-                    i += v * reciprocal(z);
-            }
-            const double norm = std::norm(v);
-            const Complex perVolt = double(branch.polarity) / norm * std::conj(v); // the transfer H
-            if (magnitudes)
-                c.decibels[b * n + k] = -kDecibelsPerNeper * std::log(norm);
-            if (phases)
-                c.degrees[b * n + k] = network::phaseDegrees(perVolt);
-            sum += perVolt;
-            admittance += i * std::conj(v) / norm;
+
+    // The source's voltage v and current i per frequency, |v|², the sum of the
+    // transfers and the admittance the amplifier sees.
+    const std::unique_ptr<double[]> scratch(new double[10 * n]);
+    double *const omega = scratch.get(), *const vr = omega + n, *const vi = vr + n, *const ir = vi + n,
+                  *const ii = ir + n, *const norms = ii + n, *const sr = norms + n, *const si = sr + n,
+                  *const ar = si + n, *const ai = ar + n;
+    std::fill(sr, sr + 4 * n, 0.0);
+    for (std::size_t k = 0; k < n; ++k)
+        omega[k] = 2.0 * std::numbers::pi * frequencies[k];
+
+    for (std::size_t b = 0; b < branches; ++b) {
+        const network::Branch &branch = c.circuit.branches[b];
+        const double resistance = branch.load.resistance, inductance = branch.load.inductance;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double reactance = omega[k] * inductance * 1e-3;
+            const double scale = 1.0 / (resistance * resistance + reactance * reactance);
+            vr[k] = 1.0;
+            vi[k] = 0.0;
+            ir[k] = resistance * scale;
+            ii[k] = -reactance * scale;
         }
-        c.ohms[k] = 1.0 / std::abs(admittance);
-        if (phases) {
-            c.sumDecibels[k] = network::magnitudeDb(sum);
-            c.sumDegrees[k] = network::phaseDegrees(sum);
+        for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
+            // The section's parts in series: resistances and inductances add,
+            // capacitances combine by their reciprocals.
+            double r = 0.0, l = 0.0, capacitance = 0.0;
+            bool coils = false, capacitors = false;
+            for (const network::Part &part : s->parts)
+                switch (part.kind) {
+                case network::PartKind::Coil:
+                    l += part.value;
+                    coils = true;
+                    break;
+                case network::PartKind::Capacitor:
+                    capacitance = capacitors ? capacitance * part.value / (capacitance + part.value) : part.value;
+                    capacitors = true;
+                    break;
+                case network::PartKind::Resistor:
+                    r += part.value;
+                    break;
+                }
+            const bool series = s->placement == network::Section::Placement::Series;
+            if (coils && capacitors)
+                step<true, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else if (coils)
+                step<true, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else if (capacitors)
+                step<false, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
+            else
+                step<false, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
         }
+        double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
+        double *degrees = phases ? c.degrees.data() + b * n : nullptr;
+        collect(n, double(branch.polarity), vr, vi, ir, ii, sr, si, ar, ai, norms);
+        if (decibels)
+            for (std::size_t k = 0; k < n; ++k)
+                decibels[k] = -kDecibelsPerNeper * fast::ln(norms[k]);
+        if (degrees)
+            for (std::size_t k = 0; k < n; ++k)
+                degrees[k] = degreesOf(vi[k], vr[k]);
     }
+    for (std::size_t k = 0; k < n; ++k)
+        c.ohms[k] = 1.0 / std::sqrt(ar[k] * ar[k] + ai[k] * ai[k]);
+    if (phases)
+        for (std::size_t k = 0; k < n; ++k) {
+            c.sumDecibels[k] = kDecibelsPerNeper * fast::ln(sr[k] * sr[k] + si[k] * si[k]);
+            c.sumDegrees[k] = degreesOf(si[k], sr[k]);
+        }
     return c;
 }
 
