@@ -42,12 +42,9 @@ AtSource walk(const Branch &branch, double omega)
 
 } // namespace
 
-namespace {
-
-// Branch b's transfer goes to transfers[b * stride].
-void evaluateStrided(const Network &network, double frequency, Complex *transfers, std::size_t stride, Complex &sum,
-                     Complex &input)
+void evaluate(const Network &network, double frequency, std::span<Complex> transfers, Complex &sum, Complex &input)
 {
+    assert(transfers.size() >= network.branches.size());
     const double omega = 2.0 * std::numbers::pi * frequency;
     sum = 0.0;
     Complex admittance = 0.0;
@@ -56,20 +53,11 @@ void evaluateStrided(const Network &network, double frequency, Complex *transfer
         const AtSource at = walk(branch, omega);
         const Complex perVolt = reciprocal(at.voltage);
         const Complex h = double(branch.polarity) * perVolt;
-        transfers[b * stride] = h;
+        transfers[b] = h;
         sum += h;
         admittance += at.current * perVolt;
     }
     input = reciprocal(admittance);
-}
-
-} // namespace
-
-void evaluate(const Network &network, double frequency, std::span<Complex> transfers, Complex &sum,
-              Complex &input)
-{
-    assert(transfers.size() >= network.branches.size());
-    evaluateStrided(network, frequency, transfers.data(), 1, sum, input);
 }
 
 double phaseDegrees(Complex h)
@@ -90,15 +78,6 @@ void logFrequencies(std::span<double> out, double lowest, double highest)
     for (std::size_t k = 0; k < n; ++k)
         out[k] = lowest * std::exp(ratio * double(k) / double(n - 1));
     out[n - 1] = highest; // exactly, whatever exp rounds to
-}
-
-void sweep(const Network &network, std::span<const double> frequencies, std::span<Complex> transfers,
-           std::span<Complex> sums, std::span<Complex> inputs)
-{
-    const std::size_t n = frequencies.size();
-    assert(transfers.size() >= network.branches.size() * n && sums.size() >= n && inputs.size() >= n);
-    for (std::size_t k = 0; k < n; ++k)
-        evaluateStrided(network, frequencies[k], transfers.data() + k, n, sums[k], inputs[k]);
 }
 
 } // namespace zp::network

@@ -102,10 +102,4 @@ inline constexpr double kLowestFrequency = 10.0;
 inline constexpr double kHighestFrequency = 40000.0;
 void logFrequencies(std::span<double> out, double lowest = kLowestFrequency, double highest = kHighestFrequency);
 
-// The response over `frequencies` (n of them) into arrays the caller owns:
-// `transfers` holds branch b's transfer at frequency k at [b·n + k], `sums`
-// and `inputs` one value per frequency. Allocates nothing.
-void sweep(const Network &network, std::span<const double> frequencies, std::span<Complex> transfers,
-           std::span<Complex> sums, std::span<Complex> inputs);
-
 } // namespace zp::network

@@ -2,8 +2,6 @@
 // up to 15 characters lives inside its string, so a worked example of any
 // calculator allocates nothing at all.
 #include "app/calculators/calculators.h"
-#include "calc/crossover_3way_12db.h"
-#include "calc/network.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -55,22 +53,6 @@ TEST(Allocations, OnlyLongResultTextsAllocate)
     // inside its string; 159154.9431 fits.
     const std::u16string_view inputs[] = {u"0.0000001", u"0.0001", u"0.0001"};
     EXPECT_EQ(allocationsOf(*zp::calculatorOfClass("Tzuvario1"), inputs), 1);
-}
-
-TEST(Allocations, ASweepOfTheDesignSheetAllocatesNothing)
-{
-    using namespace zp::network;
-    const std::vector<std::u16string_view> inputs{u"500", u"4000", u"6", u"8", u"4"};
-    const Network network = zp::crossover_3way_12db::network(*zp::crossover_3way_12db::design(inputs));
-    std::vector<double> frequencies(400);
-    std::vector<Complex> transfers(3 * 400), sums(400), seen(400);
-    allocations = 0;
-    counting = true;
-    logFrequencies(frequencies);
-    sweep(network, frequencies, transfers, sums, seen);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
-    EXPECT_NE(sums[200], Complex()); // the sweep did run
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "calc/inductance_compensation.h"
 #include "calc/network.h"
 #include "calc/sensitivity_reduction.h"
+#include "calc/sheet_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -156,20 +157,23 @@ TEST(Network, TheSheetAxisRunsLogarithmicallyFrom10HzTo40kHz)
         EXPECT_NEAR(f[k] / f[k - 1], step, 1e-12) << k;
 }
 
-TEST(Network, ASweepHoldsEachBranchsCurveInItsOwnRow)
+// The sheet's curves hold branch b's value at frequency k at [b·n + k]:
+// each is the level and phase of that branch's transfer at that frequency.
+TEST(Network, TheSheetsCurvesHoldEachBranchInItsOwnRow)
 {
     const Network n = built(&zp::crossover_3way_12db::design, &zp::crossover_3way_12db::network,
                             {u"500", u"4000", u"6", u"8", u"4"});
     const std::vector<double> f = sheetFrequencies();
     const std::size_t count = f.size(), branches = n.branches.size();
-    std::vector<Complex> transfers(branches * count), sums(count), inputs(count);
-    sweep(n, f, transfers, sums, inputs);
+    const zp::CircuitCurves c = zp::curvesOf(n, f, zp::CircuitPurpose::Crossover);
     for (std::size_t k = 0; k < count; k += 57) {
         const Response r = at(n, f[k]);
-        for (std::size_t b = 0; b < branches; ++b)
-            EXPECT_EQ(transfers[b * count + k], r.transfers[b]) << "branch " << b << " at " << f[k];
-        EXPECT_EQ(sums[k], r.sum) << f[k];
-        EXPECT_EQ(inputs[k], r.input) << f[k];
+        for (std::size_t b = 0; b < branches; ++b) {
+            EXPECT_NEAR(c.decibels[b * count + k], magnitudeDb(r.transfers[b]), 1e-9) << "branch " << b << " at " << f[k];
+            EXPECT_NEAR(c.degrees[b * count + k], phaseDegrees(r.transfers[b]), 1e-9) << "branch " << b << " at " << f[k];
+        }
+        EXPECT_NEAR(c.sumDecibels[k], magnitudeDb(r.sum), 1e-9) << f[k];
+        EXPECT_NEAR(c.ohms[k], ohms(r.input), 1e-9 * ohms(r.input)) << f[k];
     }
 }
 
