@@ -46,7 +46,7 @@ void prepareApplication()
     // translation file those stay English.
     static QPointer<QTranslator> qtTexts;
     if (!qtTexts) {
-        auto *translator = new QTranslator(qApp);
+        auto *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(translator);
         qtTexts = translator;

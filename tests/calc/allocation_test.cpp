@@ -26,8 +26,17 @@ void *operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+// The library's nothrow form (std::stable_sort's buffer) must come from the
+// same malloc as the delete above frees into.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    if (counting)
+        ++allocations;
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
 namespace {
 
