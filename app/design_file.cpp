@@ -44,8 +44,8 @@ struct ModelKey {
     std::optional<double> DriverModel::*value;
 };
 constexpr ModelKey kModelKeys[] = {
-    {"Le", &DriverModel::Le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::Qms}, {"Qes", &DriverModel::Qes},
-    {"R2", &DriverModel::R2}, {"L2", &DriverModel::L2}, {"dB", &DriverModel::dB},
+    {"Le", &DriverModel::le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::qms}, {"Qes", &DriverModel::qes},
+    {"R2", &DriverModel::r2}, {"L2", &DriverModel::l2}, {"dB", &DriverModel::sensitivity},
 };
 
 struct MeasurementKey {
@@ -63,7 +63,7 @@ QJsonObject driverObject(const Driver &driver)
         if (kind.kind == driver.kind)
             object.insert(QStringLiteral("kind"), latin1(kind.name));
     if (driver.kind == Driver::Kind::Model) {
-        object.insert(QStringLiteral("Re"), driver.model.Re);
+        object.insert(QStringLiteral("Re"), driver.model.re);
         for (const ModelKey &key : kModelKeys)
             if (const std::optional<double> &value = driver.model.*key.value)
                 object.insert(latin1(key.key), *value);
@@ -97,7 +97,7 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
         const QJsonValue re = object.value(QStringLiteral("Re"));
         if (!re.isDouble() || !std::isfinite(re.toDouble()))
             return refused(QStringLiteral("modelu chybí číslo „Re“"));
-        driver.model.Re = re.toDouble();
+        driver.model.re = re.toDouble();
         for (const ModelKey &key : kModelKeys) {
             const QJsonValue number = object.value(latin1(key.key));
             if (number.isUndefined())

@@ -7,6 +7,7 @@
 // No window here: the command line writes designs without one.
 #pragma once
 
+#include "calc/driver_model.h"
 #include "calc/standard_values.h"
 
 #include <QByteArray>
@@ -27,17 +28,6 @@ inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
 
-// A driver's model: the resistance of its voice coil (Ohm), and where given
-// its inductance (mH), its resonance and Q factors, the second resistance
-// (Ohm) and inductance (mH) of the LR-2 model, and its sensitivity (dB at
-// 2.83 V / 1 m). Only the resistance is required: a model left without the
-// rest is a plain resistance.
-struct DriverModel {
-    double Re = 0;
-    std::optional<double> Le, fs, Qms, Qes, R2, L2, dB;
-    bool operator==(const DriverModel &) const = default;
-};
-
 // A measurement file as the user chose it: its name and its whole text.
 struct MeasurementFile {
     QString name;
@@ -50,7 +40,7 @@ struct MeasurementFile {
 struct Driver {
     enum class Kind { Nominal, Model, Measured };
     Kind kind = Kind::Nominal;
-    DriverModel model;                  // for Model
+    DriverModel model;                  // for Model (calc/driver_model.h)
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
     bool operator==(const Driver &) const = default;

@@ -1,14 +1,18 @@
 // What a design sheet's numbers cost on a keystroke: every curve (each
 // branch's level and phase, the sum's, the impedance) at the sheet's 400
 // frequencies with the computed parts and with E12 parts, and the whole
-// analysis with the crossings and the parts.
+// analysis with the crossings and the parts. And the minimum phase of a
+// measured response of 500 points, which a driver's response file needs.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
+#include "calc/driver_model.h"
 #include "calc/network.h"
 #include "calc/sheet_analysis.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <complex>
 #include <vector>
 
 namespace {
@@ -56,6 +60,24 @@ void SheetAnalysis3Way12dB(benchmark::State &state)
     }
 }
 BENCHMARK(SheetAnalysis3Way12dB)->Unit(benchmark::kMicrosecond);
+
+// A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
+// second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.
+void MinimumPhase500(benchmark::State &state)
+{
+    std::vector<double> frequencies(500), decibels(500);
+    network::logFrequencies(frequencies);
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const std::complex<double> s{0, frequencies[k] / 45};
+        decibels[k] = network::magnitudeDb(s * s / (s * s + s / 0.7 + 1.0) / std::complex<double>{1, frequencies[k] / 3000});
+    }
+    for (auto _ : state) {
+        std::vector<double> phase = minimumPhaseDegrees(frequencies, decibels);
+        benchmark::DoNotOptimize(phase.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MinimumPhase500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

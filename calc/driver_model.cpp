@@ -1,0 +1,184 @@
+#include "calc/driver_model.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <stdexcept>
+
+namespace zp {
+
+namespace {
+
+using Complex = std::complex<double>;
+using std::numbers::pi;
+
+// A number the model gives as positive; a left-out, zero or negative one is none.
+bool given(const std::optional<double> &v) { return v && *v > 0; }
+
+bool resonates(const DriverModel &d) { return given(d.fs) && given(d.qms) && given(d.qes); }
+
+// The coil's impedance: jωLe, and with the LR-2 model also R2 ‖ jωL2, the
+// eddy-current losses that make a real coil rise slower than an inductor.
+Complex coilImpedance(const DriverModel &d, double omega)
+{
+    Complex z = given(d.le) ? Complex{0.0, omega * *d.le * 1e-3} : Complex{};
+    if (given(d.r2) && given(d.l2)) {
+        const Complex jwl2{0.0, omega * *d.l2 * 1e-3};
+        z += *d.r2 * jwl2 / (*d.r2 + jwl2);
+    }
+    return z;
+}
+
+} // namespace
+
+Complex impedance(const DriverModel &d, double omega)
+{
+    Complex z = d.re + coilImpedance(d, omega);
+    // At ω = 0 the suspension's inductance Lces shorts the resonance.
+    if (resonates(d) && omega > 0) {
+        const double w0 = 2 * pi * *d.fs;
+        const double res = d.re * *d.qms / *d.qes;
+        const double cmes = *d.qes / (w0 * d.re);
+        const double lces = d.re / (w0 * *d.qes);
+        z += 1.0 / Complex{1.0 / res, omega * cmes - 1.0 / (omega * lces)};
+    }
+    return z;
+}
+
+Complex acousticResponse(const DriverModel &d, double omega)
+{
+    Complex h = d.sensitivity ? std::pow(10.0, *d.sensitivity / 20) : 1.0;
+    if (resonates(d)) {
+        const double w0 = 2 * pi * *d.fs;
+        const double qts = *d.qms * *d.qes / (*d.qms + *d.qes);
+        // s²/(s² + s·ω0/Qts + ω0²) with s = jω
+        h *= -omega * omega / Complex{w0 * w0 - omega * omega, omega * w0 / qts};
+    }
+    return h * d.re / (d.re + coilImpedance(d, omega));
+}
+
+namespace {
+
+// Legendre's chi, χ₂(z) = Σ z^k/k² over odd k, for 0 ≤ z ≤ √2 − 1: there
+// z² ≤ 0.1716, and 17 terms leave less than 10⁻¹⁶.
+constexpr std::array<double, 17> kChiCoefficients = [] {
+    std::array<double, 17> c{};
+    for (std::size_t m = 0; m < c.size(); ++m)
+        c[m] = 1.0 / double((2 * m + 1) * (2 * m + 1));
+    return c;
+}();
+
+inline double chi2(double z)
+{
+    const double t = z * z;
+    double p = kChiCoefficients.back();
+    for (std::size_t m = kChiCoefficients.size() - 1; m-- > 0;)
+        p = p * t + kChiCoefficients[m];
+    return z * p;
+}
+
+constexpr double kSilverRatio = 1.0 + std::numbers::sqrt2; // where the two forms of F meet
+constexpr double kQuarterPiSquared = pi * pi / 4;
+
+// The weight of a change of slope an interval v = ln(f_far/f_near) away:
+// F(v) = ∫₀^v ln coth(t/2) dt, written with x = e^{−v} = f_near/f_far < 1.
+// Since ln coth(t/2) = 2·Σ e^{−kt}/k over odd k, F = π²/4 − 2χ₂(x); near
+// x = 1 that series is slow, and Landen's identity for χ₂ turns it into
+// F = ln x · ln y + 2χ₂(y) with y = (1 − x)/(1 + x).
+inline double weightFar(double x) { return kQuarterPiSquared - 2 * chi2(x); }
+inline double weightNear(double lnX, double fNear, double fFar)
+{
+    const double y = (fFar - fNear) / (fFar + fNear);
+    return lnX * std::log(y) + 2 * chi2(y);
+}
+
+// The least-squares slope of a over u over the points [first, last).
+double fittedSlope(const std::vector<double> &u, const std::vector<double> &a, std::size_t first, std::size_t last)
+{
+    const double n = double(last - first);
+    double su = 0, sa = 0;
+    for (std::size_t k = first; k < last; ++k)
+        su += u[k], sa += a[k];
+    double suu = 0, sua = 0;
+    for (std::size_t k = first; k < last; ++k) {
+        suu += (u[k] - su / n) * (u[k] - su / n);
+        sua += (u[k] - su / n) * (a[k] - sa / n);
+    }
+    return sua / suu;
+}
+
+} // namespace
+
+// Bode: φ(u₀) = (1/π)·∫ A′(u)·ln coth(|u − u₀|/2) du, with u = ln f and
+// A = ln|H|. With A linear between the points, A′ is a step function and the
+// integral a sum over its steps: each change of slope Δ at u_j adds
+// −Δ·F(u_j − u₀) (F odd), and the two end slopes, going on for ever, add
+// (s_low + s_high)·π²/4. A direct sum over all pairs, n²/2 weights.
+std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb)
+{
+    const std::size_t n = frequencies.size();
+    if (magnitudeDb.size() != n)
+        throw std::invalid_argument("minimumPhaseDegrees: as many magnitudes as frequencies");
+    for (std::size_t k = 0; k < n; ++k)
+        if (!(frequencies[k] > (k == 0 ? 0.0 : frequencies[k - 1])))
+            throw std::invalid_argument("minimumPhaseDegrees: frequencies positive and strictly ascending");
+    if (n < 2)
+        return std::vector<double>(n, 0.0);
+
+    std::vector<double> u(n), a(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        u[k] = std::log(frequencies[k]);
+        a[k] = magnitudeDb[k] * (std::numbers::ln10 / 20);
+    }
+
+    // Each end's slope from its last third of an octave, at least two points:
+    // one point's step would carry a measurement's noise to infinity.
+    const double span = std::numbers::ln2 / 3;
+    std::size_t low = 2, high = n - 2;
+    while (low < n && u[low] <= u[0] + span)
+        ++low;
+    while (high > 0 && u[high - 1] >= u[n - 1] - span)
+        --high;
+    const double lowSlope = fittedSlope(u, a, 0, low);
+    const double highSlope = fittedSlope(u, a, high, n);
+
+    // w[j]: the slope before point j less the slope after it.
+    std::vector<double> w(n);
+    double before = lowSlope;
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const double after = (a[j + 1] - a[j]) / (u[j + 1] - u[j]);
+        w[j] = before - after;
+        before = after;
+    }
+    w[n - 1] = before - highSlope;
+
+    // For each pair i < j one weight F(u_j − u_i): +w_j·F into point i, and
+    // −w_i·F into point j, which lies above.
+    std::vector<double> phase(n, (lowSlope + highSlope) * kQuarterPiSquared);
+    std::size_t far = 0; // the first point at least 1 + √2 times f_i
+    for (std::size_t i = 0; i < n; ++i) {
+        const double fi = frequencies[i], wi = w[i];
+        if (far <= i)
+            far = i + 1;
+        while (far < n && frequencies[far] < kSilverRatio * fi)
+            ++far;
+        double sum = 0;
+        for (std::size_t j = i + 1; j < far; ++j) {
+            const double f = weightNear(u[i] - u[j], fi, frequencies[j]);
+            sum += w[j] * f;
+            phase[j] -= wi * f;
+        }
+        for (std::size_t j = far; j < n; ++j) {
+            const double f = weightFar(fi / frequencies[j]);
+            sum += w[j] * f;
+            phase[j] -= wi * f;
+        }
+        phase[i] += sum;
+    }
+    for (double &p : phase)
+        p *= 180 / (pi * pi);
+    return phase;
+}
+
+} // namespace zp

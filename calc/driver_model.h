@@ -1,0 +1,49 @@
+// A loudspeaker driver as data: its electrical impedance and its acoustic
+// response from the voice coil's resistance and whatever else is known of it
+// (inductance, Thiele–Small resonance, the LR-2 coil model, sensitivity); and
+// the minimum phase of a measured response that came without one.
+#pragma once
+
+#include <complex>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zp {
+
+// Only the resistance is required: a model without the rest is a plain
+// resistance. Beyond the sensitivity, a number left out, zero or negative
+// adds nothing; the resonance needs fs, Qms and Qes together, the LR-2
+// branch R2 and L2.
+struct DriverModel {
+    double re = 0;                      // Ohm, > 0
+    std::optional<double> le;           // mH
+    std::optional<double> fs;           // Hz
+    std::optional<double> qms, qes;
+    std::optional<double> r2;           // Ohm
+    std::optional<double> l2;           // mH
+    std::optional<double> sensitivity;  // dB at 2.83 V / 1 m
+    bool operator==(const DriverModel &) const = default;
+};
+
+// The impedance at the angular frequency ω (rad/s):
+// Z = Re + jωLe [+ R2 ‖ jωL2] + (Res ‖ Cmes ‖ Lces), the resonance as the
+// parallel circuit with Res = Re·Qms/Qes, Cmes = Qes/(2π·fs·Re),
+// Lces = Re/(2π·fs·Qes).
+std::complex<double> impedance(const DriverModel &driver, double omega);
+
+// The acoustic response at ω, linear, 1 being 0 dB: the sensitivity, times
+// the second-order high-pass of fs and Qts = Qms·Qes/(Qms + Qes), times
+// Re/(Re + Z_L), the current the coil's inductance takes away.
+std::complex<double> acousticResponse(const DriverModel &driver, double omega);
+
+// The phase (degrees) of the minimum-phase system with the given magnitude
+// (dB) at the given frequencies (Hz, positive, strictly ascending, roughly
+// log-spaced), by Bode's gain–phase relation on a log-frequency axis. The
+// magnitude is taken as linear in dB over log f between the points, and each
+// end's slope, fitted over its last third of an octave, as going on for
+// ever. The phase is unwrapped: n·90° towards an end whose slope is n·6 dB
+// per octave, so a fourth-order high-pass starts near +360°.
+std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb);
+
+} // namespace zp
