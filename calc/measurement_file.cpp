@@ -360,8 +360,11 @@ void resample(const Measurement &m, std::span<const double> frequencies, std::sp
         const double span = std::log(f[i + 1]) - std::log(f[i]);
         const double t = span > 0 ? std::clamp((std::log(hz) - std::log(f[i])) / span, 0.0, 1.0) : 0.0;
         // At a measured frequency the file's value itself; between, weighted
-        // sums, not a + t·(b − a): no overflow between huge values.
-        const auto between = [t](double a, double b) { return t == 0 ? a : t == 1 ? b : a * (1 - t) + b * t; };
+        // sums kept between the two, as rounding may step out (to infinity
+        // beside the largest numbers).
+        const auto between = [t](double a, double b) {
+            return t == 0 ? a : t == 1 ? b : std::clamp(a * (1 - t) + b * t, std::min(a, b), std::max(a, b));
+        };
         if (impedance && t > 0 && t < 1)
             magnitudes[k] = std::pow(10.0, between(std::log10(m.magnitudes[i]), std::log10(m.magnitudes[i + 1])));
         else
