@@ -55,7 +55,8 @@ FrequencyRange coveredRange(const Measurement &measurement);
 // logarithmic frequency axis, the magnitude as a level (an impedance through
 // 20·log10 of its Ohm). Outside the covered range both are NaN, and so is the
 // phase of a measurement without one. `magnitudes` has the size of
-// `frequencies`; `phasesDegrees` too, or is empty when not wanted.
+// `frequencies`; `phasesDegrees` too, or is empty when not wanted. The
+// measurement is one readMeasurement gave (two points at least).
 void resample(const Measurement &measurement, std::span<const double> frequencies, std::span<double> magnitudes,
               std::span<double> phasesDegrees);
 
