@@ -1,0 +1,377 @@
+#include "calc/measurement_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace zp {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The file's lines, ended by LF, CRLF or a lone CR, numbered from 1.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+
+    bool next(std::string_view &line)
+    {
+        if (rest_.empty())
+            return false;
+        ++number_;
+        std::size_t end = 0;
+        while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r')
+            ++end;
+        line = rest_.substr(0, end);
+        if (end < rest_.size() && rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n')
+            ++end;
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        return true;
+    }
+    std::size_t number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    std::size_t number_ = 0;
+};
+
+// A line the reader skips whatever follows: empty, or a comment by its first character.
+bool isComment(std::string_view line) { return line.empty() || std::string_view("*;#'\"").find(line.front()) != line.npos; }
+
+// What a comma is on a line without semicolons.
+enum class Commas { Decimal, Separator, Ambiguous };
+
+Commas commasOn(std::string_view line)
+{
+    if (line.find_first_of(" \t\v\f") == line.npos) {
+        // "20.0,85.3" separates; "20,85" can only be two numbers; "20,0,85,3" is
+        // two numbers with decimal commas or four without.
+        if (line.find('.') != line.npos || std::count(line.begin(), line.end(), ',') == 1)
+            return Commas::Separator;
+        return Commas::Ambiguous;
+    }
+    // Blanks separate the fields too: a comma beside a blank separates with it
+    // ("20.0, 85.3"), one between digits is a decimal comma ("20,0 85,3").
+    std::size_t beside = 0, between = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ',')
+            continue;
+        if (i == 0 || i + 1 == line.size() || isBlank(line[i - 1]) || isBlank(line[i + 1]))
+            ++beside;
+        else
+            ++between;
+    }
+    if (between == 0)
+        return Commas::Separator;
+    return beside == 0 ? Commas::Decimal : Commas::Ambiguous;
+}
+
+// A line's first fields (at most three) and how its numbers are written.
+struct Fields {
+    std::string_view field[3];
+    std::size_t count = 0; // up to 3; more columns are ignored
+    bool decimalComma = false;
+};
+
+Fields fieldsOf(std::string_view line, bool commaSeparates, bool decimalComma)
+{
+    Fields fields;
+    fields.decimalComma = decimalComma;
+    auto separates = [&](char c) { return isBlank(c) || c == ';' || (commaSeparates && c == ','); };
+    std::size_t i = 0;
+    while (fields.count < 3) {
+        while (i < line.size() && separates(line[i]))
+            ++i;
+        if (i == line.size())
+            break;
+        const std::size_t start = i;
+        while (i < line.size() && !separates(line[i]))
+            ++i;
+        fields.field[fields.count++] = line.substr(start, i - start);
+    }
+    return fields;
+}
+
+enum class Number { Text, Finite, NotFinite };
+
+// Whether a number from_chars found out of range is too large rather than too
+// small: the power of ten of its leading digit plus its exponent.
+bool overflows(std::string_view s)
+{
+    std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    long long power = 0;
+    bool point = false, leading = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (!isDigit(s[i])) {
+            break;
+        } else if (leading) {
+            power += point ? 0 : 1;
+        } else {
+            power -= point ? 1 : 0;
+            leading = s[i] != '0';
+        }
+    }
+    long long exponent = 0;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        const std::size_t from = i + 1 + (s[i + 1] == '+' ? 1 : 0);
+        if (std::from_chars(s.data() + from, s.data() + s.size(), exponent).ec != std::errc{})
+            exponent = s[i + 1] == '-' ? -1'000'000'000'000LL : 1'000'000'000'000LL;
+        exponent = std::clamp(exponent, -1'000'000'000'000LL, 1'000'000'000'000LL);
+    }
+    return power + exponent > 0;
+}
+
+Number numberOf(std::string_view field, bool decimalComma, std::string &scratch, double &value)
+{
+    if (field.size() > 1 && field[0] == '+' && field[1] != '-' && field[1] != '+')
+        field.remove_prefix(1); // from_chars takes no plus sign
+    if (decimalComma && field.find(',') != field.npos) {
+        scratch.assign(field);
+        std::replace(scratch.begin(), scratch.end(), ',', '.');
+        field = scratch;
+    }
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (end != field.data() + field.size() || error == std::errc::invalid_argument)
+        return Number::Text;
+    if (error == std::errc::result_out_of_range) {
+        if (overflows(field))
+            return Number::NotFinite;
+        value = field[0] == '-' ? -0.0 : 0.0;
+    }
+    return std::isfinite(value) ? Number::Finite : Number::NotFinite;
+}
+
+// A field as a refusal may quote it: printable ASCII, shortened.
+std::string quoted(std::string_view field)
+{
+    std::string s = "„";
+    for (std::size_t i = 0; i < field.size() && i < 24; ++i)
+        s += (field[i] >= 0x20 && field[i] < 0x7f) ? field[i] : '?';
+    return s + (field.size() > 24 ? "…“" : "“");
+}
+
+// Text in UTF-16 (by its byte-order mark) as bytes: ASCII stays, anything
+// else becomes one byte outside ASCII, which no number holds.
+std::string narrowed(std::string_view bytes, bool bigEndian)
+{
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned hi = (unsigned char)bytes[bigEndian ? i : i + 1];
+        const unsigned lo = (unsigned char)bytes[bigEndian ? i + 1 : i];
+        text.push_back(hi == 0 && lo < 0x80 ? char(lo) : '\x80');
+    }
+    return text;
+}
+
+struct Point {
+    double frequency, magnitude, phase;
+};
+
+// Whether any line of the file writes its numbers with decimal points and
+// separates them by commas alone ("20.5,85.3,-12"): then so does a line
+// without points ("1000,90,0").
+bool fileSeparatesByCommas(std::string_view text)
+{
+    Lines lines(text);
+    std::string_view line;
+    std::string scratch;
+    double value;
+    while (lines.next(line)) {
+        line = trimmed(line);
+        if (isComment(line) || line.find(';') != line.npos || line.find_first_of(" \t\v\f") != line.npos ||
+            line.find('.') == line.npos || line.find(',') == line.npos)
+            continue;
+        if (numberOf(line.substr(0, line.find(',')), false, scratch, value) != Number::Text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MeasurementReading readMeasurement(std::string_view fileName, std::string_view bytes, MeasurementKind kind)
+{
+    const std::string file = "Soubor „" + std::string(fileName) + "“";
+    MeasurementReading reading;
+    auto refuse = [&](std::size_t line, const std::string &why) {
+        reading.refusal = file + (line ? ", řádek " + std::to_string(line) : std::string()) + ": " + why;
+        return reading;
+    };
+    if (bytes.size() > kMaximumMeasurementBytes)
+        return refuse(0, "je větší než 16 MiB");
+
+    std::string wide;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        wide = narrowed(bytes, bytes[0] == '\xFE');
+        bytes = wide;
+    }
+
+    const bool impedance = kind == MeasurementKind::Impedance;
+    const char *const magnitudeName = impedance ? "impedance" : "hladina";
+    std::vector<Point> points;
+    std::size_t dataLines = 0, lineWithPhase = 0, lineWithoutPhase = 0;
+    int commaFile = -1; // fileSeparatesByCommas, once asked
+    std::string scratch;
+    Lines lines(bytes);
+    std::string_view line;
+    while (lines.next(line)) {
+        line = trimmed(line);
+        if (isComment(line))
+            continue;
+        bool commaSeparates = false, decimalComma = false, ambiguous = false;
+        if (line.find(',') != line.npos) {
+            if (line.find(';') != line.npos) {
+                decimalComma = true;
+            } else {
+                switch (commasOn(line)) {
+                case Commas::Decimal: decimalComma = true; break;
+                case Commas::Separator: commaSeparates = true; break;
+                case Commas::Ambiguous: ambiguous = true; commaSeparates = true; break;
+                }
+            }
+        }
+        const Fields fields = fieldsOf(line, commaSeparates, decimalComma);
+        double values[3] = {0, 0, 0};
+        // A line whose first field is no number is a header or a note.
+        const Number first = numberOf(fields.field[0], decimalComma, scratch, values[0]);
+        if (first == Number::Text)
+            continue;
+        const std::size_t n = lines.number();
+        if (++dataLines > kMaximumMeasurementLines)
+            return refuse(n, "víc než 200 000 řádků s daty");
+        if (ambiguous) {
+            if (commaFile < 0)
+                commaFile = fileSeparatesByCommas(bytes);
+            if (!commaFile)
+                return refuse(n, "čárky se dají číst dvojím způsobem (desetinné čárky, nebo oddělovače sloupců?); "
+                                 "oddělte sloupce středníkem, tabulátorem nebo mezerou");
+        }
+        if (fields.count < 2)
+            return refuse(n, std::string("chybí 2. sloupec (") + magnitudeName + ")");
+        for (std::size_t c = 0; c < fields.count; ++c) {
+            const Number number = c == 0 ? first : numberOf(fields.field[c], decimalComma, scratch, values[c]);
+            const auto column = [c] { return (c == 0 ? "v " : "ve ") + std::to_string(c + 1) + ". sloupci"; };
+            if (number == Number::Text)
+                return refuse(n, column() + " není číslo, ale " + quoted(fields.field[c]));
+            if (number == Number::NotFinite)
+                return refuse(n, "číslo " + quoted(fields.field[c]) + " " + column() + " není konečné");
+        }
+        if (!(values[0] > 0))
+            return refuse(n, "frekvence musí být větší než 0 Hz, je " + quoted(fields.field[0]));
+        if (impedance && !(values[1] > 0))
+            return refuse(n, "impedance musí být větší než 0 Ohm, je " + quoted(fields.field[1]));
+        std::size_t &thisKind = fields.count == 3 ? lineWithPhase : lineWithoutPhase;
+        if (!thisKind)
+            thisKind = n;
+        if (lineWithPhase && lineWithoutPhase)
+            return refuse(n, fields.count == 3 ? "má 3. sloupec (fáze), který řádek " + std::to_string(lineWithoutPhase) + " nemá"
+                                               : "chybí 3. sloupec (fáze), který řádek " + std::to_string(lineWithPhase) + " má");
+        points.push_back({values[0], values[1], values[2]});
+    }
+
+    // Sorted by frequency; a file's order among equal frequencies stays.
+    const auto byFrequency = [](const Point &a, const Point &b) { return a.frequency < b.frequency; };
+    if (!std::is_sorted(points.begin(), points.end(), byFrequency))
+        std::stable_sort(points.begin(), points.end(), byFrequency);
+
+    const bool phase = std::any_of(points.begin(), points.end(), [](const Point &p) { return p.phase != 0; });
+    if (phase) {
+        // Each step from the previous point is taken as the shorter way round
+        // the circle (fmod keeps it finite for any finite phases).
+        double previous = points.empty() ? 0 : points[0].phase;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            double step = std::fmod(points[i].phase - previous, 360.0);
+            if (!std::isfinite(step))
+                step = std::fmod(std::fmod(points[i].phase, 360.0) - std::fmod(previous, 360.0), 360.0);
+            step -= 360.0 * std::round(step / 360.0);
+            previous = points[i].phase;
+            points[i].phase = points[i - 1].phase + step;
+        }
+    }
+
+    Measurement m{kind, {}, {}, {}};
+    m.frequencies.reserve(points.size());
+    m.magnitudes.reserve(points.size());
+    if (phase)
+        m.phasesDegrees.reserve(points.size());
+    for (std::size_t i = 0; i < points.size();) {
+        // Points at one frequency are averaged, as a running mean that cannot overflow.
+        double magnitude = points[i].magnitude, phaseDegrees = points[i].phase;
+        std::size_t j = i + 1;
+        for (; j < points.size() && points[j].frequency == points[i].frequency; ++j) {
+            const double k = double(j - i + 1);
+            magnitude = magnitude * ((k - 1) / k) + points[j].magnitude / k;
+            phaseDegrees = phaseDegrees * ((k - 1) / k) + points[j].phase / k;
+        }
+        m.frequencies.push_back(points[i].frequency);
+        m.magnitudes.push_back(magnitude);
+        if (phase)
+            m.phasesDegrees.push_back(phaseDegrees);
+        i = j;
+    }
+    if (m.frequencies.size() < kMinimumMeasurementPoints)
+        return refuse(0, m.frequencies.empty() ? std::string("neobsahuje žádné řádky s daty")
+                                               : "má jen " + std::to_string(m.frequencies.size()) +
+                                                     " různých frekvencí, měření jich potřebuje aspoň 10");
+    reading.measurement = std::move(m);
+    return reading;
+}
+
+FrequencyRange coveredRange(const Measurement &measurement)
+{
+    return {measurement.frequencies.front(), measurement.frequencies.back()};
+}
+
+void resample(const Measurement &m, std::span<const double> frequencies, std::span<double> magnitudes,
+              std::span<double> phasesDegrees)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const bool impedance = m.kind == MeasurementKind::Impedance;
+    const bool wantPhase = !phasesDegrees.empty();
+    const std::vector<double> &f = m.frequencies;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const double hz = frequencies[k];
+        if (wantPhase)
+            phasesDegrees[k] = nan;
+        magnitudes[k] = nan;
+        if (!(hz >= f.front() && hz <= f.back()))
+            continue;
+        // The points either side: f[i] <= hz <= f[i + 1].
+        const std::size_t i =
+            std::min<std::size_t>(std::size_t(std::upper_bound(f.begin(), f.end(), hz) - f.begin()), f.size() - 1) - 1;
+        const double span = std::log(f[i + 1]) - std::log(f[i]);
+        const double t = span > 0 ? std::clamp((std::log(hz) - std::log(f[i])) / span, 0.0, 1.0) : 0.0;
+        // At a measured frequency the file's value itself; between, weighted
+        // sums kept between the two, as rounding may step out (to infinity
+        // beside the largest numbers).
+        const auto between = [t](double a, double b) {
+            return t == 0 ? a : t == 1 ? b : std::clamp(a * (1 - t) + b * t, std::min(a, b), std::max(a, b));
+        };
+        if (impedance && t > 0 && t < 1)
+            magnitudes[k] = std::pow(10.0, between(std::log10(m.magnitudes[i]), std::log10(m.magnitudes[i + 1])));
+        else
+            magnitudes[k] = between(m.magnitudes[i], m.magnitudes[i + 1]);
+        if (wantPhase && m.hasPhase())
+            phasesDegrees[k] = between(m.phasesDegrees[i], m.phasesDegrees[i + 1]);
+    }
+}
+
+} // namespace zp

@@ -1,0 +1,91 @@
+// Any bytes read as a measurement file (the first byte's lowest bit chooses
+// .zma or .frd) give a measurement or a one-line refusal naming the file: never
+// a crash. A measurement has at least ten strictly ascending, positive, finite
+// frequencies and a finite value for each; interpolated, it gives nothing
+// outside its range and, inside, a value between the two points either side.
+#include "calc/measurement_file.h"
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool isOneLineOfUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = s[i];
+        if (c == '\n' || c == '\r')
+            return false;
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > s.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto kind = (data[0] & 1) ? zp::MeasurementKind::Impedance : zp::MeasurementKind::Response;
+    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+    const zp::MeasurementReading reading = zp::readMeasurement("f.zma", bytes, kind);
+    fuzz::require(reading.measurement.has_value() == reading.refusal.empty(), "a measurement, or else a refusal");
+    if (!reading.measurement) {
+        fuzz::require(reading.refusal.starts_with("Soubor „f.zma“"), "a refusal names the file");
+        fuzz::require(isOneLineOfUtf8(reading.refusal), "a refusal is one line of UTF-8");
+        return 0;
+    }
+    const zp::Measurement &m = *reading.measurement;
+    const std::vector<double> &f = m.frequencies;
+    fuzz::require(f.size() >= zp::kMinimumMeasurementPoints, "at least ten points");
+    fuzz::require(m.magnitudes.size() == f.size(), "a magnitude for each frequency");
+    fuzz::require(m.phasesDegrees.empty() || m.phasesDegrees.size() == f.size(), "a phase for each, or none");
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        fuzz::require(std::isfinite(f[i]) && f[i] > 0, "a positive, finite frequency");
+        fuzz::require(i == 0 || f[i] > f[i - 1], "strictly ascending frequencies");
+        fuzz::require(std::isfinite(m.magnitudes[i]), "a finite magnitude");
+        fuzz::require(kind == zp::MeasurementKind::Response || m.magnitudes[i] > 0, "a positive impedance");
+        fuzz::require(!m.hasPhase() || std::isfinite(m.phasesDegrees[i]), "a finite phase");
+    }
+    fuzz::require(!m.hasPhase() || std::any_of(m.phasesDegrees.begin(), m.phasesDegrees.end(), [](double p) { return p != 0; }),
+                  "a phase that is all zero is none");
+
+    // Each point, the geometric middle of each pair, and beyond either end.
+    std::vector<double> at{f.front() / 2, std::nextafter(f.back(), INFINITY)};
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        at.push_back(f[i]);
+        if (i + 1 < f.size())
+            at.push_back(std::clamp(std::sqrt(f[i]) * std::sqrt(f[i + 1]), f[i], f[i + 1]));
+    }
+    std::vector<double> magnitudes(at.size()), phases(at.size());
+    zp::resample(m, at, magnitudes, phases);
+    fuzz::require(std::isnan(magnitudes[0]) && std::isnan(magnitudes[1]) && std::isnan(phases[0]) && std::isnan(phases[1]),
+                  "nothing outside the range");
+    for (std::size_t k = 2; k < at.size(); ++k) {
+        const std::size_t i = (k - 2) / 2;
+        const bool point = (k - 2) % 2 == 0;
+        const std::size_t j = point ? i : i + 1;
+        const auto within = [](double v, double a, double b) {
+            const double slack = 1e-9 * std::max(std::abs(a), std::abs(b));
+            return v >= std::min(a, b) - slack && v <= std::max(a, b) + slack;
+        };
+        if (point)
+            fuzz::require(magnitudes[k] == m.magnitudes[i], "a measured frequency gives its own magnitude");
+        fuzz::require(within(magnitudes[k], m.magnitudes[i], m.magnitudes[j]), "a magnitude between its neighbours");
+        if (m.hasPhase())
+            fuzz::require(within(phases[k], m.phasesDegrees[i], m.phasesDegrees[j]), "a phase between its neighbours");
+        else
+            fuzz::require(std::isnan(phases[k]), "no phase from a measurement without one");
+    }
+    return 0;
+}
