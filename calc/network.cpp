@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zp::network {
 
@@ -52,7 +53,7 @@ void evaluate(const Network &network, double frequency, std::span<Complex> trans
         const Branch &branch = network.branches[b];
         const AtSource at = walk(branch, omega);
         const Complex perVolt = reciprocal(at.voltage);
-        const Complex h = double(branch.polarity) * perVolt;
+        const Complex h = double(branch.polarity) * perVolt * acousticResponse(branch.load, omega);
         transfers[b] = h;
         sum += h;
         admittance += at.current * perVolt;
@@ -78,6 +79,16 @@ void logFrequencies(std::span<double> out, double lowest, double highest)
     for (std::size_t k = 0; k < n; ++k)
         out[k] = lowest * std::exp(ratio * double(k) / double(n - 1));
     out[n - 1] = highest; // exactly, whatever exp rounds to
+}
+
+std::span<const double> sheetFrequencies()
+{
+    static const std::vector<double> frequencies = [] {
+        std::vector<double> f(kSheetPoints);
+        logFrequencies(f);
+        return f;
+    }();
+    return frequencies;
 }
 
 } // namespace zp::network

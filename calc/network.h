@@ -4,9 +4,12 @@
 // result texts never depend on it.
 #pragma once
 
+#include "calc/driver_load.h"
+
 #include <array>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <numbers>
 #include <span>
 #include <string_view>
@@ -45,16 +48,32 @@ struct Section {
     static Section shunt(Part p, Part inSeries) { return {Placement::Shunt, {p, inSeries}}; }
 };
 
-// The driver as its resistance, optionally with its voice-coil inductance in
-// series (mH).
+// The driver as its calculator knows it: its resistance, optionally with its
+// voice-coil inductance in series (mH). A real driver, where one is chosen,
+// takes the place of both (where it has an impedance) and adds its sound.
 struct Load {
     double resistance;
     double inductance = 0.0;
+    std::shared_ptr<const DriverLoad> driver = {};
+    // False: the driver's sound on the nominal resistance, for reference.
+    bool driverImpedance = true;
+
+    bool nominal() const { return !driver || !driverImpedance || !driver->hasImpedance(); }
 };
 
 // The driver's impedance at the angular frequency ω (rad/s): the one place a
 // load is evaluated, for the network and for the driver's own curve.
-inline Complex impedance(const Load &load, double omega) { return {load.resistance, omega * load.inductance * 1e-3}; }
+inline Complex impedance(const Load &load, double omega)
+{
+    return load.nominal() ? Complex{load.resistance, omega * load.inductance * 1e-3} : load.driver->impedance(omega);
+}
+
+// What the driver makes of the voltage on its terminals: its acoustic
+// response, 1 for a driver without one.
+inline Complex acousticResponse(const Load &load, double omega)
+{
+    return load.driver ? load.driver->acousticResponse(omega) : Complex{1.0};
+}
 
 enum class Role { Woofer, Midrange, Tweeter, Driver };
 
@@ -85,7 +104,8 @@ inline Complex impedance(const Part &part, double omega)
 }
 
 // At one frequency (Hz): each branch's transfer (driver voltage over source
-// voltage, times its polarity) into `transfers` (one per branch), the sum of
+// voltage, times its polarity and the driver's acoustic response) into
+// `transfers` (one per branch), the sum of
 // all branches into `sum`, the impedance the amplifier sees into `input`.
 void evaluate(const Network &network, double frequency, std::span<Complex> transfers, Complex &sum,
               Complex &input);
@@ -101,5 +121,9 @@ inline double ohms(Complex z) { return std::abs(z); }
 inline constexpr double kLowestFrequency = 10.0;
 inline constexpr double kHighestFrequency = 40000.0;
 void logFrequencies(std::span<double> out, double lowest = kLowestFrequency, double highest = kHighestFrequency);
+
+// The sheet's frequencies: this many on the whole axis, computed once.
+inline constexpr std::size_t kSheetPoints = 400;
+std::span<const double> sheetFrequencies();
 
 } // namespace zp::network

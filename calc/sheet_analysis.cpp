@@ -3,6 +3,7 @@
 #include "calc/fast_math.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <memory>
@@ -37,7 +38,9 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a,
     double f = lowest, gap = gapAt(f);
     for (int k = 0; k < steps; ++k) {
         const double next = f * ratio, nextGap = gapAt(next);
-        if ((gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
+        // A measured driver has no value beyond its file's range (NaN).
+        const bool known = !std::isnan(gap) && !std::isnan(nextGap);
+        if (known && (gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
             best = f;
         f = next;
         gap = nextGap;
@@ -134,6 +137,34 @@ template <bool Coil, bool Capacitor>
     }
 }
 
+// The same for a driver with an acoustic response p: H is the electrical
+// transfer times p, and norms gets |v|²/|p|², so that −ln(norms) is ln|H|².
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
+             const double *__restrict ir, const double *__restrict ii, const double *__restrict pr,
+             const double *__restrict pi, double *__restrict sr, double *__restrict si, double *__restrict ar,
+             double *__restrict ai, double *__restrict norms)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
+        const double er = polarity * perNorm * vr[k], ei = polarity * perNorm * -vi[k];
+        const double hr = er * pr[k] - ei * pi[k], hi = er * pi[k] + ei * pr[k];
+        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
+        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
+        sr[k] += hr;
+        si[k] += hi;
+        norms[k] = norm / (pr[k] * pr[k] + pi[k] * pi[k]);
+        vr[k] = hr;
+        vi[k] = hi;
+    }
+}
+
+// Whether the frequencies are the sheet's own, on which a driver has its values ready.
+bool onSheetFrequencies(std::span<const double> frequencies)
+{
+    const std::span<const double> sheet = network::sheetFrequencies();
+    return frequencies.size() == sheet.size() && std::ranges::equal(frequencies, sheet);
+}
+
 } // namespace
 
 // The ladder is walked from the driver back, with the driver's voltage 1: the
@@ -171,16 +202,59 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
     for (std::size_t k = 0; k < n; ++k)
         omega[k] = 2.0 * std::numbers::pi * frequencies[k];
 
+    // A real driver's values on these frequencies: its own where they are the
+    // sheet's, else computed here. Where a measurement has no value (NaN),
+    // the walk goes on with a harmless 1 Ohm and 0 dB, and the branch, the sum
+    // and the impedance are NaN there afterwards: nothing is drawn.
+    const bool sheetGrid = onSheetFrequencies(frequencies);
+    std::vector<double> zr, zi, pr, pi;
+    std::vector<unsigned char> missing; // [b·n + k]: branch b has no value at k
+    auto driverValues = [&](std::size_t b, const network::Branch &branch, bool acoustic, std::vector<double> &re,
+                            std::vector<double> &im) {
+        const DriverLoad &driver = *branch.load.driver;
+        if (sheetGrid) {
+            const DriverLoad::OnGrid &grid = driver.onGrid();
+            re = acoustic ? grid.responseRe : grid.impedanceRe;
+            im = acoustic ? grid.responseIm : grid.impedanceIm;
+        } else {
+            re.resize(n);
+            im.resize(n);
+            for (std::size_t k = 0; k < n; ++k) {
+                const network::Complex v = acoustic ? driver.acousticResponse(omega[k]) : driver.impedance(omega[k]);
+                re[k] = v.real();
+                im[k] = v.imag();
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            if (std::isnan(re[k]) || std::isnan(im[k])) {
+                re[k] = 1.0;
+                im[k] = 0.0;
+                missing.resize(branches * n);
+                missing[b * n + k] = 1;
+            }
+    };
+
     for (std::size_t b = 0; b < branches; ++b) {
         const network::Branch &branch = c.circuit.branches[b];
-        const double resistance = branch.load.resistance, inductance = branch.load.inductance;
-        for (std::size_t k = 0; k < n; ++k) {
-            const double reactance = omega[k] * inductance * 1e-3;
-            const double scale = 1.0 / (resistance * resistance + reactance * reactance);
-            vr[k] = 1.0;
-            vi[k] = 0.0;
-            ir[k] = resistance * scale;
-            ii[k] = -reactance * scale;
+        if (branch.load.nominal()) {
+            const double resistance = branch.load.resistance, inductance = branch.load.inductance;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double reactance = omega[k] * inductance * 1e-3;
+                const double scale = 1.0 / (resistance * resistance + reactance * reactance);
+                vr[k] = 1.0;
+                vi[k] = 0.0;
+                ir[k] = resistance * scale;
+                ii[k] = -reactance * scale;
+            }
+        } else {
+            driverValues(b, branch, false, zr, zi);
+            for (std::size_t k = 0; k < n; ++k) {
+                const double scale = 1.0 / (zr[k] * zr[k] + zi[k] * zi[k]);
+                vr[k] = 1.0;
+                vi[k] = 0.0;
+                ir[k] = zr[k] * scale;
+                ii[k] = -zi[k] * scale;
+            }
         }
         for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
             // The section's parts in series: resistances and inductances add,
@@ -213,7 +287,12 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
         }
         double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
         double *degrees = phases ? c.degrees.data() + b * n : nullptr;
-        collect(n, double(branch.polarity), vr, vi, ir, ii, sr, si, ar, ai, norms);
+        if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
+            driverValues(b, branch, true, pr, pi);
+            collect(n, double(branch.polarity), vr, vi, ir, ii, pr.data(), pi.data(), sr, si, ar, ai, norms);
+        } else {
+            collect(n, double(branch.polarity), vr, vi, ir, ii, sr, si, ar, ai, norms);
+        }
         if (decibels)
             for (std::size_t k = 0; k < n; ++k)
                 decibels[k] = -kDecibelsPerNeper * fast::ln(norms[k]);
@@ -227,6 +306,18 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
         for (std::size_t k = 0; k < n; ++k) {
             c.sumDecibels[k] = kDecibelsPerNeper * fast::ln(sr[k] * sr[k] + si[k] * si[k]);
             c.sumDegrees[k] = degreesOf(si[k], sr[k]);
+        }
+    // Where a branch has no value, neither has the sum nor the impedance.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (missing[i]) {
+            const std::size_t k = i % n;
+            for (std::vector<double> *values : {&c.decibels, &c.degrees})
+                if (!values->empty())
+                    (*values)[i] = kNone;
+            for (std::vector<double> *values : {&c.sumDecibels, &c.sumDegrees, &c.ohms})
+                if (!values->empty())
+                    (*values)[k] = kNone;
         }
     return c;
 }
@@ -244,19 +335,37 @@ std::vector<PartValues> partValues(const network::Network &circuit, Series serie
     return parts;
 }
 
-CircuitAnalysis analyseCircuit(const SheetModel &model, Series series)
+CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers)
 {
     const network::Network &circuit = *model.network;
-    CircuitAnalysis a{model.purpose, series, std::vector<double>(kSheetPoints), model.crossovers, {}, {}, {}, {}, {}, {}, {}};
-    network::logFrequencies(a.frequencies);
+    const std::span<const double> frequencies = network::sheetFrequencies();
+    CircuitAnalysis a;
+    a.purpose = model.purpose;
+    a.series = series;
+    a.frequencies.assign(frequencies.begin(), frequencies.end());
+    a.markers = model.crossovers;
+    const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
+    const network::Network loaded = real ? withDrivers(circuit, drivers) : circuit;
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
     std::ranges::stable_sort(a.bands, {}, [&](std::size_t b) { return int(circuit.branches[b].role); });
 
-    a.exact = curvesOf(circuit, a.frequencies, model.purpose);
+    for (const std::size_t b : a.bands) {
+        const network::Branch &branch = circuit.branches[b];
+        a.drivers.push_back({branch.role, branch.load.resistance, drivers[std::size_t(branch.role)]});
+    }
+
+    a.exact = curvesOf(loaded, frequencies, model.purpose);
     if (series != Series::Exact)
-        a.standard = curvesOf(standardised(circuit, series), a.frequencies, model.purpose);
+        a.standard = curvesOf(standardised(loaded, series), frequencies, model.purpose);
+    if (real) {
+        // The reference: each driver's sound, where it has one, on the nominal resistance.
+        network::Network reference = loaded;
+        for (network::Branch &branch : reference.branches)
+            branch.load.driverImpedance = false;
+        a.nominal = curvesOf(std::move(reference), frequencies, model.purpose);
+    }
     a.parts = partValues(circuit, series);
 
     switch (model.purpose) {
@@ -267,20 +376,22 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series)
             const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
             a.crossovers.push_back({circuit.branches[lower].role, circuit.branches[upper].role, typed,
                                     crossing(circuit, lower, upper, typed),
-                                    a.standard ? crossing(a.standard->circuit, lower, upper, typed) : std::nullopt});
+                                    a.standard ? crossing(standardised(circuit, series), lower, upper, typed)
+                                               : std::nullopt,
+                                    real ? crossing(loaded, lower, upper, typed) : std::nullopt, real});
         }
         break;
     case CircuitPurpose::Attenuator: {
         // R1 in the line, R2 across the driver.
         const double r1 = circuit.branches[0].sections.at(0).parts[0].value;
         const double r2 = circuit.branches[0].sections.at(1).parts[0].value;
-        a.attenuation = Attenuation{r1 * r2 / (r1 + r2), a.exact.ohms.front()};
+        a.attenuation = Attenuation{r1 * r2 / (r1 + r2), (a.nominal ? *a.nominal : a.exact).ohms.front()};
         break;
     }
     case CircuitPurpose::Compensation:
         a.driverOhms.resize(a.frequencies.size());
         std::ranges::transform(a.frequencies, a.driverOhms.begin(), [&](double f) {
-            return std::abs(network::impedance(circuit.branches[0].load, 2.0 * std::numbers::pi * f));
+            return std::abs(network::impedance(loaded.branches[0].load, 2.0 * std::numbers::pi * f));
         });
         break;
     }
@@ -306,11 +417,18 @@ const PartValues *CircuitAnalysis::part(std::string_view name) const
     return found == parts.end() ? nullptr : &*found;
 }
 
-SheetAnalysis analyse(const SheetModel &model, Series series)
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers)
+{
+    for (network::Branch &branch : circuit.branches)
+        branch.load.driver = drivers[std::size_t(branch.role)];
+    return circuit;
+}
+
+SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers)
 {
     SheetAnalysis analysis;
     if (model.network)
-        analysis.circuit = analyseCircuit(model, series);
+        analysis.circuit = analyseCircuit(model, series, drivers);
     else if (model.coil)
         analysis.coil = coilReport(*model.coil);
     return analysis;

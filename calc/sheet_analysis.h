@@ -18,8 +18,7 @@
 
 namespace zp {
 
-// The sheet's frequencies: this many, log-spaced over the axis.
-inline constexpr std::size_t kSheetPoints = 400;
+using network::kSheetPoints;
 
 // The circuit with every part of every section rounded to the series' nearest
 // value (nearestStandard); Exact leaves it as it is.
@@ -64,11 +63,25 @@ struct PartValues {
 };
 
 // Two neighbouring bands: the frequency typed for them and where they cross,
-// with the computed parts and with the standard ones.
+// with the computed parts and with the standard ones into the nominal loads,
+// and with the computed parts into the real drivers (when any is chosen).
 struct CrossoverNote {
     network::Role lower, upper;
     double typed;
     std::optional<Crossing> computed, standard;
+    std::optional<Crossing> withDrivers;
+    bool driversChosen = false;
+};
+
+// The real drivers put at the ends of the circuit's branches, by role; a
+// branch without one keeps its nominal load.
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers);
+
+// What a branch ends in, for the sheet's list of drivers.
+struct BranchDriver {
+    network::Role role;
+    double nominalResistance; // Ohm
+    std::shared_ptr<const DriverLoad> driver; // none: the nominal resistance
 };
 
 // What an L-pad gives: the resistance the driver sees towards the amplifier
@@ -84,8 +97,14 @@ struct CircuitAnalysis {
     std::vector<double> frequencies;
     std::vector<double> markers;     // the typed crossover frequencies
     std::vector<std::size_t> bands;  // the branches, lowest band first
+    // Into the real drivers where any is chosen, else into the nominal loads.
     CircuitCurves exact;
     std::optional<CircuitCurves> standard; // none for Exact
+    // The computed parts into the nominal loads, for reference, when a real
+    // driver is chosen (with its sound, where it has one); none otherwise
+    // (then `exact` is just that).
+    std::optional<CircuitCurves> nominal;
+    std::vector<BranchDriver> drivers; // lowest band first
     std::vector<double> driverOhms;  // a compensation's driver on its own
     std::vector<PartValues> parts;   // in the circuit's order
     std::vector<CrossoverNote> crossovers;
@@ -108,7 +127,7 @@ struct SheetAnalysis {
     std::optional<CoilReport> coil;
 };
 
-SheetAnalysis analyse(const SheetModel &model, Series series);
+SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers = {});
 
 // 10 kg of copper: a coil beyond it is a mistake in the inputs rather than a crossover part.
 inline constexpr double kHeaviestSensibleCoil = 10000; // g

@@ -85,6 +85,7 @@ SheetText withHeaders(Series series)
     sheet.parts.header = partsHeader(series);
     sheet.coil.header = {"Drát cívky", "Hodnota"};
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
+    sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -109,6 +110,83 @@ TextTable partsTable(const CircuitAnalysis &a, std::span<const PartField> fields
     return table;
 }
 
+// Where the real drivers move a crossing more than kDriverCrossingTolerance
+// away from the typed frequency, or the bands no longer cross.
+std::string driverCrossingWarning(const CrossoverNote &c)
+{
+    if (!c.driversChosen)
+        return {};
+    const std::string bands = bandName(c.lower) + '/' + lowered(bandName(c.upper));
+    if (!c.withDrivers)
+        return fill("Pozor: s reproduktory se %1 nekříží.", {bands});
+    const double change = c.withDrivers->frequency / c.typed - 1;
+    if (std::abs(change) <= kDriverCrossingTolerance)
+        return {};
+    return fill("Pozor: s reproduktory se %1 kříží při %2, o %3 % %4, než bylo zadáno.",
+                {bands, frequencyText(c.withDrivers->frequency, decimalsToShow(c.typed)),
+                 numberText(std::abs(change) * 100, 1), change < 0 ? "níže" : "výše"});
+}
+
+// A number of a model as it was given: "6.4", "0.8".
+std::string modelNumber(double value) { return shortestText(value); }
+
+std::string modelText(const DriverModel &m)
+{
+    std::string text = "Re " + modelNumber(m.re) + " Ohm";
+    auto add = [&](const char *name, const std::optional<double> &value, const char *unit) {
+        if (value)
+            text += std::string(", ") + name + ' ' + modelNumber(*value) + unit;
+    };
+    add("Le", m.le, " mH");
+    add("fs", m.fs, " Hz");
+    add("Qms", m.qms, "");
+    add("Qes", m.qes, "");
+    add("R2", m.r2, " Ohm");
+    add("L2", m.l2, " mH");
+    add("citlivost", m.sensitivity, " dB (2.83 V / 1 m)");
+    return text;
+}
+
+std::string measurementText(const NamedMeasurement &file)
+{
+    const FrequencyRange range = coveredRange(file.measurement);
+    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
+                                                     frequencyText(range.lowest), frequencyText(range.highest)});
+    if (file.minimumPhase)
+        text += ", fáze dopočtena z amplitudy";
+    return text;
+}
+
+TextTable driversTable(const CircuitAnalysis &a)
+{
+    TextTable table;
+    if (std::ranges::none_of(a.drivers, [](const BranchDriver &d) { return d.driver != nullptr; }))
+        return table;
+    for (const BranchDriver &d : a.drivers) {
+        if (!d.driver) {
+            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm"}});
+            continue;
+        }
+        const DriverLoad &driver = *d.driver;
+        if (driver.kind() == DriverLoad::Kind::Model) {
+            std::string text = modelText(driver.model());
+            if (const auto &c = driver.compensation())
+                text += fill("; kompenzace impedance %1 Ohm a %2 µF",
+                             {numberText(c->resistance, 2), numberText(c->capacitance, 2)});
+            table.rows.push_back({{bandName(d.role)}, {"model"}, {text}});
+        } else {
+            std::string text;
+            for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
+                if (*file)
+                    text += (text.empty() ? "" : "; ") + measurementText(**file);
+            if (!driver.impedanceFile())
+                text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
+            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text}});
+        }
+    }
+    return table;
+}
+
 std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
 {
     std::vector<std::string> notes;
@@ -121,8 +199,20 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
                                  crossingText(c.computed, decimals)});
         if (a.standard)
             note += fill(", s hodnotami řady %1 %2", {seriesName(a.series), crossingText(c.standard, decimals)});
+        if (c.driversChosen)
+            note += ", s reproduktory " + crossingText(c.withDrivers, decimals);
         notes.push_back(std::move(note));
     }
+    for (const CrossoverNote &c : a.crossovers)
+        if (const std::string warning = driverCrossingWarning(c); !warning.empty())
+            notes.push_back(warning);
+    for (const BranchDriver &d : a.drivers)
+        if (d.driver && d.driver->covered()) {
+            const FrequencyRange range = *d.driver->covered();
+            if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
+                notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
+                                     {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
+        }
     if (a.attenuation) {
         notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
         notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
@@ -154,13 +244,39 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
         }
         return curves;
     };
+    // Into the nominal loads, thin, after the real drivers' curves.
+    const std::string reference = " (nominální zátěž)";
+    auto referenceCurves = [&](std::vector<double> CircuitCurves::*branches, std::vector<double> CircuitCurves::*sum,
+                               std::vector<TextCurve> &curves) {
+        if (!a.nominal)
+            return;
+        for (const std::size_t b : a.bands) {
+            const Role role = a.nominal->circuit.branches[b].role;
+            curves.push_back({bandName(role) + reference, slice(*a.nominal.*branches, b), int(role) % 3, false, true});
+        }
+        if (!(*a.nominal.*sum).empty())
+            curves.push_back({"Součet" + reference, *a.nominal.*sum, 6, false, true});
+    };
     TextPlot &magnitude = sheet.plots[0], &phase = sheet.plots[1], &impedance = sheet.plots[2];
     magnitude.shown = !a.exact.decibels.empty();
-    if (magnitude.shown)
+    // With a driver that has a level of its own, the magnitudes are its sound pressure at 2.83 V.
+    const bool pressure = std::ranges::any_of(a.drivers, [](const BranchDriver &d) {
+        return d.driver && (d.driver->responseFile() ||
+                            (d.driver->kind() == DriverLoad::Kind::Model && d.driver->model().sensitivity));
+    });
+    if (pressure) {
+        magnitude.title = "Akustický tlak";
+        magnitude.unit = "dB SPL";
+    }
+    if (magnitude.shown) {
         magnitude.curves = branchCurves(&CircuitCurves::decibels, &CircuitCurves::sumDecibels);
+        referenceCurves(&CircuitCurves::decibels, &CircuitCurves::sumDecibels, magnitude.curves);
+    }
     phase.shown = !a.exact.degrees.empty();
-    if (phase.shown)
+    if (phase.shown) {
         phase.curves = branchCurves(&CircuitCurves::degrees, &CircuitCurves::sumDegrees);
+        referenceCurves(&CircuitCurves::degrees, &CircuitCurves::sumDegrees, phase.curves);
+    }
     impedance.shown = true;
     const bool compensation = a.purpose == CircuitPurpose::Compensation;
     if (compensation)
@@ -168,6 +284,8 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
     impedance.curves.push_back({compensation ? "S členem" : "Impedance pro zesilovač", a.exact.ohms, 0, false});
     if (a.standard)
         impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, a.standard->ohms, 0, true});
+    if (a.nominal)
+        impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + reference, a.nominal->ohms, 0, false, true});
 }
 
 void coilTables(const CoilReport &r, SheetText &sheet)
@@ -317,6 +435,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         sheet.markers = a.markers;
         sheet.parts.rows = partsTable(a, fields).rows;
         sheet.notes = circuitNotes(a);
+        sheet.drivers.rows = driversTable(a).rows;
         circuitPlots(a, sheet);
     } else if (analysis.coil) {
         coilTables(*analysis.coil, sheet);

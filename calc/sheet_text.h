@@ -16,6 +16,10 @@
 
 namespace zp {
 
+// How far the real drivers may move a crossing from the typed frequency
+// before the sheet warns: 10 %.
+inline constexpr double kDriverCrossingTolerance = 0.10;
+
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
 // A frequency: "3000 Hz", "46.3 Hz"; with the decimals given, or where none
@@ -51,6 +55,7 @@ struct TextCurve {
     std::vector<double> values;
     int colour;       // into the plot's palette
     bool dashed;      // with standard parts
+    bool thin = false; // a reference: into the nominal loads, where real drivers are chosen
 };
 
 struct TextPlot {
@@ -72,6 +77,7 @@ struct PartField {
 struct SheetText {
     std::string status; // why the sheet shows nothing; empty when it shows results
     TextTable parts, coil, wires;
+    TextTable drivers; // rows only where a real driver is chosen
     std::vector<std::string> notes; // under the tables, a line each
     std::vector<double> frequencies, markers;
     std::array<TextPlot, 3> plots;  // magnitude, phase, impedance
