@@ -43,6 +43,7 @@ struct Driver {
     DriverModel model;                  // for Model (calc/driver_model.h)
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
+    bool compensated = false;           // for Model with Le: its impedance compensation across it
     bool operator==(const Driver &) const = default;
 };
 

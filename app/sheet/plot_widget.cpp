@@ -73,9 +73,13 @@ double xOf(const QRectF &plot, double f)
 // In logical pixels, so a screen of twice the density draws it twice as wide
 // (a cosmetic pen would thin it to half). Round joins would cost more than all
 // the rest of the paint; at 400 points the bevels do not show.
+// A reference curve is thin and paler, behind the main ones in the eye.
 QPen curvePen(const PlotCurve &curve)
 {
-    return QPen(PlotWidget::colour(curve.colourIndex), kCurveWidth, curve.style, Qt::FlatCap, Qt::BevelJoin);
+    QColor colour = PlotWidget::colour(curve.colourIndex);
+    if (curve.thin)
+        colour.setAlphaF(0.55);
+    return QPen(colour, curve.thin ? kCurveWidth / 2 : kCurveWidth, curve.style, Qt::FlatCap, Qt::BevelJoin);
 }
 
 // The axis labels' compact form: "50", "1k", "20k".

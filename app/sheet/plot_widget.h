@@ -25,6 +25,7 @@ struct PlotCurve {
     std::vector<double> values;  // one per frequency; NaN or infinity leaves a gap
     int colourIndex = 0;         // into the plot's palette, see PlotWidget::colour
     Qt::PenStyle style = Qt::SolidLine;
+    bool thin = false;           // a reference, drawn thin and pale
 };
 
 // What a plot shows, independent of any widget.

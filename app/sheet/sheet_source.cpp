@@ -3,6 +3,7 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/form_facts.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/plot_widget.h"
 #include "core/numeric.h"
 
@@ -59,6 +60,11 @@ CalculatorState CalculatorState::recalculated(const Calculator &row, std::vector
 
 SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series)
 {
+    return sheetTextOf(row, state, series, SheetDrivers{});
+}
+
+SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+{
     if (!state.fault.empty())
         return faultSheet(state.fault, series);
     const std::vector<std::u16string_view> inputs = views(state.inputs);
@@ -77,13 +83,20 @@ SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Serie
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           i < facts.size() ? facts[i].unit.toStdString() : std::string()});
-    return sheetText(analyse(*model, series), fields, series);
+    SheetText sheet = sheetText(analyse(*model, series, drivers.loads), fields, series);
+    sheet.notes.insert(sheet.notes.end(), drivers.notes.begin(), drivers.notes.end());
+    return sheet;
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series)
 {
+    return sheetPage(row, state, series, SheetDrivers{});
+}
+
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+{
     const FormFacts &form = formFacts(row);
-    SheetPage page{form.caption, form.picture, {}, {}, sheetTextOf(row, state, series)};
+    SheetPage page{form.caption, form.picture, {}, {}, sheetTextOf(row, state, series, drivers)};
     // Each field by its place in the row's lists, then in the window's order.
     auto rows = [](const std::vector<FieldFacts> &fields, auto textOf) {
         std::vector<QStringList> shown;
@@ -112,7 +125,7 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot)
 {
     PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers};
     for (const TextCurve &c : plot.curves)
-        data.curves.push_back({qtText(c.name), c.values, c.colour, c.dashed ? Qt::DashLine : Qt::SolidLine});
+        data.curves.push_back({qtText(c.name), c.values, c.colour, c.dashed ? Qt::DashLine : Qt::SolidLine, c.thin});
     return data;
 }
 

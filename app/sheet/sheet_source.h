@@ -33,6 +33,11 @@ struct CalculatorState {
     static CalculatorState recalculated(const Calculator &row, std::vector<std::u16string> inputs);
 };
 
+struct SheetDrivers;
+
+// The sheet of a calculator in its state, into the real drivers where any are
+// chosen (app/sheet/sheet_drivers.h).
+SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
 SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series);
 
 // Everything the printed page and the clipboard show of a calculator.
@@ -44,6 +49,7 @@ struct SheetPage {
     std::vector<QStringList> inputs, results;
     SheetText sheet;
 };
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
 
 // A plot of the sheet as the plot widget and the page draw it.

@@ -1,0 +1,114 @@
+#include "app/sheet/sheet_drivers.h"
+
+#include "app/calculators/calculators.h"
+#include "app/file_output.h"
+#include "calc/sheet_text.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace zp {
+
+namespace {
+
+constexpr std::pair<std::string_view, network::Role> kBands[] = {
+    {"basy", network::Role::Woofer},
+    {"stredy", network::Role::Midrange},
+    {"vysky", network::Role::Tweeter},
+    {"reproduktor", network::Role::Driver},
+};
+
+// A kept measurement read again; the text was accepted when it was chosen,
+// but a design file may hold any text.
+std::optional<NamedMeasurement> measured(const std::optional<MeasurementFile> &file, MeasurementKind kind,
+                                         std::string &refusal)
+{
+    if (!file || !refusal.empty())
+        return std::nullopt;
+    const std::string name = file->name.toStdString();
+    const QByteArray bytes = measurementBytes(file->text);
+    MeasurementReading reading = readMeasurement(name, std::string_view(bytes.constData(), std::size_t(bytes.size())), kind);
+    if (!reading.measurement) {
+        refusal = std::move(reading.refusal);
+        return std::nullopt;
+    }
+    return withPhase(name, std::move(*reading.measurement));
+}
+
+} // namespace
+
+std::optional<network::Role> roleOfBand(std::string_view band)
+{
+    for (const auto &[name, role] : kBands)
+        if (name == band)
+            return role;
+    return std::nullopt;
+}
+
+SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers)
+{
+    SheetDrivers sheet;
+    for (std::size_t i = 0; i < row.drivers.size() && i < drivers.size(); ++i) {
+        const Driver &driver = drivers[i];
+        const std::optional<network::Role> role = roleOfBand(row.drivers[i]);
+        if (!role || driver.kind == Driver::Kind::Nominal)
+            continue;
+        const std::string band = bandName(*role);
+        std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(*role)];
+        if (driver.kind == Driver::Kind::Model) {
+            if (!(driver.model.re > 0)) {
+                sheet.notes.push_back(band + ": model musí mít Re větší než 0 Ohm; počítá se s nominální zátěží.");
+                continue;
+            }
+            load = DriverLoad::fromModel(driver.model, driver.compensated);
+            continue;
+        }
+        std::string refusal;
+        std::optional<NamedMeasurement> zma = measured(driver.zma, MeasurementKind::Impedance, refusal);
+        std::optional<NamedMeasurement> frd = measured(driver.frd, MeasurementKind::Response, refusal);
+        if (!refusal.empty() || (!zma && !frd)) {
+            sheet.notes.push_back(band + ": " + (refusal.empty() ? std::string("měření nemá žádný soubor") : refusal) +
+                                  "; počítá se s nominální zátěží.");
+            continue;
+        }
+        load = DriverLoad::fromMeasurements(std::move(zma), std::move(frd));
+    }
+    return sheet;
+}
+
+MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
+{
+    QByteArray bytes;
+    if (const QString error = readWholeFile(path, qint64(kMaximumMeasurementBytes), bytes); !error.isEmpty())
+        return {std::nullopt, error};
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray utf8Name = name.toUtf8();
+    const MeasurementReading reading =
+        readMeasurement(std::string_view(utf8Name.constData(), std::size_t(utf8Name.size())),
+                        std::string_view(bytes.constData(), std::size_t(bytes.size())), kind);
+    if (!reading.measurement)
+        return {std::nullopt, QString::fromStdString(reading.refusal)};
+    return {MeasurementFile{name, measurementText(bytes)}, {}};
+}
+
+QString measurementText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QByteArray measurementBytes(const QString &text)
+{
+    // A text of single bytes (no character beyond U+00FF) that is not UTF-8 came in as bytes.
+    const QByteArray latin1 = text.toLatin1();
+    if (QString::fromLatin1(latin1) == text) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)utf8(latin1);
+        if (utf8.hasError())
+            return latin1;
+    }
+    return text.toUtf8();
+}
+
+} // namespace zp

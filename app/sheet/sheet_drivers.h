@@ -1,0 +1,53 @@
+// The real drivers of a calculator's sheet: what the builder chose for each
+// band (kept as a design file keeps it, app/design_file.h), turned into the
+// loads the analysis puts at the ends of the branches (calc/driver_load.h).
+// Turned once, when a choice changes, never on a keystroke.
+#pragma once
+
+#include "app/design_file.h"
+#include "calc/driver_load.h"
+#include "calc/measurement_file.h"
+#include "calc/network.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zp {
+
+struct Calculator;
+
+// The role of a band as a design file names it: "basy" → Woofer,
+// "stredy" → Midrange, "vysky" → Tweeter, "reproduktor" → Driver.
+std::optional<network::Role> roleOfBand(std::string_view band);
+
+// The drivers in the analysis's terms, and what could not be used: each such
+// driver stays nominal and the sheet says why in a note of its own.
+struct SheetDrivers {
+    CircuitDrivers loads;
+    std::vector<std::string> notes; // UTF-8
+};
+
+// The row's drivers, one per row.drivers in its order (missing ones nominal).
+SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers);
+
+// A measurement file from disk as a driver keeps it: its name without the
+// folders and its text, after the reader has accepted it. The refusal is the
+// whole message: "Soubor „…“ nelze otevřít: …" or the reader's line.
+struct MeasurementChoice {
+    std::optional<MeasurementFile> file;
+    QString refusal;
+};
+MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind);
+
+// A measurement's text as it is kept (UTF-8 where the bytes are, else each
+// byte a character, so that any 8-bit file comes back byte for byte), and
+// back to the bytes the reader takes.
+QString measurementText(const QByteArray &bytes);
+QByteArray measurementBytes(const QString &text);
+
+} // namespace zp
