@@ -5,6 +5,7 @@
 // measured response of 500 points, which a driver's response file needs.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
+#include "calc/driver_load.h"
 #include "calc/driver_model.h"
 #include "calc/network.h"
 #include "calc/sheet_analysis.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -60,6 +62,99 @@ void SheetAnalysis3Way12dB(benchmark::State &state)
     }
 }
 BENCHMARK(SheetAnalysis3Way12dB)->Unit(benchmark::kMicrosecond);
+
+// Three measured drivers, each an impedance and a response of 500 points
+// from 10 Hz to 40 kHz made from a model, as the sheet holds them once chosen.
+DriverModel driverModel(double re, double le, double fs, double sensitivity)
+{
+    DriverModel m;
+    m.re = re;
+    m.le = le;
+    m.fs = fs;
+    m.qms = 4;
+    m.qes = 0.45;
+    m.sensitivity = sensitivity;
+    return m;
+}
+
+std::pair<Measurement, Measurement> measured(const DriverModel &model)
+{
+    Measurement zma{MeasurementKind::Impedance, std::vector<double>(500), {}, {}};
+    network::logFrequencies(zma.frequencies);
+    Measurement frd{MeasurementKind::Response, zma.frequencies, {}, {}};
+    for (const double f : zma.frequencies) {
+        const std::complex<double> z = impedance(model, 2 * std::numbers::pi * f);
+        const std::complex<double> p = acousticResponse(model, 2 * std::numbers::pi * f);
+        zma.magnitudes.push_back(std::abs(z));
+        zma.phasesDegrees.push_back(std::arg(z) * 180 / std::numbers::pi);
+        frd.magnitudes.push_back(20 * std::log10(std::abs(p)));
+        frd.phasesDegrees.push_back(std::arg(p) * 180 / std::numbers::pi);
+    }
+    return {zma, frd};
+}
+
+std::shared_ptr<const DriverLoad> measuredDriver(const DriverModel &model)
+{
+    auto [zma, frd] = measured(model);
+    return DriverLoad::fromMeasurements(NamedMeasurement{"d.zma", std::move(zma)}, NamedMeasurement{"d.frd", std::move(frd)});
+}
+
+CircuitDrivers threeMeasuredDrivers()
+{
+    CircuitDrivers drivers;
+    drivers[std::size_t(network::Role::Woofer)] = measuredDriver(driverModel(6.2, 0.9, 38, 88));
+    drivers[std::size_t(network::Role::Midrange)] = measuredDriver(driverModel(7.4, 0.3, 90, 90));
+    drivers[std::size_t(network::Role::Tweeter)] = measuredDriver(driverModel(5.0, 0.05, 900, 91));
+    return drivers;
+}
+
+// A keystroke's curves into three measured drivers: the same walk, with the
+// drivers' values ready on the sheet's frequencies, plus the nominal reference.
+void SheetCurves3Way12dBMeasured(benchmark::State &state)
+{
+    const CircuitDrivers drivers = threeMeasuredDrivers();
+    const network::Network circuit = crossover_3way_12db::network(*crossover_3way_12db::design(k3way));
+    const network::Network loaded = withDrivers(circuit, drivers);
+    const std::span<const double> frequencies = network::sheetFrequencies();
+    for (auto _ : state) {
+        CircuitCurves exact = curvesOf(loaded, frequencies, CircuitPurpose::Crossover);
+        CircuitCurves standard = curvesOf(standardised(loaded, Series::E12), frequencies, CircuitPurpose::Crossover);
+        CircuitCurves nominal = curvesOf(circuit, frequencies, CircuitPurpose::Crossover);
+        benchmark::DoNotOptimize(exact.decibels.data());
+        benchmark::DoNotOptimize(standard.degrees.data());
+        benchmark::DoNotOptimize(nominal.ohms.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SheetCurves3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// The same sheet's whole analysis, with the crossings into the drivers.
+void SheetAnalysis3Way12dBMeasured(benchmark::State &state)
+{
+    const CircuitDrivers drivers = threeMeasuredDrivers();
+    for (auto _ : state) {
+        const SheetModel model{crossover_3way_12db::network(*crossover_3way_12db::design(k3way)),
+                               CircuitPurpose::Crossover, {500, 4000}, std::nullopt};
+        SheetAnalysis analysis = analyse(model, Series::E12, drivers);
+        benchmark::DoNotOptimize(analysis.circuit->crossovers.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SheetAnalysis3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// Choosing a measured driver: its two files of 500 points, the response
+// without phase, brought onto the sheet's frequencies.
+void DriverOntoSheet500(benchmark::State &state)
+{
+    auto [zma, frd] = measured(driverModel(6.2, 0.9, 38, 88));
+    frd.phasesDegrees.clear();
+    for (auto _ : state) {
+        auto driver = DriverLoad::fromMeasurements(withPhase("d.zma", zma), withPhase("d.frd", frd));
+        benchmark::DoNotOptimize(driver->onGrid().responseRe.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(DriverOntoSheet500)->Unit(benchmark::kMicrosecond);
 
 // A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
 // second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.

@@ -1,0 +1,254 @@
+// Real drivers at the ends of the sheet's branches, against closed forms: a
+// woofer with a coil behind the two-way first-order crossover, its impedance
+// compensation, a measured driver that is a plain resistance, and a
+// measurement that covers only part of the axis.
+#include "calc/driver_load.h"
+#include "calc/sheet_analysis.h"
+#include "calc/sheet_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zp;
+using namespace zp::network;
+using std::numbers::pi;
+
+// The two-way first-order crossover for 3000 Hz into 8 Ohm on both sides: Lx
+// and Cx reach 8 Ohm's reactance at 3000 Hz.
+constexpr double kCorner = 3000;
+const double kLx = 8.0 / (2 * pi * kCorner) * 1e3;    // mH, 0.4244
+const double kCx = 1e6 / (2 * pi * kCorner * 8.0);    // µF
+
+SheetModel twoWay()
+{
+    return SheetModel{Network{{Branch{Role::Woofer, {Section::series(coil(kLx, "Lx"))}, Load{8.0}},
+                               Branch{Role::Tweeter, {Section::series(capacitor(kCx, "Cx"))}, Load{8.0}}}},
+                      CircuitPurpose::Crossover, {kCorner}, std::nullopt};
+}
+
+DriverModel plain(double re, std::optional<double> le = {})
+{
+    DriverModel m;
+    m.re = re;
+    m.le = le;
+    return m;
+}
+
+DriverModel woofer() { return plain(6.4, 0.8); }
+
+CircuitDrivers drivers(std::shared_ptr<const DriverLoad> woofer, std::shared_ptr<const DriverLoad> tweeter = {})
+{
+    CircuitDrivers d;
+    d[std::size_t(Role::Woofer)] = std::move(woofer);
+    d[std::size_t(Role::Tweeter)] = std::move(tweeter);
+    return d;
+}
+
+// The branch's transfer at f: what the amplifier's unit voltage gives.
+Complex transfer(const Network &circuit, std::size_t branch, double f)
+{
+    std::vector<Complex> transfers(circuit.branches.size());
+    Complex sum, input;
+    evaluate(circuit, f, transfers, sum, input);
+    return transfers[branch];
+}
+
+double db(Complex h) { return 20 * std::log10(std::abs(h)); }
+
+// A measurement of `value(f)` (Ohm or dB, and degrees) at 1/48 octave over [low, high].
+Measurement sampled(MeasurementKind kind, double low, double high, auto value)
+{
+    Measurement m{kind, {}, {}, {}};
+    std::vector<double> frequencies;
+    for (double f = low; f < high / 1.001; f *= std::pow(2.0, 1.0 / 48))
+        frequencies.push_back(f);
+    frequencies.push_back(high);
+    for (const double f : frequencies) {
+        const auto [magnitude, degrees] = value(f);
+        m.frequencies.push_back(f);
+        m.magnitudes.push_back(magnitude);
+        m.phasesDegrees.push_back(degrees);
+    }
+    return m;
+}
+
+} // namespace
+
+// Into a woofer of Re 6.4 Ohm and Le 0.8 mH, the driver's terminals get
+// Z/(Z + jωLx): |6.4 + j15.08| / |6.4 + j23.08| = −3.30 dB at 3 kHz,
+// −3.66 dB at 10 kHz, and never less than Le/(Le + Lx) = −3.70 dB. The
+// terminal voltage is the transfer over the driver's own acoustic response.
+TEST(DriverLoad, AWooferWithACoilKeepsTheLowPassFromFalling)
+{
+    const Network circuit = withDrivers(twoWay().network.value(), drivers(DriverLoad::fromModel(woofer())));
+    auto terminals = [&](double f) {
+        return db(transfer(circuit, 0, f) / acousticResponse(circuit.branches[0].load, 2 * pi * f));
+    };
+    EXPECT_NEAR(terminals(3000), -3.30, 0.005);
+    EXPECT_NEAR(terminals(10000), -3.66, 0.005);
+    const double floor = 20 * std::log10(0.8 / (0.8 + kLx)); // −3.70
+    EXPECT_NEAR(floor, -3.70, 0.005);
+    for (double f = 10; f < 1e7; f *= 1.1)
+        EXPECT_GT(terminals(f), floor - 1e-9) << f;
+    EXPECT_NEAR(terminals(1e7), floor, 0.001);
+}
+
+// With the sound: Re/(Re + jω(Lx + Le)), a first-order low-pass at
+// 6.4/(2π·1.2244 mH) = 831.9 Hz; a plain 8 Ohm tweeter model keeps its
+// high-pass at 3000 Hz, so they cross at √(831.9·3000) = 1579.8 Hz, where the
+// low-pass has 1/(1 + 3000/831.9) = −6.63 dB. The sheet says so, and warns:
+// 47.3 % below the typed 3000 Hz.
+TEST(DriverLoad, ModelsCrossWhereTheirSoundsCross)
+{
+    const double fw = 6.4 / (2 * pi * (kLx + 0.8) * 1e-3);
+    ASSERT_NEAR(fw, 831.9, 0.05);
+    const SheetModel model = twoWay();
+    const SheetAnalysis analysis =
+        analyse(model, Series::E12, drivers(DriverLoad::fromModel(woofer()), DriverLoad::fromModel(plain(8))));
+    const CircuitAnalysis &a = analysis.circuit.value();
+
+    const Network loaded = a.exact.circuit;
+    EXPECT_NEAR(db(transfer(loaded, 0, fw)), -3.0103, 1e-3);
+    ASSERT_EQ(a.crossovers.size(), 1u);
+    const CrossoverNote &note = a.crossovers[0];
+    ASSERT_TRUE(note.withDrivers);
+    EXPECT_NEAR(note.withDrivers->frequency, std::sqrt(fw * 3000), 0.01);
+    EXPECT_NEAR(note.withDrivers->levelDb, -10 * std::log10(1 + 3000 / fw), 1e-6);
+    // The nominal crossing stays where the calculator put it.
+    EXPECT_NEAR(note.computed.value().frequency, 3000, 0.01);
+
+    const std::vector<std::string> notes = sheetText(analysis, {}, Series::E12).notes;
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].starts_with("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB)"))
+        << notes[0];
+    EXPECT_TRUE(notes[0].ends_with(", s reproduktory 1580 Hz (−6.63 dB)")) << notes[0];
+    EXPECT_EQ(notes[1], "Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, než bylo zadáno.");
+}
+
+// R = Re and C = Le/Re² = 0.8 mH / 40.96 Ohm² = 19.53 µF across the woofer
+// make it 6.4 Ohm at every frequency, and the coil Lx alone then sets the
+// corner: Re/(2π·Lx) = 2400 Hz at the terminals.
+TEST(DriverLoad, TheCompensationMakesTheLoadItsResistance)
+{
+    const std::optional<ImpedanceCompensation> c = compensationFor(woofer());
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->resistance, 6.4);
+    EXPECT_NEAR(c->capacitance, 19.53, 0.005);
+    EXPECT_FALSE(compensationFor(plain(8)));
+    EXPECT_FALSE(compensationFor(plain(8, 0.0)));
+
+    const auto load = DriverLoad::fromModel(woofer(), true);
+    for (double f = 10; f <= 40000; f *= 1.05)
+        EXPECT_NEAR(std::abs(load->impedance(2 * pi * f) - Complex{6.4, 0}), 0, 1e-9) << f;
+    const DriverLoad::OnGrid &grid = load->onGrid();
+    for (std::size_t k = 0; k < grid.impedanceRe.size(); ++k) {
+        EXPECT_NEAR(grid.impedanceRe[k], 6.4, 1e-9);
+        EXPECT_NEAR(grid.impedanceIm[k], 0, 1e-9);
+    }
+
+    const Network circuit = withDrivers(twoWay().network.value(), drivers(load));
+    const double corner = 6.4 / (2 * pi * kLx * 1e-3);
+    EXPECT_NEAR(corner, 2400, 0.5);
+    EXPECT_NEAR(db(transfer(circuit, 0, corner) / acousticResponse(circuit.branches[0].load, 2 * pi * corner)),
+                -3.0103, 1e-6);
+}
+
+// A measured driver that is a flat 8 Ohm at 0° and a flat 90 dB at 0° over
+// the whole axis gives the nominal curves exactly, 90 dB higher.
+TEST(DriverLoad, AFlatMeasuredDriverIsTheNominalLoadNinetyDecibelsUp)
+{
+    const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
+    const auto measured = DriverLoad::fromMeasurements(
+        withPhase("8.zma", sampled(MeasurementKind::Impedance, 10, 40000, flat(8))),
+        withPhase("90.frd", sampled(MeasurementKind::Response, 10, 40000, flat(90))));
+    const SheetModel model = twoWay();
+    const CircuitAnalysis nominal = analyse(model, Series::E12).circuit.value();
+    const CircuitAnalysis real = analyse(model, Series::E12, drivers(measured, measured)).circuit.value();
+    ASSERT_EQ(real.exact.decibels.size(), nominal.exact.decibels.size());
+    for (std::size_t i = 0; i < real.exact.decibels.size(); ++i) {
+        EXPECT_NEAR(real.exact.decibels[i], nominal.exact.decibels[i] + 90, 1e-9) << i;
+        EXPECT_NEAR(real.exact.degrees[i], nominal.exact.degrees[i], 1e-9) << i;
+    }
+    for (std::size_t k = 0; k < real.exact.ohms.size(); ++k) {
+        EXPECT_NEAR(real.exact.sumDecibels[k], nominal.exact.sumDecibels[k] + 90, 1e-9) << k;
+        EXPECT_NEAR(real.exact.ohms[k], nominal.exact.ohms[k], 1e-9) << k;
+        EXPECT_NEAR(real.standard->ohms[k], nominal.standard->ohms[k], 1e-9) << k;
+    }
+    EXPECT_NEAR(real.crossovers[0].withDrivers.value().frequency, 3000, 0.01);
+    EXPECT_NEAR(real.crossovers[0].withDrivers->levelDb, 90 - 3.0103, 1e-3);
+}
+
+// A measurement from 100 Hz to 10 kHz: nothing is drawn outside it, neither
+// the branch nor the sum nor the impedance; inside, the other branch is
+// untouched, and the sheet says which range the data covers.
+TEST(DriverLoad, NothingIsDrawnBeyondAMeasurement)
+{
+    const auto eight = DriverLoad::fromMeasurements(
+        withPhase("w.zma", sampled(MeasurementKind::Impedance, 100, 10000, [](double) { return std::pair(8.0, 0.0); })),
+        std::nullopt);
+    EXPECT_FALSE(eight->hasAcousticResponse());
+    const SheetModel model = twoWay();
+    const SheetAnalysis analysis = analyse(model, Series::Exact, drivers(eight));
+    const CircuitAnalysis &real = analysis.circuit.value();
+    const CircuitAnalysis nominal = analyse(model, Series::Exact).circuit.value();
+    const std::size_t n = real.frequencies.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double f = real.frequencies[k];
+        const bool inside = f >= 100 && f <= 10000;
+        EXPECT_EQ(std::isnan(real.exact.decibels[k]), !inside) << f;
+        EXPECT_EQ(std::isnan(real.exact.sumDecibels[k]), !inside) << f;
+        EXPECT_EQ(std::isnan(real.exact.ohms[k]), !inside) << f;
+        EXPECT_DOUBLE_EQ(real.exact.decibels[n + k], nominal.exact.decibels[n + k]) << f;
+        if (inside) {
+            EXPECT_NEAR(real.exact.decibels[k], nominal.exact.decibels[k], 1e-9) << f;
+        }
+    }
+    const std::vector<std::string> notes = sheetText(analysis, {}, Series::Exact).notes;
+    EXPECT_NE(std::ranges::find(notes, "Basy: měření pokrývá 100 Hz – 10000 Hz; mimo tento rozsah se křivky nekreslí."),
+              notes.end());
+}
+
+// A response file without phase gets the minimum phase of its magnitude: a
+// first-order low-pass at 1 kHz has −45° there.
+TEST(DriverLoad, AResponseWithoutPhaseGetsTheMinimumPhase)
+{
+    Measurement m = sampled(MeasurementKind::Response, 10, 40000, [](double f) {
+        return std::pair(-10 * std::log10(1 + (f / 1000) * (f / 1000)), 0.0);
+    });
+    m.phasesDegrees.clear();
+    const NamedMeasurement named = withPhase("lp.frd", m);
+    EXPECT_TRUE(named.minimumPhase);
+    const auto load = DriverLoad::fromMeasurements(std::nullopt, named);
+    EXPECT_FALSE(load->hasImpedance());
+    EXPECT_NEAR(std::arg(load->acousticResponse(2 * pi * 1000)) * 180 / pi, -45, 1);
+    EXPECT_NEAR(db(load->acousticResponse(2 * pi * 1000)), -3.0103, 1e-3);
+}
+
+// The drivers' list: a nominal branch by its resistance, a model by its
+// numbers as given, the compensation with its parts.
+TEST(DriverLoad, TheSheetListsTheDrivers)
+{
+    DriverModel tweeter = woofer();
+    tweeter.fs = 40;
+    tweeter.qms = 3;
+    tweeter.qes = 0.4;
+    tweeter.sensitivity = 87.5;
+    const SheetAnalysis analysis = analyse(twoWay(), Series::E12, drivers(nullptr, DriverLoad::fromModel(tweeter, true)));
+    const TextTable table = sheetText(analysis, {}, Series::E12).drivers;
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0][0].shown(), "Basy");
+    EXPECT_EQ(table.rows[0][1].shown(), "nominální");
+    EXPECT_EQ(table.rows[0][2].shown(), "8.00 Ohm");
+    EXPECT_EQ(table.rows[1][1].shown(), "model");
+    EXPECT_EQ(table.rows[1][2].shown(), "Re 6.4 Ohm, Le 0.8 mH, fs 40 Hz, Qms 3, Qes 0.4, citlivost 87.5 dB (2.83 V / 1 m); "
+                                        "kompenzace impedance 6.40 Ohm a 19.53 µF");
+    // Without a real driver, no list.
+    EXPECT_TRUE(sheetText(analyse(twoWay(), Series::E12), {}, Series::E12).drivers.rows.empty());
+}
