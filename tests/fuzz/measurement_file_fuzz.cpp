@@ -3,7 +3,12 @@
 // a crash. A measurement has at least ten strictly ascending, positive, finite
 // frequencies and a finite value for each; interpolated, it gives nothing
 // outside its range and, inside, a value between the two points either side.
+// As a driver (its minimum phase where it has none) it has nothing outside
+// its range on the sheet's frequencies and, for levels and impedances of any
+// sense, a value inside.
+#include "calc/driver_load.h"
 #include "calc/measurement_file.h"
+#include "calc/network.h"
 #include "fuzz_support.h"
 
 #include <algorithm>
@@ -86,6 +91,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzz::require(within(phases[k], m.phasesDegrees[i], m.phasesDegrees[j]), "a phase between its neighbours");
         else
             fuzz::require(std::isnan(phases[k]), "no phase from a measurement without one");
+    }
+
+    const bool sensible = std::all_of(m.magnitudes.begin(), m.magnitudes.end(), [kind](double v) {
+        return kind == zp::MeasurementKind::Impedance ? v >= 1e-100 && v <= 1e100 : std::abs(v) <= 300;
+    });
+    zp::NamedMeasurement named = zp::withPhase("f.zma", m);
+    fuzz::require(named.measurement.phasesDegrees.size() == f.size(), "a phase for each point, measured or computed");
+    const bool impedance = kind == zp::MeasurementKind::Impedance;
+    const auto driver = impedance ? zp::DriverLoad::fromMeasurements(std::move(named), std::nullopt)
+                                  : zp::DriverLoad::fromMeasurements(std::nullopt, std::move(named));
+    const zp::DriverLoad::OnGrid &grid = driver->onGrid();
+    const std::vector<double> &re = impedance ? grid.impedanceRe : grid.responseRe;
+    const std::vector<double> &im = impedance ? grid.impedanceIm : grid.responseIm;
+    const std::span<const double> sheet = zp::network::sheetFrequencies();
+    fuzz::require(re.size() == sheet.size() && im.size() == sheet.size(), "a value for each of the sheet's frequencies");
+    for (std::size_t k = 0; k < sheet.size(); ++k) {
+        const bool inside = sheet[k] >= f.front() && sheet[k] <= f.back();
+        if (!inside)
+            fuzz::require(std::isnan(re[k]) && std::isnan(im[k]), "nothing outside the range on the sheet");
+        else if (sensible)
+            fuzz::require(!std::isnan(re[k]) && !std::isnan(im[k]), "a value inside the range on the sheet");
     }
     return 0;
 }
