@@ -208,3 +208,27 @@ TEST(PartsFit, AStoppedSearchGivesNothing)
     EXPECT_TRUE(fitParts(model, *model.network, Series::E12, std::stop_source{}.get_token()));
     EXPECT_FALSE(fitParts(SheetModel{}, network::Network{}, Series::E12));
 }
+
+// Into a real driver the calculator's values are not the best: a woofer and a
+// tweeter that are plain 6 Ohm where 8 Ohm was typed want the two-way 12 dB
+// alignment for 6 Ohm, L = R/(πf) and C = 1/(4πf·R), which the corrected
+// design finds, while the typed values miss the target.
+TEST(PartsFit, ARealDriverGetsTheValuesOfItsOwnImpedance)
+{
+    const double f = 2500, ohms = 6;
+    const SheetModel model = modelOf("Tzuvario3", {u"2500", u"8", u"8"});
+    DriverModel resistor;
+    resistor.re = ohms;
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Woofer)] = DriverLoad::fromModel(resistor);
+    drivers[std::size_t(network::Role::Tweeter)] = DriverLoad::fromModel(resistor);
+    const std::optional<PartsFit> fit = fitParts(model, withDrivers(*model.network, drivers), Series::E12);
+    ASSERT_TRUE(fit);
+    const double coil = ohms / (std::numbers::pi * f) * 1e3, capacitor = 1 / (4 * std::numbers::pi * f * ohms) * 1e6;
+    for (std::string_view name : {"L", "L1"})
+        EXPECT_NEAR(valueOf(*fit, name, &FittedPart::corrected), coil, 1e-3 * coil) << name;
+    for (std::string_view name : {"C", "C1"})
+        EXPECT_NEAR(valueOf(*fit, name, &FittedPart::corrected), capacitor, 1e-3 * capacitor) << name;
+    EXPECT_GT(fit->computed.errorDb, 0.5);
+    EXPECT_LT(fit->corrected.errorDb, 0.01);
+}
