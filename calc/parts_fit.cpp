@@ -70,6 +70,29 @@ double midrangeDb(int order, double f, double f1, double f2)
     return order * 10 * std::log10(band * band / (detune * detune + band * band));
 }
 
+// The values of a midrange's ladder that give exactly M1 (order 1: a coil and
+// a capacitor in the line) or M2 (order 2: then a capacitor and a coil across
+// the driver) into the resistance r, by matching the coefficients of the
+// ladder's transfer: the coil in the line n·r/B, the capacitor in the line
+// 1/(ω0²·that coil), the capacitor across 1/(2B·r), the coil across
+// 1/(ω0²·that capacitor). In the units of the parts: mH and µF.
+double idealMidrangePart(const network::Section &section, const network::Part &part, int order, double f1, double f2,
+                         double r)
+{
+    const double band = 2 * std::numbers::pi * (f2 - f1), centreSquared = 4 * std::numbers::pi * std::numbers::pi * f1 * f2;
+    const double seriesCoil = order * r / band, shuntCapacitor = 1 / (2 * band * r);
+    const bool series = section.placement == network::Section::Placement::Series;
+    switch (part.kind) {
+    case network::PartKind::Coil:
+        return (series ? seriesCoil : 1 / (centreSquared * shuntCapacitor)) * 1e3;
+    case network::PartKind::Capacitor:
+        return (series ? 1 / (centreSquared * seriesCoil) : shuntCapacitor) * 1e6;
+    case network::PartKind::Resistor:
+        break;
+    }
+    return part.value;
+}
+
 // One branch, the frequencies it is judged on, and its target there.
 struct BranchTarget {
     std::size_t branch;
@@ -79,6 +102,8 @@ struct BranchTarget {
     std::vector<double> omega;
     std::vector<Complex> load;
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
+    std::vector<double> idealStart;               // a midrange's values for `parts` that meet its target into
+                                                  // its nominal resistance; empty for other branches
 };
 
 // A section's parts in series, as values for one evaluation.
@@ -209,7 +234,7 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         if (!transfer && !impedanceDb)
             continue;
 
-        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}};
+        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}};
         t.valueIndex.assign(branch.sections.size(), {-1, -1});
         for (std::size_t i = 0; i < places.size(); ++i)
             if (places[i].branch == b) {
@@ -217,11 +242,33 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
                 if (branch.sections[places[i].section].parts[places[i].slot].value > 0)
                     t.parts.push_back(i);
             }
+        if (model.purpose == CircuitPurpose::Crossover && branch.role == network::Role::Midrange)
+            for (const std::size_t i : t.parts) {
+                const network::Section &section = branch.sections[places[i].section];
+                t.idealStart.push_back(idealMidrangePart(section, section.parts[places[i].slot], sections / 2,
+                                                         model.crossovers.front(), model.crossovers.back(),
+                                                         nominalBranch.load.resistance));
+            }
+        // A compensation levels the coil's rise, which starts above the
+        // driver's smallest impedance: below it lies the resonance, which a
+        // resistor and a capacitor across the driver cannot level. (Into R
+        // with L in series that is the lowest frequency: the whole axis.)
+        double from = grid.front();
+        if (model.purpose == CircuitPurpose::Compensation) {
+            double smallest = std::numeric_limits<double>::infinity();
+            for (const double f : grid)
+                if (const double z = std::abs(network::impedance(branch.load, 2 * std::numbers::pi * f)); z < smallest) {
+                    smallest = z;
+                    from = f;
+                }
+        }
         for (const double f : grid) {
             const double omega = 2 * std::numbers::pi * f;
             const Complex z = network::impedance(branch.load, omega);
             const double level = transfer ? transfer(f) : kNone;
-            if (std::isnan(z.real()) || std::isnan(z.imag()) || (transfer && !(level > kLowestTargetDb)))
+            // A crossover's band is judged where its target is above −30 dB.
+            const bool outOfBand = model.purpose == CircuitPurpose::Crossover && !(level > kLowestTargetDb);
+            if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
             t.load.push_back(z);
@@ -271,13 +318,11 @@ constexpr std::size_t kMostPartsInABranch = 4;
 
 // Levenberg–Marquardt on the logarithms of the branch's part values (they
 // stay positive, and a step means the same for a coil of 0.1 mH and of 10 mH),
-// from the values given, with a forward-difference Jacobian. False when
-// stopped.
-bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
+// from the values given, with a forward-difference Jacobian. The sum of the
+// squared deviations it reached; none when stopped.
+std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     const std::size_t n = t.parts.size();
-    if (n == 0 || n > kMostPartsInABranch)
-        return !stop.stop_requested();
     std::vector<double> trial = values, r, shifted;
     auto costOf = [&](const std::vector<double> &v) {
         residuals(t, v, r);
@@ -325,7 +370,7 @@ bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_tok
                 largestStep = std::max(largestStep, std::abs(s));
             }
             const double trialCost = costOf(trial);
-            if (trialCost < cost) {
+            if (trialCost < cost) { // (false for NaN)
                 converged = largestStep < 1e-10 || cost - trialCost < 1e-15 * cost;
                 values = trial;
                 cost = trialCost;
@@ -338,7 +383,34 @@ bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_tok
         if (!improved || converged)
             break;
     }
-    return !stop.stop_requested();
+    if (stop.stop_requested())
+        return std::nullopt;
+    return cost;
+}
+
+// The branch's corrected values: least squares from the calculator's values,
+// and for a midrange also from its ideal values into its nominal resistance
+// (far from the calculator's when f2/f1 is small, where the deviations'
+// landscape has more than one valley); the better of the two. False when
+// stopped.
+bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
+{
+    if (t.parts.empty() || t.parts.size() > kMostPartsInABranch)
+        return !stop.stop_requested();
+    std::vector<double> fromIdeal = values;
+    const std::optional<double> cost = leastSquares(t, values, stop);
+    if (!cost)
+        return false;
+    if (t.idealStart.empty())
+        return true;
+    for (std::size_t j = 0; j < t.parts.size(); ++j)
+        fromIdeal[t.parts[j]] = t.idealStart[j];
+    const std::optional<double> idealCost = leastSquares(t, fromIdeal, stop);
+    if (!idealCost)
+        return false;
+    if (*idealCost < *cost)
+        values = fromIdeal;
+    return true;
 }
 
 // The series' values around `value`: kCandidatesEachSide below and as many

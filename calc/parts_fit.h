@@ -36,9 +36,12 @@
 // driver's impedance), without the driver's own sound: the parts can only
 // shape the voltage, and a driver's sound has a level of its own, not 0 dB.
 //
-// Frequencies: 1/24 octave from 10 Hz up to 40 kHz, those where the target
-// lies above −30 dB (all of them for the L-pad and the compensation), less
-// those where a measured driver has no value. Deviation: the difference of
+// Frequencies: 1/24 octave from 10 Hz up to 40 kHz, less those where a
+// measured driver has no value; for a crossover's band those where its target
+// lies above −30 dB, for the L-pad all, for the compensation those from the
+// driver's smallest impedance up (where the coil's rise begins; the
+// resonance below it is not for a resistor and a capacitor across the driver
+// to level; into a nominal R with L in series that is all of them). Deviation: the difference of
 // the levels in dB (for the L-pad both the attenuation's and the load's,
 // 20·log10 of the impedance's magnitude; for the compensation the load's).
 // The phase is not compared: every circuit here is a ladder of coils,

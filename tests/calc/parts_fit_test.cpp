@@ -232,3 +232,57 @@ TEST(PartsFit, ARealDriverGetsTheValuesOfItsOwnImpedance)
     EXPECT_GT(fit->computed.errorDb, 0.5);
     EXPECT_LT(fit->corrected.errorDb, 0.01);
 }
+
+// A midrange that is a plain 6 Ohm where 8 Ohm was typed: its corrected
+// ladder is the squared band-pass's for 6 Ohm (the closed forms above with
+// Rs = 6), reached from the values for 8 Ohm; at r = 1.2 and r = 3.
+TEST(PartsFit, ARealMidrangeGetsTheBandPassOfItsOwnImpedance)
+{
+    struct Row {
+        double f1, f2;
+        std::vector<std::u16string> texts;
+    } const rows[] = {
+        {1000, 1200, {u"1000", u"1200", u"8", u"8", u"8"}},
+        {400, 1200, {u"400", u"1200", u"8", u"8", u"8"}},
+    };
+    const double rs = 6;
+    DriverModel resistor;
+    resistor.re = rs;
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Midrange)] = DriverLoad::fromModel(resistor);
+    for (const Row &row : rows) {
+        const SheetModel model = modelOf("Tzuvario4", row.texts);
+        const std::optional<PartsFit> fit = fitParts(model, withDrivers(*model.network, drivers), Series::E12);
+        ASSERT_TRUE(fit);
+        const double w1 = kTwoPi * row.f1, w2 = kTwoPi * row.f2, b = w2 - w1, w0Squared = w1 * w2;
+        const struct {
+            std::string_view name;
+            double value;
+        } expected[] = {{"L2s", 2 * rs / b * 1e3},
+                        {"C1s", b / (2 * rs * w0Squared) * 1e6},
+                        {"C2s", 1 / (2 * b * rs) * 1e6},
+                        {"L1s", 2 * b * rs / w0Squared * 1e3}};
+        for (const auto &part : expected)
+            EXPECT_NEAR(valueOf(*fit, part.name, &FittedPart::corrected), part.value, 1e-3 * part.value) << part.name;
+        EXPECT_LT(fit->corrected.errorDb, 0.01);
+    }
+}
+
+// An L-pad of 40 dB into 8 Ohm is judged at every frequency, though its
+// target lies below −30 dB: rounded, its error is the larger of the two
+// deviations its resistors give, of the attenuation g = (R2‖Rv)/(R1 + R2‖Rv)
+// from 10^(−40/20) and of the load R1 + R2‖Rv from Rv, in dB.
+TEST(PartsFit, AnLPadIsJudgedByItsAttenuationAndItsLoad)
+{
+    const double rv = 8;
+    const PartsFit fit = fitted(modelOf("Tzuvario6", {u"40", u"8"}));
+    const double r1 = valueOf(fit, "R1", &FittedPart::corrected), r2 = valueOf(fit, "R2", &FittedPart::corrected);
+    EXPECT_NEAR(r1 + r2 * rv / (r2 + rv), rv, 1e-6);
+    EXPECT_NEAR(r2 * rv / (r2 + rv) / rv, 0.01, 1e-8);
+    const double s1 = nearestStandard(r1, Series::E12).value, s2 = nearestStandard(r2, Series::E12).value;
+    const double parallel = s2 * rv / (s2 + rv), load = s1 + parallel;
+    const double expected = std::max(std::abs(20 * std::log10(parallel / load / 0.01)), std::abs(20 * std::log10(load / rv)));
+    EXPECT_GT(expected, 0.05);
+    EXPECT_NEAR(fit.rounded.errorDb, expected, 1e-9);
+    EXPECT_LE(fit.best.errorDb, fit.rounded.errorDb);
+}
