@@ -201,7 +201,7 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         const network::Branch &branch = loaded.branches[b];
         const network::Branch &nominalBranch = nominal.branches[b];
         const int sections = int(branch.sections.size());
-        // The level aimed at for the transfer (dB) at f; NaN for none.
+        // The level aimed at for the transfer (dB) at f; empty for none.
         std::function<double(double)> transfer;
         std::optional<double> impedanceDb;
         switch (model.purpose) {
