@@ -102,8 +102,8 @@ struct BranchTarget {
     std::vector<double> omega;
     std::vector<Complex> load;
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
-    std::vector<double> idealStart;               // a midrange's values for `parts` that meet its target into
-                                                  // its nominal resistance; empty for other branches
+    std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
+                                                  // the nominal resistance (the computed one but for a midrange)
 };
 
 // A section's parts in series, as values for one evaluation.
@@ -242,13 +242,14 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
                 if (branch.sections[places[i].section].parts[places[i].slot].value > 0)
                     t.parts.push_back(i);
             }
-        if (model.purpose == CircuitPurpose::Crossover && branch.role == network::Role::Midrange)
-            for (const std::size_t i : t.parts) {
-                const network::Section &section = branch.sections[places[i].section];
-                t.idealStart.push_back(idealMidrangePart(section, section.parts[places[i].slot], sections / 2,
-                                                         model.crossovers.front(), model.crossovers.back(),
-                                                         nominalBranch.load.resistance));
-            }
+        for (const std::size_t i : t.parts) {
+            const network::Section &section = nominalBranch.sections[places[i].section];
+            const network::Part &part = section.parts[places[i].slot];
+            t.ideal.push_back(model.purpose == CircuitPurpose::Crossover && branch.role == network::Role::Midrange
+                                  ? idealMidrangePart(section, part, sections / 2, model.crossovers.front(),
+                                                      model.crossovers.back(), nominalBranch.load.resistance)
+                                  : part.value);
+        }
         // A compensation levels the coil's rise, which starts above the
         // driver's smallest impedance: below it lies the resonance, which a
         // resistor and a capacitor across the driver cannot level. (Into R
@@ -316,13 +317,25 @@ bool solve(std::array<std::array<double, N>, N> a, std::array<double, N> &b, std
 
 constexpr std::size_t kMostPartsInABranch = 4;
 
+// How far a corrected part may stray from its ideal value, as a factor either
+// way: a driver whose own impedance does a part's work drives that part
+// towards nothing (or an open circuit towards infinity), and a part ten times
+// off is another circuit rather than a correction.
+constexpr double kFarthestFactor = 10;
+
 // Levenberg–Marquardt on the logarithms of the branch's part values (they
 // stay positive, and a step means the same for a coil of 0.1 mH and of 10 mH),
-// from the values given, with a forward-difference Jacobian. The sum of the
-// squared deviations it reached; none when stopped.
+// from the values given, with a forward-difference Jacobian; a step that
+// would leave kFarthestFactor is cut at its edge. The sum of the squared
+// deviations it reached; none when stopped.
 std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     const std::size_t n = t.parts.size();
+    auto withinReach = [&](std::size_t j, double value) {
+        return std::clamp(value, t.ideal[j] / kFarthestFactor, t.ideal[j] * kFarthestFactor);
+    };
+    for (std::size_t j = 0; j < n; ++j)
+        values[t.parts[j]] = withinReach(j, values[t.parts[j]]);
     std::vector<double> trial = values, r, shifted;
     auto costOf = [&](const std::vector<double> &v) {
         residuals(t, v, r);
@@ -334,7 +347,7 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
     std::vector<std::vector<double>> jacobian(n);
     for (int iteration = 0; iteration < 200 && cost > 1e-24; ++iteration) {
         if (stop.stop_requested())
-            return false;
+            return std::nullopt;
         residuals(t, values, r);
         const std::vector<double> base = r;
         for (std::size_t j = 0; j < n; ++j) {
@@ -366,8 +379,9 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
             trial = values;
             for (std::size_t i = 0; i < n; ++i) {
                 const double s = std::clamp(step[i], -1.0, 1.0); // at most a factor e at once
-                trial[t.parts[i]] *= std::exp(s);
-                largestStep = std::max(largestStep, std::abs(s));
+                const double moved = withinReach(i, values[t.parts[i]] * std::exp(s));
+                largestStep = std::max(largestStep, std::abs(std::log(moved / values[t.parts[i]])));
+                trial[t.parts[i]] = moved;
             }
             const double trialCost = costOf(trial);
             if (trialCost < cost) { // (false for NaN)
@@ -389,22 +403,23 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
 }
 
 // The branch's corrected values: least squares from the calculator's values,
-// and for a midrange also from its ideal values into its nominal resistance
-// (far from the calculator's when f2/f1 is small, where the deviations'
-// landscape has more than one valley); the better of the two. False when
-// stopped.
+// and where they differ (a midrange) also from the ideal ones into the nominal
+// resistance (far from the calculator's when f2/f1 is small, where the
+// deviations' landscape has more than one valley); the better of the two.
+// False when stopped.
 bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     if (t.parts.empty() || t.parts.size() > kMostPartsInABranch)
         return !stop.stop_requested();
     std::vector<double> fromIdeal = values;
+    for (std::size_t j = 0; j < t.parts.size(); ++j)
+        fromIdeal[t.parts[j]] = t.ideal[j];
+    const bool twoStarts = fromIdeal != values;
     const std::optional<double> cost = leastSquares(t, values, stop);
     if (!cost)
         return false;
-    if (t.idealStart.empty())
+    if (!twoStarts)
         return true;
-    for (std::size_t j = 0; j < t.parts.size(); ++j)
-        fromIdeal[t.parts[j]] = t.idealStart[j];
     const std::optional<double> idealCost = leastSquares(t, fromIdeal, stop);
     if (!idealCost)
         return false;

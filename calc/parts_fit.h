@@ -86,7 +86,10 @@ struct PartsFit {
 };
 
 // The corrected design of `model`'s circuit into the loads of `loaded` (the
-// same circuit, with real drivers where any is chosen, else the same), and
+// same circuit, with real drivers where any is chosen, else the same): per
+// branch the least squares of the deviations, each part within ten times its
+// ideal value either way (the value that meets the target into the nominal
+// resistance), by Levenberg–Marquardt on the values' logarithms; and
 // the best combination of `series` values (for Exact: the corrected values).
 // Best: the smallest error among the combinations of each part's two series
 // values below and two above its corrected value, which include the nearest,

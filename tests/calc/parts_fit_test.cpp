@@ -286,3 +286,27 @@ TEST(PartsFit, AnLPadIsJudgedByItsAttenuationAndItsLoad)
     EXPECT_NEAR(fit.rounded.errorDb, expected, 1e-9);
     EXPECT_LE(fit.best.errorDb, fit.rounded.errorDb);
 }
+
+// A compensation across a driver that has no inductance to compensate: the
+// least squares would take its capacitor to nothing or its resistor to no
+// end; each part stops at ten times off its computed value, the one nearest
+// to leaving the circuit at that edge.
+TEST(PartsFit, ACorrectedPartStaysWithinTenTimesItsIdealValue)
+{
+    const SheetModel model = modelOf("TZuvario7", {u"6", u"0.5"});
+    DriverModel plain;
+    plain.re = 6;
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Driver)] = DriverLoad::fromModel(plain);
+    const std::optional<PartsFit> fit = fitParts(model, withDrivers(*model.network, drivers), Series::E12);
+    ASSERT_TRUE(fit);
+    bool atAnEdge = false;
+    for (const FittedPart &part : fit->parts) {
+        const double factor = part.corrected / part.computed;
+        EXPECT_GE(factor, 0.1 * (1 - 1e-12)) << part.name;
+        EXPECT_LE(factor, 10 * (1 + 1e-12)) << part.name;
+        atAnEdge = atAnEdge || std::abs(std::log10(factor)) > 1 - 1e-9;
+    }
+    EXPECT_TRUE(atAnEdge);
+    EXPECT_LT(fit->corrected.errorDb, fit->computed.errorDb);
+}
