@@ -528,6 +528,8 @@ std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network
 
     std::vector<double> rounded(corrected.size());
     std::ranges::transform(corrected, rounded.begin(), [&](double v) { return nearestStandard(v, series).value; });
+    // A branch's response depends on its own parts alone, and a set's error
+    // is the largest of its branches': the best set is each branch's best.
     std::vector<double> best = rounded;
     if (series != Series::Exact)
         for (const BranchTarget &t : targets)

@@ -73,8 +73,9 @@ struct FittedPart {
 
 // One set of values for every part: how far its branches' levels stray from
 // the target (the largest deviation over every branch and frequency, dB),
-// and where its neighbouring bands cross, into the loads the sheet uses
-// (lowest pair first; empty for an L-pad or a compensation).
+// and where its neighbouring bands cross, into the loads the sheet uses and
+// with the drivers' sound where they have one, as the sheet's crossings
+// (crossing(); lowest pair first; empty for an L-pad or a compensation).
 struct PartSet {
     double errorDb;
     std::vector<std::optional<Crossing>> crossings;
