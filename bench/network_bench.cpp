@@ -2,12 +2,14 @@
 // branch's level and phase, the sum's, the impedance) at the sheet's 400
 // frequencies with the computed parts and with E12 parts, and the whole
 // analysis with the crossings and the parts. And the minimum phase of a
-// measured response of 500 points, which a driver's response file needs.
+// measured response of 500 points, which a driver's response file needs. And
+// the parts to buy: the corrected design and the best E12 combination.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/driver_load.h"
 #include "calc/driver_model.h"
 #include "calc/network.h"
+#include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
 #include <benchmark/benchmark.h>
@@ -155,6 +157,48 @@ void DriverOntoSheet500(benchmark::State &state)
     }
 }
 BENCHMARK(DriverOntoSheet500)->Unit(benchmark::kMicrosecond);
+
+// The corrected design, the best E12 combination beside rounding, and the
+// four sets' errors and crossings, into the nominal loads.
+void partsFit(benchmark::State &state, const SheetModel &model, const CircuitDrivers &drivers = {})
+{
+    const network::Network loaded = withDrivers(*model.network, drivers);
+    for (auto _ : state) {
+        std::optional<PartsFit> fit = fitParts(model, loaded, Series::E12);
+        benchmark::DoNotOptimize(fit->parts.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void PartsFit2Way12dB(benchmark::State &state)
+{
+    partsFit(state, SheetModel{crossover_2way_12db::network(*crossover_2way_12db::design(k2way)),
+                               CircuitPurpose::Crossover, {2500}, std::nullopt});
+}
+BENCHMARK(PartsFit2Way12dB)->Unit(benchmark::kMicrosecond);
+
+// The same into models of a woofer and a tweeter, their impedances far from
+// the nominal resistances.
+void PartsFit2Way12dBDrivers(benchmark::State &state)
+{
+    DriverModel woofer{5.6, 0.9, 38, 3.2, 0.45, {}, {}, 88};
+    DriverModel tweeter{4.7, 0.05, 800, 2.5, 1.2, {}, {}, 90};
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Woofer)] = DriverLoad::fromModel(woofer);
+    drivers[std::size_t(network::Role::Tweeter)] = DriverLoad::fromModel(tweeter);
+    partsFit(state,
+             SheetModel{crossover_2way_12db::network(*crossover_2way_12db::design(k2way)), CircuitPurpose::Crossover,
+                        {2500}, std::nullopt},
+             drivers);
+}
+BENCHMARK(PartsFit2Way12dBDrivers)->Unit(benchmark::kMicrosecond);
+
+void PartsFit3Way12dB(benchmark::State &state)
+{
+    partsFit(state, SheetModel{crossover_3way_12db::network(*crossover_3way_12db::design(k3way)),
+                               CircuitPurpose::Crossover, {500, 4000}, std::nullopt});
+}
+BENCHMARK(PartsFit3Way12dB)->Unit(benchmark::kMicrosecond);
 
 // A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
 // second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.

@@ -1,0 +1,102 @@
+// The parts to buy for a circuit of the design sheet: its design corrected
+// so that each branch comes as close as it can to the circuit's target, and
+// the combination of standard values around the corrected parts whose
+// response comes closest. For the sheet only: no calculator's result changes.
+//
+// The targets (s = jω; ω1, ω2 the typed crossover frequencies as angular
+// frequencies, ω1 the lower; a two-way design has ω1 = ω2 = ω):
+//   Woofer, low-pass at ω1, tweeter, high-pass at ω2, in the calculator's own
+//   alignment, of the order of its branch (the number of its sections):
+//     first order       L1(s) = 1 / (1 + s/ω),                 H1(s) = (s/ω) / (1 + s/ω)
+//     second order      L2(s) = 1 / (1 + s/ω)²,                H2(s) = (s/ω)² / (1 + s/ω)²
+//       (the 12 dB calculators' Linkwitz–Riley alignment, Q = 0.5)
+//     third order       L3(s) = 1 / (1 + 2s/ω + 2(s/ω)² + (s/ω)³),
+//                       H3(s) = (s/ω)³ / (1 + 2s/ω + 2(s/ω)² + (s/ω)³)  (Butterworth)
+//   Midrange, of a three-way design, with B = ω2 − ω1 and ω0² = ω1·ω2:
+//     first order       M1(s) = sB / (s² + sB + ω0²)
+//     second order      M2(s) = M1(s)²
+//   M1 is the band-pass whose level is −3 dB at ω1 and at ω2, as the woofer's
+//   L1 and the tweeter's H1 are there, and 0 dB at its peak ω0; M2 is −6 dB
+//   at both, as L2 and H2 are. Their slopes are 6 and 12 dB an octave on
+//   either side. Far apart (ω2 ≫ ω1) they become the calculators' product of
+//   a high-pass at ω1 and a low-pass at ω2; close together that product
+//   would cross its neighbours too low and too far out, these do not.
+//   Each target carries its branch's polarity; M1 and M2 are exactly what
+//   the three-way calculators' midrange ladders can give into a resistor.
+//   With ω1 = ω2 the midrange has no band (M = 0): its parts stay as computed
+//   and it counts in no error.
+//   L-pad: its attenuation g into the driver at every frequency, and the
+//   load it presents, the driver's nominal resistance Rv, at every
+//   frequency; g is what the calculator's R1 and R2 give into Rv.
+//   Impedance compensation: the impedance of driver and compensation
+//   together, the driver's nominal resistance Z at every frequency.
+//
+// A branch's response here is the voltage on its driver's terminals over the
+// amplifier's (into the load the sheet uses: the nominal one, or the real
+// driver's impedance), without the driver's own sound: the parts can only
+// shape the voltage, and a driver's sound has a level of its own, not 0 dB.
+//
+// Frequencies: 1/24 octave from 10 Hz up to 40 kHz, less those where a
+// measured driver has no value; for a crossover's band those where its target
+// lies above −30 dB, for the L-pad all, for the compensation those from the
+// driver's smallest impedance up (where the coil's rise begins; the
+// resonance below it is not for a resistor and a capacitor across the driver
+// to level; into a nominal R with L in series that is all of them). Deviation: the difference of
+// the levels in dB (for the L-pad both the attenuation's and the load's,
+// 20·log10 of the impedance's magnitude; for the compensation the load's).
+// The phase is not compared: every circuit here is a ladder of coils,
+// capacitors and resistors into a passive load, whose transfer and impedance
+// are minimum-phase like the targets, so a matched level brings the matched
+// phase with it; and a difference of levels weighs the stop band as the ear
+// and the plot do, where a complex difference would hardly see it.
+#pragma once
+
+#include "calc/sheet_analysis.h"
+#include "calc/sheet_model.h"
+#include "calc/standard_values.h"
+
+#include <optional>
+#include <stop_token>
+#include <string_view>
+#include <vector>
+
+namespace zp {
+
+// A part of the circuit, in its order of named parts (as CircuitAnalysis::parts).
+struct FittedPart {
+    std::string_view name;
+    double computed;        // the calculator's value
+    double corrected;       // brings its branch closest to the target
+    StandardValue nearest;  // the series' value nearest to the corrected one (vs the corrected one)
+    double best;            // of the best combination of standard values
+};
+
+// One set of values for every part: how far its branches' levels stray from
+// the target (the largest deviation over every branch and frequency, dB),
+// and where its neighbouring bands cross, into the loads the sheet uses and
+// with the drivers' sound where they have one, as the sheet's crossings
+// (crossing(); lowest pair first; empty for an L-pad or a compensation).
+struct PartSet {
+    double errorDb;
+    std::vector<std::optional<Crossing>> crossings;
+};
+
+struct PartsFit {
+    std::vector<FittedPart> parts;
+    PartSet computed, corrected, rounded, best; // rounded: each corrected part to its nearest value
+};
+
+// The corrected design of `model`'s circuit into the loads of `loaded` (the
+// same circuit, with real drivers where any is chosen, else the same): per
+// branch the least squares of the deviations, each part within ten times its
+// ideal value either way (the value that meets the target into the nominal
+// resistance), by Levenberg–Marquardt on the values' logarithms; and
+// the best combination of `series` values (for Exact: the corrected values).
+// Best: the smallest error among the combinations of each part's two series
+// values below and two above its corrected value, which include the nearest,
+// so it is never worse than rounding. None for a model without a circuit, a
+// `loaded` of another shape, or when `stop` is requested before the end.
+std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network &loaded, Series series,
+                                 std::stop_token stop = {});
+
+} // namespace zp
