@@ -326,6 +326,10 @@ private slots:
         const Run run = runProgram({"--help"}, runtime_.path());
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("--sheet")) && run.out.contains(QStringLiteral("--pdf")));
+        // The drivers' options in the form scripts rely on.
+        for (const QString &option : {QStringLiteral("\n  --model PÁSMO:Re=6.4[,Le=0.8,"), QStringLiteral("\n  --zma PÁSMO:SOUBOR "),
+                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR ")})
+            QVERIFY2(run.out.contains(option), qPrintable(option));
         for (const Expected &e : expectations()) {
             const QString line = QString::fromUtf8(e.windowClass) + QStringLiteral("  ") + QString::fromUtf8(e.caption);
             QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + run.out));
