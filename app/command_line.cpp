@@ -36,8 +36,7 @@ bool isDesignArgument(const QString &argument)
            (argument.endsWith(QLatin1String(kDesignSuffix), Qt::CaseInsensitive) || argument.contains(QLatin1Char('/')));
 }
 
-
-// A name of the row's table as UTF-8 for a look-up.
+// A text's UTF-8 bytes as a view, to look a name up in the calculators' table.
 std::string_view utf8View(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 // "„basy“ a „vysky“": names quoted, the last one after "a".
@@ -85,16 +84,16 @@ QString readModel(const QString &text, DriverModel &model)
     static constexpr std::pair<const char *, std::optional<double> DriverModel::*> kOptional[] = {
         {"Le", &DriverModel::le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::qms}, {"Qes", &DriverModel::qes},
         {"R2", &DriverModel::r2}, {"L2", &DriverModel::l2}, {"dB", &DriverModel::sensitivity}};
+    // "Re=6,4" splits into "Re=6" and "4".
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
     std::optional<double> re;
     QStringList given;
     for (const QString &item : text.isEmpty() ? QStringList{} : text.split(QLatin1Char(','))) {
-        const qsizetype equals = item.indexOf(QLatin1Char('='));
-        const QString key = item.left(equals);
         if (item.isEmpty())
             return QStringLiteral("prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)");
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        const QString key = item.left(equals);
         const auto optional = std::ranges::find_if(kOptional, [&](const auto &k) { return key == QLatin1String(k.first); });
-        // "Re=6,4" splits into "Re=6" and "4".
-        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
         if (equals < 0 && digitsOnly.match(item).hasMatch())
             return QStringLiteral("„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)").arg(item);
         if (key != QLatin1String("Re") && optional == std::end(kOptional))
@@ -133,6 +132,12 @@ bool isDriverOption(const QString &argument)
     return argument == QLatin1String("--model") || argument == QLatin1String("--zma") || argument == QLatin1String("--frd");
 }
 
+// What a driver option takes, for a refusal: "PÁSMO:Re=…", "PÁSMO:SOUBOR".
+QString driverForm(const QString &option)
+{
+    return option == QLatin1String("--model") ? QStringLiteral("PÁSMO:Re=…") : QStringLiteral("PÁSMO:SOUBOR");
+}
+
 // One driver option and its value "BAND:…" into the row's drivers; `given`
 // holds the options each band has had. Why not, or empty.
 QString addDriver(const Calculator &row, const QString &window, const QString &option, const QString &value,
@@ -141,7 +146,7 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
     const bool model = option == QLatin1String("--model");
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
     if (colon < 0)
-        return QStringLiteral("%1 „%2“ nemá tvar PÁSMO:%3").arg(option, value, model ? QStringLiteral("Re=…") : QStringLiteral("SOUBOR"));
+        return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, driverForm(option));
     const QString band = value.left(colon), rest = value.mid(colon + 1);
     const QByteArray bandName = band.toUtf8();
     if (!roleOfBand(utf8View(bandName)))
@@ -162,7 +167,7 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
         return refusal.isEmpty() ? QString() : QStringLiteral("--model %1: %2").arg(band, refusal);
     }
     if (rest.isEmpty())
-        return QStringLiteral("%1 %2: chybí soubor (%1 PÁSMO:SOUBOR)").arg(option, band);
+        return QStringLiteral("%1 %2: chybí soubor (%1 %3)").arg(option, band, driverForm(option));
     const bool impedance = option == QLatin1String("--zma");
     MeasurementChoice choice = readMeasurementFile(rest, impedance ? MeasurementKind::Impedance : MeasurementKind::Response);
     if (!choice.file)
@@ -264,8 +269,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
                                    .arg(argument, arguments[1]));
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za %1 chybí PÁSMO:%2")
-                                   .arg(argument, argument == QLatin1String("--model") ? QStringLiteral("Re=…") : QStringLiteral("SOUBOR")));
+                return failure(QStringLiteral("za %1 chybí %2").arg(argument, driverForm(argument)));
             if (const QString refusal = addDriver(*line.calculator, arguments[1], argument, arguments[++i], line.drivers, driverOptions);
                 !refusal.isEmpty())
                 return failure(refusal);
