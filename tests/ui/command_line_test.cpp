@@ -574,16 +574,26 @@ private slots:
     void a_sheet_with_the_example_measurements_lists_them_and_fits_its_page()
     {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("list.pdf");
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
         const QString drivers = QStringLiteral(ZUVARIO_DRIVERS_DIR "/");
         const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8",
                                     "--zma", "basy:" + drivers + "basy.zma", "--frd", "basy:" + drivers + "basy.frd",
                                     "--frd", "stredy:" + drivers + "stredy.frd",
                                     "--frd", "vysky:" + drivers + "vysky.frd", "--zma", "vysky:" + drivers + "vysky.zma",
-                                    "--pdf", pdf},
+                                    "--pdf", pdf, "--design", design},
                                    runtime_.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
+        // The design embeds each file as it was chosen, a band's two files in one driver.
+        const DesignReading reading = parseDesign(contentsOf(design));
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        const std::vector<Driver> &kept = reading.design->drivers;
+        QCOMPARE(kept.size(), std::size_t{3});
+        for (const Driver &driver : kept)
+            QCOMPARE(int(driver.kind), int(Driver::Kind::Measured));
+        QVERIFY(kept[0].zma && kept[0].frd && !kept[1].zma && kept[1].frd && kept[2].zma && kept[2].frd);
+        QCOMPARE(kept[1].frd->name, QStringLiteral("stredy.frd"));
+        QCOMPARE(kept[2].frd->text, QString::fromUtf8(contentsOf(drivers + "vysky.frd")));
         const QString text = pdfText(contentsOf(pdf)).simplified();
         const QString range = QStringLiteral(": 289 bodů, 10.0 Hz – 40960 Hz");
         for (const QString &wanted :
