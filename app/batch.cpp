@@ -6,6 +6,7 @@
 #include "app/design_file.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 
 #include <QDate>
@@ -33,20 +34,37 @@ QString usage()
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
-        "  zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR [--design NÁVRH.zuv]\n"
+        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
         "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
         "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
         "                                stačí i jen --design\n"
         "  zuvario --sheet NÁVRH.zuv --pdf SOUBOR\n"
-        "                                návrhový list uloženého návrhu (jeho pole a řada hodnot)\n"
+        "                                návrhový list uloženého návrhu (jeho pole, řada hodnot\n"
+        "                                a reproduktory)\n"
         "  zuvario --help                vypíše tento popis\n"
         "\n"
         "Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice\n"
         "a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.\n"
         "\n"
-        "Návratový kód: 0 hotovo; 2 chyba v argumentech, zadání bez výsledku, chyba výpočtu\n"
-        "nebo soubor nelze uložit (jeden řádek na standardní chybový výstup; soubor pak nevznikne).\n"
+        "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
+        "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
+        "  --model PÁSMO:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]\n"
+        "                                model reproduktoru: Re odpor kmitací cívky [Ohm] (povinný,\n"
+        "                                větší než 0), Le její indukčnost [mH], fs rezonance [Hz],\n"
+        "                                Qms a Qes činitele jakosti (jen všechny tři spolu), R2 [Ohm]\n"
+        "                                a L2 [mH] modelu LR-2 (jen spolu), dB citlivost\n"
+        "                                (2.83 V / 1 m); --model vysky:Re=8 je prostý odpor 8 Ohm\n"
+        "  --zma PÁSMO:SOUBOR            změřená impedance (.zma)\n"
+        "  --frd PÁSMO:SOUBOR            změřená odezva (.frd)\n"
+        "PÁSMO je basy, stredy nebo vysky, u snížení citlivosti (Tzuvario6) a kompenzace\n"
+        "indukčnosti (TZuvario7) reproduktor; tlumivky reproduktory nemají. Názvy údajů přesně\n"
+        "takto (velká a malá písmena), čísla jen číslicemi a desetinnou tečkou „.“. Soubor měření\n"
+        "musí být obyčejný soubor do 16 MiB, který program umí přečíst.\n"
+        "\n"
+        "Návratový kód: 0 hotovo; 2 chyba v argumentech, soubor měření nelze přečíst, zadání bez\n"
+        "výsledku, chyba výpočtu nebo soubor nelze uložit (jeden řádek na standardní chybový výstup;\n"
+        "soubor pak nevznikne).\n"
         "\n"
         "Okna a jejich pole:\n");
     for (const Calculator &row : calculators()) {
@@ -63,6 +81,15 @@ QString usage()
         "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf\n"
         "\n"
         "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --design vyhybka.zuv\n"
+        "\n"
+        "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 \\\n"
+        "          --model vysky:Re=8 --pdf vyhybka.pdf\n"
+        "\n"
+        "  zuvario --sheet Tzuvario4 fd1=500 fd2=3000 rv=8 rs=8 rh=8 \\\n"
+        "          --zma basy:basy.zma --frd basy:basy.frd --frd stredy:stredy.frd \\\n"
+        "          --zma vysky:vysky.zma --frd vysky:vysky.frd --pdf vyhybka.pdf\n"
+        "  (ukázkové reproduktory programu: po instalaci ve složce /usr/share/zuvario-points/drivers,\n"
+        "  ve zdrojích programu v resources/drivers)\n"
         "\n"
         "V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“\n"
         "a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.\n");
@@ -97,7 +124,7 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
                << '\n';
         return 2;
     }
-    const SheetPage page = sheetPage(row, state, line.series);
+    const SheetPage page = sheetPage(row, state, line.series, sheetDrivers(row, line.drivers));
     if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;
@@ -115,7 +142,9 @@ int writeDesign(const CommandLine &line, QTextStream &errors)
         for (std::size_t i = 0; i < row.inputs.size(); ++i)
             if (nameText(row.inputs[i]) == name)
                 texts[i] = text;
-    const Design design = designFromTexts(row, texts, line.series);
+    Design design = designFromTexts(row, texts, line.series);
+    if (line.drivers.size() == design.drivers.size())
+        design.drivers = line.drivers;
     QString fault;
     recalculatedResults(design, &fault);
     if (!fault.isEmpty()) {

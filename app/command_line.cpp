@@ -4,13 +4,17 @@
 #include "app/calculators/calculators.h"
 #include "app/design_file.h"
 #include "app/form_facts.h"
+#include "app/sheet/sheet_drivers.h"
 #include "core/numeric.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace zp {
@@ -30,6 +34,147 @@ bool isDesignArgument(const QString &argument)
 {
     return !argument.startsWith(QLatin1Char('-')) &&
            (argument.endsWith(QLatin1String(kDesignSuffix), Qt::CaseInsensitive) || argument.contains(QLatin1Char('/')));
+}
+
+// A text's UTF-8 bytes as a view, to look a name up in the calculators' table.
+std::string_view utf8View(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
+// "„basy“ a „vysky“": names quoted, the last one after "a".
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QStringLiteral("„%1“").arg(name);
+    if (quoted.size() < 2)
+        return quoted.join(QString());
+    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + quoted.back();
+}
+
+// The bands a window's circuit has, for a refusal: "má „basy“ a „vysky“".
+QString bandsOf(const Calculator &row)
+{
+    if (row.drivers.empty())
+        return QStringLiteral("nemá žádné reproduktory");
+    QStringList names;
+    for (const std::string_view band : row.drivers)
+        names << nameText(band);
+    return QStringLiteral("má ") + quotedList(names);
+}
+
+// A model's number as a field takes it: digits and at most one decimal
+// point, no sign and no exponent.
+std::optional<double> modelNumber(const QString &text, QString &refusal, const QString &item)
+{
+    static const QRegularExpression digits(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    if (!digits.match(text).hasMatch()) {
+        refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“").arg(item);
+        return std::nullopt;
+    }
+    const double value = text.toDouble();
+    if (!std::isfinite(value)) {
+        refusal = QStringLiteral("„%1“ je příliš velké číslo").arg(item);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The numbers of a model after "BAND:", as a design file names them; why not, or empty.
+QString readModel(const QString &text, DriverModel &model)
+{
+    static constexpr std::pair<const char *, std::optional<double> DriverModel::*> kOptional[] = {
+        {"Le", &DriverModel::le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::qms}, {"Qes", &DriverModel::qes},
+        {"R2", &DriverModel::r2}, {"L2", &DriverModel::l2}, {"dB", &DriverModel::sensitivity}};
+    // "Re=6,4" splits into "Re=6" and "4".
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    std::optional<double> re;
+    QStringList given;
+    for (const QString &item : text.isEmpty() ? QStringList{} : text.split(QLatin1Char(','))) {
+        if (item.isEmpty())
+            return QStringLiteral("prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)");
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        const QString key = item.left(equals);
+        const auto optional = std::ranges::find_if(kOptional, [&](const auto &k) { return key == QLatin1String(k.first); });
+        if (equals < 0 && digitsOnly.match(item).hasMatch())
+            return QStringLiteral("„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)").arg(item);
+        if (key != QLatin1String("Re") && optional == std::end(kOptional))
+            return QStringLiteral("neznámý údaj „%1“ (zná Re, Le, fs, Qms, Qes, R2, L2 a dB)").arg(key);
+        if (given.contains(key))
+            return QStringLiteral("údaj „%1“ je zadán dvakrát").arg(key);
+        given << key;
+        if (equals < 0 || equals + 1 == item.size())
+            return QStringLiteral("u údaje „%1“ chybí hodnota (%1=číslo)").arg(key);
+        QString refusal;
+        const std::optional<double> value = modelNumber(item.mid(equals + 1), refusal, item);
+        if (!value)
+            return refusal;
+        (optional == std::end(kOptional) ? re : model.*(optional->second)) = value;
+    }
+    if (!re)
+        return QStringLiteral("chybí Re (odpor kmitací cívky v Ohm)");
+    if (!(*re > 0))
+        return QStringLiteral("Re musí být větší než 0 Ohm");
+    model.re = *re;
+    // The model leaves out a resonance or an LR-2 branch that is not whole:
+    // a number given would not count and the sheet would list it all the same.
+    for (const QStringList &group : {QStringList{"fs", "Qms", "Qes"}, QStringList{"R2", "L2"}}) {
+        QStringList missing;
+        for (const QString &key : group)
+            if (!given.contains(key))
+                missing << key;
+        if (!missing.isEmpty() && missing.size() < group.size())
+            return QStringLiteral("%1 se zadávají jen spolu (chybí %2)").arg(quotedList(group), quotedList(missing));
+    }
+    return {};
+}
+
+bool isDriverOption(const QString &argument)
+{
+    return argument == QLatin1String("--model") || argument == QLatin1String("--zma") || argument == QLatin1String("--frd");
+}
+
+// What a driver option takes, for a refusal: "PÁSMO:Re=…", "PÁSMO:SOUBOR".
+QString driverForm(const QString &option)
+{
+    return option == QLatin1String("--model") ? QStringLiteral("PÁSMO:Re=…") : QStringLiteral("PÁSMO:SOUBOR");
+}
+
+// One driver option and its value "BAND:…" into the row's drivers; `given`
+// holds the options each band has had. Why not, or empty.
+QString addDriver(const Calculator &row, const QString &window, const QString &option, const QString &value,
+                  std::vector<Driver> &drivers, std::vector<QStringList> &given)
+{
+    const bool model = option == QLatin1String("--model");
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, driverForm(option));
+    const QString band = value.left(colon), rest = value.mid(colon + 1);
+    const QByteArray bandName = band.toUtf8();
+    if (!roleOfBand(utf8View(bandName)))
+        return QStringLiteral("%1: neznámé pásmo „%2“ (zná „basy“, „stredy“, „vysky“ a „reproduktor“)").arg(option, band);
+    const auto place = std::ranges::find(row.drivers, utf8View(bandName));
+    if (place == row.drivers.end())
+        return QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+    const std::size_t index = std::size_t(place - row.drivers.begin());
+    // A model is the whole driver; measurements are one file of each kind.
+    QStringList &before = given[index];
+    if (!before.isEmpty() && (model || before.contains(option) || before.contains(QLatin1String("--model"))))
+        return QStringLiteral("reproduktor pásma „%1“ je zadán dvakrát (%2 a %3)").arg(band, before.front(), option);
+    before << option;
+    Driver &driver = drivers[index];
+    if (model) {
+        driver.kind = Driver::Kind::Model;
+        const QString refusal = readModel(rest, driver.model);
+        return refusal.isEmpty() ? QString() : QStringLiteral("--model %1: %2").arg(band, refusal);
+    }
+    if (rest.isEmpty())
+        return QStringLiteral("%1 %2: chybí soubor (%1 %3)").arg(option, band, driverForm(option));
+    const bool impedance = option == QLatin1String("--zma");
+    MeasurementChoice choice = readMeasurementFile(rest, impedance ? MeasurementKind::Impedance : MeasurementKind::Response);
+    if (!choice.file)
+        return choice.refusal;
+    driver.kind = Driver::Kind::Measured;
+    (impedance ? driver.zma : driver.frd) = std::move(choice.file);
+    return {};
 }
 
 } // namespace
@@ -97,10 +242,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (std::size_t i = 0; i < reading.design->inputs.size(); ++i)
             line.fields.emplace_back(nameText(line.calculator->inputs[i]), reading.design->inputs[i]);
         line.series = reading.design->series;
+        line.drivers = reading.design->drivers;
     }
     if (!line.calculator)
         return failure(QStringLiteral("neznámé okno „%1“").arg(arguments[1]));
     const auto &inputs = line.calculator->inputs;
+    if (!fromDesign)
+        line.drivers.resize(line.calculator->drivers.size());
+    std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
     bool pdfGiven = false, designGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
@@ -113,6 +262,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("za %1 chybí soubor").arg(argument));
             (pdf ? pdfGiven : designGiven) = true;
             (pdf ? line.pdfPath : line.designPath) = arguments[++i];
+            continue;
+        }
+        if (isDriverOption(argument)) {
+            if (fromDesign)
+                return failure(QStringLiteral("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
+                                   .arg(argument, arguments[1]));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za %1 chybí %2").arg(argument, driverForm(argument)));
+            if (const QString refusal = addDriver(*line.calculator, arguments[1], argument, arguments[++i], line.drivers, driverOptions);
+                !refusal.isEmpty())
+                return failure(refusal);
             continue;
         }
         if (argument.startsWith(QLatin1String("-")))

@@ -2,12 +2,14 @@
 // its window, print the usage, or write a calculator's design sheet as PDF
 // and its design file without showing a window:
 //   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf sheet.pdf --design vyhybka.zuv
+//   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 --zma vysky:vysky.zma --pdf sheet.pdf
 //   zuvario --sheet vyhybka.zuv --pdf sheet.pdf
 //   zuvario vyhybka.zuv
 // A pure function of the argument list and the table of calculators, so that
 // every case is testable without a window.
 #pragma once
 
+#include "app/design_file.h"
 #include "calc/standard_values.h"
 
 #include <QProcessEnvironment>
@@ -32,6 +34,10 @@ struct CommandLine {
     Series series = Series::E12;
     QString pdfPath;
     QString designPath;
+    // The driver of each of the row's bands, in its order (Calculator::drivers):
+    // from --model, --zma and --frd, or those of the design file; nominal
+    // where none is given.
+    std::vector<Driver> drivers;
     // For Open: the design file to open in its window.
     QString openPath;
     // For Error: the line for standard error, "zuvario: …".
@@ -54,7 +60,11 @@ QString typingRefusal(const QString &name, const QString &text, int maxLength);
 // `arguments` without the program's name, after Qt took its own options.
 // Each field of the window must be given once, with a text that could have
 // been typed into it. A design file in place of the window is read here
-// (app/design_file.h) and gives the window, its fields and the series.
+// (app/design_file.h) and gives the window, its fields, the series and the
+// drivers. A band's driver is given once: a model,
+//   --model BAND:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
+// or its measurements, --zma BAND:FILE and/or --frd BAND:FILE, each file
+// read here (readMeasurementFile) and refused as the reader refuses it.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,

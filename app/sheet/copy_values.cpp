@@ -34,7 +34,7 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
     };
     if (!sheet->status.empty())
         section({{sheet->status}});
-    for (const TextTable *table : {&sheet->parts, &sheet->coil, &sheet->wires})
+    for (const TextTable *table : {&sheet->parts, &sheet->drivers, &sheet->coil, &sheet->wires})
         section(copyRows(*table));
     std::vector<std::vector<std::string>> notes;
     for (const std::string &note : sheet->notes)
@@ -67,8 +67,8 @@ QMimeData *valuesMimeData(const std::vector<QStringList> &rows)
 
 void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet)
 {
-    const SheetPage page = sheetPage(calculator.calculator(), CalculatorState::of(calculator),
-                                     sheet ? sheet->series() : kDefaultSeries);
+    // The sheet's own page: its series and its drivers.
+    const SheetPage page = sheet ? sheet->page() : sheetPage(calculator.calculator(), CalculatorState::of(calculator), kDefaultSeries);
     QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(page, sheet != nullptr)));
 }
 

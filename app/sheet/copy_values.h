@@ -1,8 +1,9 @@
 // A calculator's values for the clipboard: its caption, then every input and
 // every result as a line of caption, text and unit, in the order the window
-// shows them; from the design sheet also its tables (each number in a cell of
-// its own) and notes. As plain text (a tab between cells) and as an HTML
-// table, for a spreadsheet or a word processor.
+// shows them; from the design sheet also its tables (the parts, the real
+// drivers, a coil's wire; each number in a cell of its own) and notes. As
+// plain text (a tab between cells) and as an HTML table, for a spreadsheet or
+// a word processor.
 #pragma once
 
 #include <QStringList>

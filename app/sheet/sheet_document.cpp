@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 
 #include <algorithm>
 #include <numeric>
@@ -30,6 +31,8 @@ constexpr double kBottom = kPageHeight - kMargin;
 // A plot is drawn at this many points per pixel of the widget: its 12-pixel
 // texts come out at 9 points, as on the rest of the page.
 constexpr double kPlotScale = 0.75;
+// The drivers' table goes beside the parts where it has this much width.
+constexpr double kNarrowestDriverTable = 220;
 
 // Liberation Sans (the program's Arial face); sizes in points of the page.
 QFont pageFont(int size, bool bold = false)
@@ -57,15 +60,14 @@ QImage schematicOf(const QString &path)
     return {};
 }
 
-// A table of text: a bold header row (none when `headers` is empty), then a
-// line per row, with a hairline under the header. Returns its height.
-double drawTable(QPainter &p, QPointF at, const QStringList &headers, const std::vector<QStringList> &rows,
-                 const std::vector<Qt::Alignment> &alignments)
+// The gap between a table's columns.
+constexpr double kColumnGap = 12;
+
+// The width of each of a table's `columns`: its widest cell, the header in bold.
+std::vector<double> columnWidths(const QStringList &headers, const std::vector<QStringList> &rows, std::size_t columns)
 {
-    const QFont body = pageFont(9), bold = pageFont(9, true);
-    const QFontMetricsF bodyMetrics(body), boldMetrics(bold);
-    const double rowHeight = bodyMetrics.height() * 1.3, gap = 12;
-    std::vector<double> widths(alignments.size(), 0.0);
+    const QFontMetricsF bodyMetrics(pageFont(9)), boldMetrics(pageFont(9, true));
+    std::vector<double> widths(columns, 0.0);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         if (c < std::size_t(headers.size()))
             widths[c] = boldMetrics.horizontalAdvance(headers[qsizetype(c)]);
@@ -73,18 +75,56 @@ double drawTable(QPainter &p, QPointF at, const QStringList &headers, const std:
             if (c < std::size_t(row.size()))
                 widths[c] = std::max(widths[c], bodyMetrics.horizontalAdvance(row[qsizetype(c)]));
     }
-    auto drawRow = [&](const QStringList &cells, double y) {
+    return widths;
+}
+
+double tableWidth(const std::vector<double> &widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0.0) + kColumnGap * double(widths.size() - 1);
+}
+
+// A table of text: a bold header row (none when `headers` is empty), then a
+// line per row, with a hairline under the header. Where the table would be
+// wider than `maxWidth`, its last column wraps (at words, a long file name
+// anywhere) and its rows grow. Returns its size.
+QSizeF drawTable(QPainter &p, QPointF at, const QStringList &headers, const std::vector<QStringList> &rows,
+                 const std::vector<Qt::Alignment> &alignments, double maxWidth = kContentWidth)
+{
+    const QFont body = pageFont(9), bold = pageFont(9, true);
+    const QFontMetricsF bodyMetrics(body);
+    const double rowHeight = bodyMetrics.height() * 1.3, gap = kColumnGap;
+    std::vector<double> widths = columnWidths(headers, rows, alignments.size());
+    double total = tableWidth(widths);
+    const std::size_t last = widths.size() - 1;
+    const bool wraps = total > maxWidth && widths[last] > 100;
+    if (wraps) {
+        widths[last] = std::max(widths[last] - (total - maxWidth), 100.0);
+        total = maxWidth;
+    }
+    // Each cell on the row's first line; a wrapped last cell goes on below it.
+    const double padding = (rowHeight - bodyMetrics.height()) / 2;
+    auto cellOption = [&](std::size_t c) {
+        QTextOption option(alignments[c] | Qt::AlignTop);
+        option.setWrapMode(wraps && c == last ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        return option;
+    };
+    auto heightOf = [&](const QStringList &cells) {
+        if (!wraps || last >= std::size_t(cells.size()))
+            return rowHeight;
+        const QRectF box = p.boundingRect(QRectF(0, 0, widths[last], kPageHeight), cells[qsizetype(last)], cellOption(last));
+        return std::max(rowHeight, box.height() + 2 * padding);
+    };
+    auto drawRow = [&](const QStringList &cells, double y, double height) {
         double x = at.x();
         for (std::size_t c = 0; c < widths.size() && c < std::size_t(cells.size()); ++c) {
-            p.drawText(QRectF(x, y, widths[c], rowHeight), int(alignments[c] | Qt::AlignVCenter), cells[qsizetype(c)]);
+            p.drawText(QRectF(x, y + padding, widths[c], height - padding), cells[qsizetype(c)], cellOption(c));
             x += widths[c] + gap;
         }
     };
     double y = at.y();
-    const double total = std::accumulate(widths.begin(), widths.end(), 0.0) + gap * double(widths.size() - 1);
     if (!headers.isEmpty()) {
         p.setFont(bold);
-        drawRow(headers, y);
+        drawRow(headers, y, rowHeight);
         y += rowHeight;
         p.save();
         p.setPen(QPen(Qt::gray, 0.5));
@@ -94,10 +134,11 @@ double drawTable(QPainter &p, QPointF at, const QStringList &headers, const std:
     }
     p.setFont(body);
     for (const QStringList &row : rows) {
-        drawRow(row, y);
-        y += rowHeight;
+        const double height = heightOf(row);
+        drawRow(row, y, height);
+        y += height;
     }
-    return y - at.y();
+    return {total, y - at.y()};
 }
 
 // Wrapped text in the body font within `width`; returns its height.
@@ -137,17 +178,25 @@ double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes)
     return height;
 }
 
-// The inputs and then the results, as the window shows them: caption, the
-// text as the field shows it, unit.
+// The inputs and the results, as the window shows them: caption, the text as
+// the field shows it, unit. Side by side where both fit beside the schematic,
+// so that the plots keep their room; else the results under the inputs.
 double drawValues(QPainter &p, QPointF at, const SheetPage &page)
 {
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
+    const double width = kMargin + kContentWidth - at.x(), gap = 24;
+    const double inputsWidth = tableWidth(columnWidths({}, page.inputs, alignments.size()));
+    const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size()));
+    const bool beside = inputsWidth + gap + resultsWidth <= width;
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments) + 8;
-    y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Výsledky"));
-    y += drawTable(p, QPointF(at.x(), y), {}, page.results, alignments);
-    return y - at.y();
+    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width).height() + 8;
+    const QPointF results = beside ? QPointF(at.x() + inputsWidth + gap, at.y()) : QPointF(at.x(), y);
+    const double headingHeight = drawHeading(p, results, QStringLiteral("Výsledky"));
+    const double resultsHeight =
+        drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x())
+            .height();
+    return std::max(y - 8, results.y() + headingHeight + resultsHeight) - at.y();
 }
 
 // The plots the sheet shows, each under its tab's name: the first across the
@@ -166,14 +215,25 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     const double titleHeight = QFontMetricsF(pageFont(10, true)).height() + 3, gap = 12;
     const std::size_t below = plots.size() - 1;
     const double firstHeight = std::min(below ? (area.height() - gap) * 0.55 : area.height(), 300.0);
+    // The plots beneath the first leave out the legend entries it already
+    // explains (the same curve names in the same colours): with real drivers
+    // and their reference curves, a repeated legend would take their room.
+    QStringList explained;
+    for (const TextCurve &curve : plots[0]->curves)
+        explained << qtText(curve.name);
     auto draw = [&](const TextPlot &plot, const QRectF &box) {
         drawHeading(p, box.topLeft(), qtText(plot.title));
         const QRectF target = box.adjusted(0, titleHeight, 0, 0);
+        PlotData data = plotData(sheet, plot);
+        if (&plot != plots[0])
+            for (PlotCurve &curve : data.curves)
+                if (explained.contains(curve.name))
+                    curve.name.clear();
         p.save();
         p.translate(target.topLeft());
         p.scale(kPlotScale, kPlotScale);
         // Whole pixels, as a widget of that size would have.
-        paintPlot(p, QRectF(QPointF(), (target.size() / kPlotScale).toSize()), plotData(sheet, plot), plotFont);
+        paintPlot(p, QRectF(QPointF(), (target.size() / kPlotScale).toSize()), data, plotFont);
         p.restore();
     };
     draw(*plots[0], QRectF(area.left(), area.top(), area.width(), firstHeight));
@@ -233,17 +293,30 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
 
     // The standard parts and what they do to the crossover.
     if (!text.parts.rows.empty()) {
-        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
-                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}) + 6;
+        const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
+                                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
+        double height = parts.height();
+        // The real drivers at the ends of the branches, where any is chosen:
+        // beside the parts where they leave room, so that the plots keep theirs.
+        if (!text.drivers.rows.empty()) {
+            const double gap = 24, beside = kContentWidth - parts.width() - gap;
+            const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
+                                                               : QPointF(kMargin, y + parts.height() + 6);
+            const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
+                                             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x())
+                                       .height();
+            height = std::max(height, at.y() - y + drivers);
+        }
+        y += height + 6;
         y += drawNotes(p, QPointF(kMargin, y), text.notes) + 12;
     }
 
     // A coil's wire, then the standard wires nearest to it.
     if (!text.coil.rows.empty()) {
         y += drawTable(p, QPointF(kMargin, y), qtTexts(text.coil.header), shownRows(text.coil),
-                       {Qt::AlignLeft, Qt::AlignRight}) + 12;
+                       {Qt::AlignLeft, Qt::AlignRight}).height() + 12;
         y += drawTable(p, QPointF(kMargin, y), qtTexts(text.wires.header), shownRows(text.wires),
-                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}) + 6;
+                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight}).height() + 6;
         y += drawNotes(p, QPointF(kMargin, y), text.notes) + 6;
     }
 

@@ -1,8 +1,9 @@
 // The design sheet on paper: one A4 page with the program's name, the
 // calculator's caption and the date, its schematic, the inputs and results as
-// the fields show them, the standard parts and crossover notes, the plots
-// (drawn as vectors) and, for a coil, its wire. The same page is printed and
-// saved as PDF, from the sheet's buttons and from the command line.
+// the fields show them, the standard parts, the real drivers where any is
+// chosen, the crossover notes, the plots (drawn as vectors) and, for a coil,
+// its wire. The same page is printed and saved as PDF, from the sheet's
+// buttons and from the command line.
 #pragma once
 
 #include <QDate>

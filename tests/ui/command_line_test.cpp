@@ -148,6 +148,13 @@ private slots:
         QFile file(inputs_.filePath("extra-field.zuv"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(extra) == extra.size());
         QCOMPARE(::mkfifo(QFile::encodeName(inputs_.filePath("fifo.zuv")).constData(), 0644), 0);
+        // Measurement files the drivers' refusals read: a FIFO, one a byte
+        // past 16 MiB (sparse, so it costs no disk), one the reader refuses.
+        QCOMPARE(::mkfifo(QFile::encodeName(inputs_.filePath("fifo.zma")).constData(), 0644), 0);
+        QFile big(inputs_.filePath("big.frd"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize((16 << 20) + 1));
+        QFile bad(inputs_.filePath("bad.zma"));
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("* impedance\n100 8.1 0\n200 x 0\n") > 0);
     }
 
     void the_parser_reads_a_sheet_request()
@@ -165,6 +172,39 @@ private slots:
         QCOMPARE(int(open.action), int(CommandLine::Action::Open));
         QCOMPARE(open.openPath, QStringLiteral("Výhybka 1.ZUV"));
         QCOMPARE(parseCommandLine({"a.zuv", "b.zuv"}).error, QStringLiteral("zuvario: za souborem návrhu nečeká další argumenty"));
+    }
+
+    void the_parser_reads_the_drivers_of_the_bands()
+    {
+        const QString tweeterFile = QStringLiteral(ZUVARIO_DRIVERS_DIR "/vysky.zma");
+        const CommandLine line = parseCommandLine({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--zma",
+                                                   "vysky:" + tweeterFile, "--model",
+                                                   "basy:dB=87.5,Re=6.4,Le=0.8,fs=38,Qms=3.2,Qes=.42,R2=3.5,L2=1.2",
+                                                   "--pdf", "list.pdf"});
+        QCOMPARE(line.error, QString());
+        // In the row's order, basy before vysky, whatever the order given.
+        QCOMPARE(line.drivers.size(), std::size_t{2});
+        Driver woofer;
+        woofer.kind = Driver::Kind::Model;
+        woofer.model = {6.4, 0.8, 38, 3.2, 0.42, 3.5, 1.2, 87.5};
+        QVERIFY(line.drivers[0] == woofer);
+        QCOMPARE(int(line.drivers[1].kind), int(Driver::Kind::Measured));
+        QVERIFY(line.drivers[1].zma && !line.drivers[1].frd);
+        QCOMPARE(line.drivers[1].zma->name, QStringLiteral("vysky.zma"));
+        QCOMPARE(line.drivers[1].zma->text, QString::fromUtf8(contentsOf(tweeterFile)));
+
+        // None given: every band nominal; a plain resistance is a model of Re alone.
+        const CommandLine plain = parseCommandLine({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8",
+                                                    "--model", "stredy:Re=8", "--pdf", "list.pdf"});
+        QCOMPARE(plain.drivers.size(), std::size_t{3});
+        QCOMPARE(int(plain.drivers[0].kind), int(Driver::Kind::Nominal));
+        QCOMPARE(int(plain.drivers[2].kind), int(Driver::Kind::Nominal));
+        Driver resistance;
+        resistance.kind = Driver::Kind::Model;
+        resistance.model.re = 8;
+        QVERIFY(plain.drivers[1] == resistance);
+        // The coil calculators have no drivers.
+        QVERIFY(parseCommandLine({"--sheet", "Tzuvario8", "l=1", "rt=8", "--pdf", "list.pdf"}).drivers.empty());
     }
 
     void only_the_programs_own_arguments_go_without_a_display_data()
@@ -286,6 +326,10 @@ private slots:
         const Run run = runProgram({"--help"}, runtime_.path());
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("--sheet")) && run.out.contains(QStringLiteral("--pdf")));
+        // The drivers' options in the form scripts rely on.
+        for (const QString &option : {QStringLiteral("\n  --model PÁSMO:Re=6.4[,Le=0.8,"), QStringLiteral("\n  --zma PÁSMO:SOUBOR "),
+                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR ")})
+            QVERIFY2(run.out.contains(option), qPrintable(option));
         for (const Expected &e : expectations()) {
             const QString line = QString::fromUtf8(e.windowClass) + QStringLiteral("  ") + QString::fromUtf8(e.caption);
             QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + run.out));
@@ -390,23 +434,193 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("list.pdf"));
-        // "@" stands for the file, or for the folder where it is part of a path.
-        for (QString &argument : arguments)
-            argument = argument == QLatin1String("@") ? file : argument.replace(QLatin1Char('@'), dir.path());
-        message = message.contains(QStringLiteral("„@“")) ? message.replace(QLatin1Char('@'), file)
-                                                         : message.replace(QLatin1Char('@'), dir.path());
-        for (QString &argument : arguments)
-            argument.replace(QLatin1Char('%'), inputs_.path());
-        message.replace(QLatin1Char('%'), inputs_.path());
+        expectRefusal(arguments, message);
+    }
 
-        const Run run = runProgram(arguments, runtime_.path());
-        QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
-        QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
-        QCOMPARE(run.out, QString());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The drivers of the bands, each refusal to the letter: these lines are
+    // what a script reads.
+    void a_refused_driver_says_why_in_one_line_and_leaves_no_file_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        auto twoWay = [](const QStringList &drivers) {
+            return QStringList{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8"} + drivers + QStringList{"--pdf", "@", "--design", "@/n.zuv"};
+        };
+        auto model = [&](const QString &text) { return twoWay({"--model", text}); };
+        const QString bands = QStringLiteral("(zná „basy“, „stredy“, „vysky“ a „reproduktor“)");
+        const QString keys = QStringLiteral("(zná Re, Le, fs, Qms, Qes, R2, L2 a dB)");
+        QTest::newRow("unknown band") << model("pasivni:Re=8") << "zuvario: --model: neznámé pásmo „pasivni“ " + bands + "\n";
+        QTest::newRow("a band's name in capitals") << twoWay({"--zma", "Basy:x.zma"}) << "zuvario: --zma: neznámé pásmo „Basy“ " + bands + "\n";
+        QTest::newRow("a band the window lacks") << model("stredy:Re=8")
+                                                 << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pásmo „stredy“ (má „basy“ a „vysky“)\n");
+        QTest::newRow("the L-pad has one driver")
+            << QStringList{"--sheet", "Tzuvario6", "fd=6", "rv=8", "--model", "basy:Re=8", "--pdf", "@"}
+            << QStringLiteral("zuvario: okno „Tzuvario6“ nemá pásmo „basy“ (má „reproduktor“)\n");
+        QTest::newRow("a coil has none") << QStringList{"--sheet", "Tzuvario8", "l=1", "rt=8", "--frd", "reproduktor:x.frd", "--pdf", "@"}
+                                         << QStringLiteral("zuvario: okno „Tzuvario8“ nemá pásmo „reproduktor“ (nemá žádné reproduktory)\n");
+        QTest::newRow("no band") << twoWay({"--zma", "basy.zma"}) << QStringLiteral("zuvario: --zma „basy.zma“ nemá tvar PÁSMO:SOUBOR\n");
+        QTest::newRow("nothing after --model") << QStringList{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--pdf", "@", "--model"}
+                                               << QStringLiteral("zuvario: za --model chybí PÁSMO:Re=…\n");
+        QTest::newRow("no file") << twoWay({"--frd", "vysky:"}) << QStringLiteral("zuvario: --frd vysky: chybí soubor (--frd PÁSMO:SOUBOR)\n");
+        // Keys as written: "re" is not Re.
+        QTest::newRow("a key in other case") << model("basy:re=8") << "zuvario: --model basy: neznámý údaj „re“ " + keys + "\n";
+        QTest::newRow("an unknown key") << model("basy:Re=8,Rms=1") << "zuvario: --model basy: neznámý údaj „Rms“ " + keys + "\n";
+        QTest::newRow("a key twice") << model("basy:Re=8,Le=1,Re=6") << QStringLiteral("zuvario: --model basy: údaj „Re“ je zadán dvakrát\n");
+        QTest::newRow("a key without a value") << model("basy:Re=8,Le")
+                                               << QStringLiteral("zuvario: --model basy: u údaje „Le“ chybí hodnota (Le=číslo)\n");
+        QTest::newRow("an empty value") << model("basy:Re=")
+                                        << QStringLiteral("zuvario: --model basy: u údaje „Re“ chybí hodnota (Re=číslo)\n");
+        QTest::newRow("an empty item") << model("basy:Re=8,,Le=1")
+                                       << QStringLiteral("zuvario: --model basy: prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)\n");
+        QTest::newRow("a decimal comma") << model("basy:Re=6,4")
+                                         << QStringLiteral("zuvario: --model basy: „4“ není údaj: údaje odděluje čárka, desetinná "
+                                                           "tečka je „.“ (Re=6.4,Le=0.8)\n");
+        const QString notANumber = QStringLiteral("zuvario: --model basy: „%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“\n");
+        for (const char *item : {"Re=-1", "Le=1e-3", "Re=8 ", "Re=0x10", "Re=.", "Re=1.2.3", "Re=inf"})
+            QTest::addRow("not a number: %s", item) << model(QStringLiteral("basy:") + item) << notANumber.arg(item);
+        const QString huge = QStringLiteral("Re=1") + QString(400, QLatin1Char('0'));
+        QTest::newRow("a number past any double") << model("basy:" + huge)
+                                                  << QStringLiteral("zuvario: --model basy: „%1“ je příliš velké číslo\n").arg(huge);
+        QTest::newRow("no Re") << model("basy:Le=0.8") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
+        QTest::newRow("nothing after the band") << model("basy:") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
+        QTest::newRow("Re zero") << model("basy:Re=0.000") << QStringLiteral("zuvario: --model basy: Re musí být větší než 0 Ohm\n");
+        QTest::newRow("a resonance without its Qs") << model("basy:Re=6.4,fs=38")
+                                                    << QStringLiteral("zuvario: --model basy: „fs“, „Qms“ a „Qes“ se zadávají jen spolu "
+                                                                      "(chybí „Qms“ a „Qes“)\n");
+        QTest::newRow("R2 without L2") << model("vysky:Re=6.4,R2=3")
+                                       << QStringLiteral("zuvario: --model vysky: „R2“ a „L2“ se zadávají jen spolu (chybí „L2“)\n");
+        // A band's driver once: a model, or its measurements, one file of each kind.
+        const QString zma = QStringLiteral(ZUVARIO_DRIVERS_DIR "/basy.zma"), frd = QStringLiteral(ZUVARIO_DRIVERS_DIR "/basy.frd");
+        QTest::newRow("a model and a measurement") << twoWay({"--model", "basy:Re=8", "--zma", "basy:" + zma})
+                                                   << QStringLiteral("zuvario: reproduktor pásma „basy“ je zadán dvakrát (--model a --zma)\n");
+        QTest::newRow("a measurement and a model") << twoWay({"--frd", "basy:" + frd, "--model", "basy:Re=8"})
+                                                   << QStringLiteral("zuvario: reproduktor pásma „basy“ je zadán dvakrát (--frd a --model)\n");
+        QTest::newRow("two models") << twoWay({"--model", "vysky:Re=8", "--model", "vysky:Re=6"})
+                                    << QStringLiteral("zuvario: reproduktor pásma „vysky“ je zadán dvakrát (--model a --model)\n");
+        QTest::newRow("two impedances") << twoWay({"--zma", "basy:" + zma, "--frd", "basy:" + frd, "--zma", "basy:" + zma})
+                                        << QStringLiteral("zuvario: reproduktor pásma „basy“ je zadán dvakrát (--zma a --zma)\n");
+        // Files: looked at, never waited for; the reader's refusal names the file and the line.
+        QTest::newRow("a missing file") << twoWay({"--zma", "basy:%/chybí.zma"})
+                                        << QStringLiteral("zuvario: Soubor „%/chybí.zma“ nelze otevřít: soubor neexistuje\n");
+        QTest::newRow("a FIFO") << twoWay({"--zma", "basy:%/fifo.zma"})
+                                << QStringLiteral("zuvario: Soubor „%/fifo.zma“ nelze otevřít: je to roura (FIFO), ne obyčejný soubor\n");
+        QTest::newRow("a device") << twoWay({"--frd", "vysky:/dev/zero"})
+                                  << QStringLiteral("zuvario: Soubor „/dev/zero“ nelze otevřít: je to zařízení, ne obyčejný soubor\n");
+        QTest::newRow("a folder") << twoWay({"--frd", "vysky:%"})
+                                  << QStringLiteral("zuvario: Soubor „%“ nelze otevřít: je to složka, ne obyčejný soubor\n");
+        QTest::newRow("past 16 MiB") << twoWay({"--frd", "vysky:%/big.frd"})
+                                     << QStringLiteral("zuvario: Soubor „%/big.frd“ nelze otevřít: je větší než 16 MiB\n");
+        QTest::newRow("a file the reader refuses") << twoWay({"--zma", "basy:%/bad.zma"})
+                                                   << QStringLiteral("zuvario: Soubor „bad.zma“, řádek 3: ve 2. sloupci není číslo, ale „x“\n");
+        // A saved design brings its own drivers.
+        QTest::newRow("drivers beside a design") << QStringList{"--sheet", "%/good.zuv", "--model", "basy:Re=8", "--pdf", "@"}
+                                                 << QStringLiteral("zuvario: --model: reproduktory dává soubor návrhu „%/good.zuv“, "
+                                                                   "na příkazovém řádku se nezadávají\n");
+    }
+    void a_refused_driver_says_why_in_one_line_and_leaves_no_file()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        expectRefusal(arguments, message);
+    }
+
+    // The two-way 6 dB crossover at 3000 Hz into a woofer of Re 6.4 Ohm and
+    // Le 0.8 mH and a plain 8 Ohm tweeter. Lx = 8/(2π·3000) = 0.42441 mH and
+    // Le in series before Re make the woofer's sound a first-order low-pass at
+    // Re/(2π·(Lx + Le)) = 831.90 Hz; the tweeter keeps its high-pass at
+    // 3000 Hz. Their magnitudes 1/√(1 + (f/831.9)²) and 1/√(1 + (3000/f)²) are
+    // equal at f = √(831.9·3000) = 1579.78 Hz, written like the typed 3000:
+    // 1580 Hz, where each is 10·log10(1/(1 + 3000/831.9)) = −6.63 dB; that is
+    // 47.3 % below 3000 Hz, past the 10 % the sheet lets go unwarned.
+    void a_sheet_with_driver_models_lists_them_and_their_crossing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
+        const Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--model", "basy:Re=6.4,Le=0.8",
+                                    "--model", "vysky:Re=8", "--pdf", pdf, "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QString text = pdfText(contentsOf(pdf), true);
+        const QString flat = text.simplified();
+        for (const QRegularExpression &row : {pageRow("Reproduktor", "Druh", "Údaje"),
+                                             pageRow("Basy", "model", "Re 6.4 Ohm, Le 0.8 mH"), pageRow("Výšky", "model", "Re 8 Ohm")})
+            QVERIFY2(text.contains(row), qPrintable(row.pattern() + QStringLiteral(" not on the page:\n") + text));
+        for (const QString &wanted : {QStringLiteral(", s reproduktory 1580 Hz (−6.63 dB)"),
+                                      QStringLiteral("Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, "
+                                                     "než bylo zadáno."),
+                                      // The nominal loads' curves stay as thin references.
+                                      QStringLiteral("Basy (nominální zátěž)")})
+            QVERIFY2(flat.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+
+        // The design keeps the drivers in the row's order; its sheet is the same.
+        const DesignReading reading = parseDesign(contentsOf(design));
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        QCOMPARE(reading.design->drivers.size(), std::size_t{2});
+        QCOMPARE(int(reading.design->drivers[0].kind), int(Driver::Kind::Model));
+        QCOMPARE(reading.design->drivers[0].model, (DriverModel{6.4, 0.8, {}, {}, {}, {}, {}, {}}));
+        QCOMPARE(reading.design->drivers[1].model, (DriverModel{8, {}, {}, {}, {}, {}, {}, {}}));
+        const Run again = runProgram({"--sheet", design, "--pdf", dir.filePath("again.pdf")}, runtime_.path());
+        QCOMPARE(again.status, 0);
+        const QString saved = pdfText(contentsOf(dir.filePath("again.pdf")), true).simplified();
+        QVERIFY2(saved.contains(QStringLiteral(", s reproduktory 1580 Hz (−6.63 dB)")), qPrintable(saved));
+    }
+
+    // The program's example drivers (resources/drivers): 1/24 octave from
+    // 10 Hz to the first step at or past 40 kHz, 10·2^(288/24) = 40960 Hz, so
+    // 289 points each; stredy.frd has no phase, so its minimum phase is
+    // computed. The three-way 12 dB design with three drivers still fits its
+    // one page: the phase plot beneath the others keeps an axis of some height.
+    void a_sheet_with_the_example_measurements_lists_them_and_fits_its_page()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
+        const QString drivers = QStringLiteral(ZUVARIO_DRIVERS_DIR "/");
+        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8",
+                                    "--zma", "basy:" + drivers + "basy.zma", "--frd", "basy:" + drivers + "basy.frd",
+                                    "--frd", "stredy:" + drivers + "stredy.frd",
+                                    "--frd", "vysky:" + drivers + "vysky.frd", "--zma", "vysky:" + drivers + "vysky.zma",
+                                    "--pdf", pdf, "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        // The design embeds each file as it was chosen, a band's two files in one driver.
+        const DesignReading reading = parseDesign(contentsOf(design));
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        const std::vector<Driver> &kept = reading.design->drivers;
+        QCOMPARE(kept.size(), std::size_t{3});
+        for (const Driver &driver : kept)
+            QCOMPARE(int(driver.kind), int(Driver::Kind::Measured));
+        QVERIFY(kept[0].zma && kept[0].frd && !kept[1].zma && kept[1].frd && kept[2].zma && kept[2].frd);
+        QCOMPARE(kept[1].frd->name, QStringLiteral("stredy.frd"));
+        QCOMPARE(kept[2].frd->text, QString::fromUtf8(contentsOf(drivers + "vysky.frd")));
+        const QString text = pdfText(contentsOf(pdf)).simplified();
+        const QString range = QStringLiteral(": 289 bodů, 10.0 Hz – 40960 Hz");
+        for (const QString &wanted :
+             {"basy.zma" + range + "; basy.frd" + range, "stredy.frd" + range + ", fáze dopočtena z amplitudy; impedance nominální 8.00 Ohm",
+              "vysky.zma" + range + "; vysky.frd" + range, QStringLiteral("Akustický tlak")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+        QCOMPARE(text.count(QStringLiteral(", s reproduktory ")), 2);
+
+        // Every word on the page within its margins (40 pt of 842), and the
+        // phase axis's labels 180 and −180 at least an inch apart.
+        const QString boxes = pdfBoxes(contentsOf(pdf));
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::optional<double> top, bottom;
+        int words = 0;
+        for (const auto &match : word.globalMatch(boxes)) {
+            ++words;
+            QVERIFY2(match.captured(1).toDouble() >= 39 && match.captured(3).toDouble() <= 595.3 - 39 &&
+                         match.captured(2).toDouble() >= 39 && match.captured(4).toDouble() <= 841.9 - 39,
+                     qPrintable(match.captured(0)));
+            if (match.captured(5) == QLatin1String("180"))
+                top = match.captured(2).toDouble();
+            if (match.captured(5) == QStringLiteral("−180"))
+                bottom = match.captured(2).toDouble();
+        }
+        QVERIFY(words > 100);
+        QVERIFY(top && bottom);
+        QVERIFY2(*bottom - *top >= 72, qPrintable(QString::number(*bottom - *top)));
     }
 
     // Over a FIFO the page would be lost to whoever reads it, or the FIFO
@@ -508,6 +722,30 @@ private slots:
     }
 
 private:
+    // Runs the program; it must end with status 2, the message as its one
+    // line, and no file. "@" in the arguments stands for the file to write
+    // (or its folder where it is part of a path), "%" for the test's folder
+    // of inputs.
+    void expectRefusal(QStringList arguments, QString message)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        for (QString &argument : arguments)
+            argument = argument == QLatin1String("@") ? file : argument.replace(QLatin1Char('@'), dir.path());
+        message = message.contains(QStringLiteral("„@“")) ? message.replace(QLatin1Char('@'), file)
+                                                         : message.replace(QLatin1Char('@'), dir.path());
+        for (QString &argument : arguments)
+            argument.replace(QLatin1Char('%'), inputs_.path());
+        message.replace(QLatin1Char('%'), inputs_.path());
+
+        const Run run = runProgram(arguments, runtime_.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     QTemporaryDir runtime_;
     QTemporaryDir inputs_;
 };

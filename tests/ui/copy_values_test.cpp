@@ -4,7 +4,10 @@
 #include "app/application.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
+#include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/sheet_drivers.h"
+#include "app/sheet/sheet_source.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
 
@@ -104,6 +107,41 @@ private slots:
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
             QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td></tr>")));
+    }
+
+    // With real drivers the sheet's copy has their table after the parts,
+    // and the crossing into them in the crossover's note. A woofer of Re
+    // 6.4 Ohm and Le 0.8 mH behind Lx = 0.42441 mH is a low-pass at
+    // 6.4/(2π·1.22441 mH) = 831.9 Hz; it meets the tweeter's 3000 Hz high-pass
+    // at √(831.9·3000) = 1580 Hz, both at 10·log10(1/(1 + 3000/831.9)) = −6.63 dB.
+    void the_sheets_copy_lists_the_drivers()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        std::vector<Driver> drivers(2);
+        drivers[0].kind = drivers[1].kind = Driver::Kind::Model;
+        drivers[0].model = {6.4, 0.8, {}, {}, {}, {}, {}, {}};
+        drivers[1].model.re = 8;
+        const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12,
+                                         sheetDrivers(row, drivers));
+        const std::vector<QStringList> rows = valueRows(page, true);
+        const std::vector<QStringList> table{{"Reproduktor", "Druh", "Údaje"},
+                                             {"Basy", "model", "Re 6.4 Ohm, Le 0.8 mH"},
+                                             {"Výšky", "model", "Re 8 Ohm"}};
+        const auto header = std::ranges::find(rows, table[0]);
+        QVERIFY(header != rows.end());
+        QVERIFY(rows.end() - header > 3);
+        QVERIFY(std::equal(table.begin(), table.end(), header));
+        // After the parts' table and before the notes, each after a blank row.
+        const auto parts = std::ranges::find(rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]"});
+        QVERIFY(parts < header && (header - 1)->isEmpty() && (header + 3)->isEmpty());
+        const QString note = QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB), "
+                                            "s hodnotami řady E12 3091 Hz (−2.78 dB), s reproduktory 1580 Hz (−6.63 dB)");
+        QVERIFY(std::ranges::find(rows, QStringList{note}) > header);
+
+        // Nominal drivers: no table of them.
+        const std::vector<QStringList> nominal =
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12), true);
+        QVERIFY(std::ranges::find(nominal, table[0]) == nominal.end());
     }
 
     // A pasted field may hold any text: the HTML table keeps it as text.

@@ -10,23 +10,31 @@
 
 namespace zp::test {
 
-// The text of the PDF in `pdf`, columns kept apart by blanks (-layout) when
-// asked; a null string when pdftotext is missing or fails.
-inline QString pdfText(const QByteArray &pdf, bool layout = false)
+// pdftotext's output for the PDF in `pdf` with the options given; a null
+// string when pdftotext is missing or fails.
+inline QString pdfToText(const QByteArray &pdf, QStringList options)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
         return {};
     QProcess process;
-    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    if (layout)
-        arguments << QStringLiteral("-layout");
-    process.start(tool, arguments << QStringLiteral("-") << QStringLiteral("-"));
+    process.start(tool, QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8")} + options
+                            << QStringLiteral("-") << QStringLiteral("-"));
     process.write(pdf);
     process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// The text of the PDF, columns kept apart by blanks (-layout) when asked.
+inline QString pdfText(const QByteArray &pdf, bool layout = false)
+{
+    return pdfToText(pdf, layout ? QStringList{QStringLiteral("-layout")} : QStringList{});
+}
+
+// Each word of the PDF with its box in points, the page's top left at (0, 0):
+// an HTML page of <word xMin="…" yMin="…" xMax="…" yMax="…">text</word>.
+inline QString pdfBoxes(const QByteArray &pdf) { return pdfToText(pdf, {QStringLiteral("-bbox")}); }
 
 } // namespace zp::test
