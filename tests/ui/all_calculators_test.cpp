@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <malloc.h>
 #include <random>
 
 using namespace zp;
@@ -60,18 +61,18 @@ QStringList shownResults(const CalculatorWindow *window)
     return shown;
 }
 
-// The resident memory a long run may add after its first thousand texts:
-// usually 44 to 52 kB (allocator and font caches settling); a leak of a mere
-// 24 bytes per recalculation adds some 440 kB more.
+// The heap a long run may add after its first thousand texts: caches of the
+// allocator, the fonts and the clipboard settling add 60 to 90 kB; a leak
+// of a mere 24 bytes per recalculation adds some 210 kB. Counted as the bytes
+// allocated and not freed, not as resident memory, which also follows how the
+// heap happens to be laid out and moves by a hundred kilobytes from run to run
+// on a busy machine.
 constexpr long kGrowthBoundKilobytes = 128;
 
-long residentKilobytes()
+long heapInUseKilobytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 } // namespace
@@ -186,12 +187,12 @@ private slots:
             if (n % 50 == 49)
                 window->close();
             if (n == 1000)
-                baseline = residentKilobytes();
+                baseline = heapInUseKilobytes();
         }
-        const long growth = residentKilobytes() - baseline;
-        qInfo("resident memory grew by %ld kB over %d texts", growth, kTexts - 1000);
+        const long growth = heapInUseKilobytes() - baseline;
+        qInfo("the heap grew by %ld kB over %d texts", growth, kTexts - 1000);
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
-        QVERIFY2(growth < kGrowthBoundKilobytes, qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(growth)));
+        QVERIFY2(growth < kGrowthBoundKilobytes, qPrintable(QStringLiteral("the heap grew by %1 kB").arg(growth)));
 #endif
         QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
         QCOMPARE(scope.recorder.beeps, expectedBeeps);
