@@ -103,6 +103,9 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     setFont(font);
 
     auto *layout = new QVBoxLayout(this);
+    // Close together, so that a three-way sheet with its drivers fits a screen 768 pixels high.
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
