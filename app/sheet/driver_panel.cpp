@@ -45,8 +45,8 @@ constexpr std::size_t kResonance[] = {2, 3, 4};
 constexpr std::size_t kSecondCoil[] = {5, 6};
 constexpr int kMaximumNumberLength = 12;
 
-const char *const kFileKinds[] = {"impedance", "kmitočtové charakteristiky"};
-const char *const kChooseButtons[] = {"Impedance (.zma)…", "Charakteristika (.frd)…"};
+const char *const kFileKinds[] = {"impedance", "odezvy"};
+const char *const kChooseButtons[] = {"Impedance (.zma)…", "Odezva (.frd)…"};
 const char kNoFile[] = "žádný soubor";
 
 // A number as the calculators take it: digits and at most one decimal point.
@@ -116,7 +116,7 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     grid->addWidget(band.kind, line, 1);
 
     band.pages = new QStackedWidget(this);
-    auto *nominal = new QLabel(QStringLiteral("odpor zadaný v kalkulátoru"), band.pages);
+    auto *nominal = new QLabel(QStringLiteral("odpor zapsaný v kalkulačce"), band.pages);
     nominal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nominal->setEnabled(false);
     band.pages->addWidget(nominal);
