@@ -97,6 +97,9 @@ int main(int argc, char *argv[])
         window->show();
         window->showDesignSheet();
         window->designSheet()->setDrivers(drivers);
+        // A resonance typed in part: its field marked, the model computed without it.
+        if (auto *fs = window->designSheet()->findChild<QLineEdit *>(QStringLiteral("Basyfs")); fs && fs->text().isEmpty())
+            QTest::keyClicks(fs, QStringLiteral("32"));
         QTest::qWait(300);
         const QString path = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_drivers.png"));
         if (!window->designSheet()->grab().save(path))
