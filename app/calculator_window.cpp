@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/driver_choice.h"
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
@@ -244,9 +245,13 @@ void CalculatorWindow::showDesignSheet()
     if (!sheet_) {
         sheet_ = new DesignSheet(*this);
         sheet_->setSeries(sheetSeries_);
-        // Another series is a change of the design; the sheet's choice is its combo box.
+        if (sheetDrivers_)
+            sheet_->setDrivers(*sheetDrivers_);
+        sheetDrivers_.reset();
+        // Another series or driver is a change of the design; the sheet's series is its combo box.
         if (auto *choice = sheet_->findChild<QComboBox *>(QStringLiteral("series")))
             connect(choice, &QComboBox::currentIndexChanged, this, &CalculatorWindow::markDesignChanged);
+        connect(sheet_, &DesignSheet::driversChanged, this, &CalculatorWindow::markDesignChanged);
         showDesignInTitle();
     }
     sheet_->showBeside();
@@ -259,6 +264,21 @@ void CalculatorWindow::setSheetSeries(Series series)
     sheetSeries_ = series;
     if (sheet_)
         sheet_->setSeries(series);
+}
+
+std::vector<Driver> CalculatorWindow::sheetDrivers() const
+{
+    if (sheet_)
+        return sheet_->drivers();
+    return sheetDrivers_ ? *sheetDrivers_ : driversOf(rememberedDrivers(calculator_).choices);
+}
+
+void CalculatorWindow::setSheetDrivers(const std::vector<Driver> &drivers)
+{
+    if (sheet_)
+        sheet_->setDrivers(drivers);
+    else
+        sheetDrivers_ = drivers;
 }
 
 void CalculatorWindow::setDesignPath(const QString &path)

@@ -16,12 +16,14 @@
 // and leaves every result as it was.
 #pragma once
 
+#include "app/design_file.h"
 #include "calc/standard_values.h"
 #include "core/recalculation.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,11 @@ public:
     // made; until then the series it will be made with (E12, or a design's).
     Series sheetSeries() const;
     void setSheetSeries(Series series);
+    // The drivers of the design sheet, one per row.drivers: the sheet's own
+    // once it is made; until then those it will be made with (a design's),
+    // else the ones chosen last time.
+    std::vector<Driver> sheetDrivers() const;
+    void setSheetDrivers(const std::vector<Driver> &drivers);
 
     // The design file the window's texts were last opened from or saved to
     // (app/design_window.h); empty when none. Changed marks a change since:
@@ -120,6 +127,7 @@ private:
     CalculatorWindow *opened_ = nullptr;
     DesignSheet *sheet_ = nullptr;
     Series sheetSeries_ = Series::E12;
+    std::optional<std::vector<Driver>> sheetDrivers_;
     QString designPath_;
     bool designChanged_ = false;
     void markDesignChanged();

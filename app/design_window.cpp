@@ -50,13 +50,12 @@ private:
     std::function<void()> action_;
 };
 
-// The user's settings of the program: ~/.config/zuvario-points/zuvario-points.conf.
-const QString kSettingsName = QStringLiteral("zuvario-points");
+const QString kSettings = QString::fromLatin1(kSettingsName);
 const QString kRecentKey = QStringLiteral("recentDesigns");
 
 void storeRecent(const QStringList &paths)
 {
-    QSettings store(kSettingsName, kSettingsName);
+    QSettings store(kSettings, kSettings);
     store.setValue(kRecentKey, paths);
 }
 
@@ -68,7 +67,9 @@ Design designOfWindow(const CalculatorWindow &window)
     for (const QLineEdit *field : window.inputFields())
         texts.push_back(field->text());
     const DesignSheet *sheet = window.designSheet();
-    return designFromTexts(window.calculator(), texts, window.sheetSeries(), sheet && sheet->isVisible());
+    Design design = designFromTexts(window.calculator(), texts, window.sheetSeries(), sheet && sheet->isVisible());
+    design.drivers = window.sheetDrivers();
+    return design;
 }
 
 bool saveDesign(CalculatorWindow &window, QWidget *over)
@@ -104,6 +105,7 @@ void fillWindow(CalculatorWindow &window, const Design &design, const QString &p
     }
     window.recalculate();
     window.setSheetSeries(design.series);
+    window.setSheetDrivers(design.drivers);
     window.setDesignPath(path);
 
     const QPointer<CalculatorWindow> shown(&window);
@@ -121,7 +123,7 @@ void fillWindow(CalculatorWindow &window, const Design &design, const QString &p
 
 QStringList recentDesigns()
 {
-    QStringList paths = QSettings(kSettingsName, kSettingsName).value(kRecentKey).toStringList();
+    QStringList paths = QSettings(kSettings, kSettings).value(kRecentKey).toStringList();
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, kRecentDesigns);

@@ -14,7 +14,7 @@ namespace zp {
 class CalculatorWindow;
 
 // The design the window holds: its fields' texts, the results they give, the
-// sheet's series and whether the sheet is open.
+// sheet's series, whether the sheet is open, and its drivers.
 Design designOfWindow(const CalculatorWindow &window);
 
 // Asks over `over` where to save (offering the file the window's design came

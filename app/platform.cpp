@@ -2,6 +2,7 @@
 
 #include "app/design_file.h"
 #include "app/help_viewer.h"
+#include "calc/measurement_file.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -43,6 +44,16 @@ public:
     QString askOpenFileName(QWidget *over, const QString &folder) override
     {
         return QFileDialog::getOpenFileName(over, QStringLiteral("Otevřít návrh"), folder, kDesignFilter);
+    }
+
+    QString askMeasurementFileName(QWidget *over, MeasurementKind kind, const QString &folder) override
+    {
+        const bool impedance = kind == MeasurementKind::Impedance;
+        return QFileDialog::getOpenFileName(
+            over, impedance ? QStringLiteral("Impedance reproduktoru") : QStringLiteral("Kmitočtová charakteristika reproduktoru"),
+            folder,
+            (impedance ? QStringLiteral("Impedance (*.zma)") : QStringLiteral("Kmitočtová charakteristika (*.frd)")) +
+                QStringLiteral(";;Všechny soubory (*)"));
     }
 
     void showNote(QWidget *over, const QString &message) override

@@ -11,6 +11,11 @@ namespace zp {
 
 inline constexpr char kApplicationTitle[] = "Zuvario Points1.1";
 inline constexpr char kHelpFileName[] = "ZUVARIO.HLP";
+// The user's settings of the program (QSettings' organisation and application):
+// ~/.config/zuvario-points/zuvario-points.conf.
+inline constexpr char kSettingsName[] = "zuvario-points";
+
+enum class MeasurementKind;
 
 class Platform {
 public:
@@ -33,6 +38,14 @@ public:
     virtual QString askOpenFileName(QWidget *over, const QString &folder)
     {
         (void)over, (void)folder;
+        return {};
+    }
+    // A driver's measurement file to open, asked over `over`, starting in
+    // `folder`: impedance (*.zma) or response (*.frd), as `kind` says; empty
+    // when the user cancels.
+    virtual QString askMeasurementFileName(QWidget *over, MeasurementKind kind, const QString &folder)
+    {
+        (void)over, (void)kind, (void)folder;
         return {};
     }
     // A modal box over `over` that tells something without a fault: the

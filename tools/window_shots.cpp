@@ -5,6 +5,7 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/window_setup.h"
 #include "worked_examples.h"
 
@@ -14,13 +15,42 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
+namespace {
+
+// A measured driver from the program's example files.
+zp::Driver measured(const char *band, bool withResponse)
+{
+    const QDir examples(QStringLiteral(ZUVARIO_DRIVERS_DIR));
+    zp::Driver driver;
+    driver.kind = zp::Driver::Kind::Measured;
+    driver.zma = zp::readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".zma"), zp::MeasurementKind::Impedance).file;
+    if (withResponse)
+        driver.frd = zp::readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".frd"), zp::MeasurementKind::Response).file;
+    return driver;
+}
+
+zp::Driver model(zp::DriverModel numbers, bool compensated)
+{
+    zp::Driver driver;
+    driver.kind = zp::Driver::Kind::Model;
+    driver.model = numbers;
+    driver.compensated = compensated;
+    return driver;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The pictures show the program as it first starts, not the drivers chosen on this machine.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUT-DIR\n", argv[0]);
@@ -52,6 +82,31 @@ int main(int argc, char *argv[])
         if (!window->designSheet()->grab().save(path))
             return 1;
         std::printf("%s\n", qPrintable(path));
+        window->hide();
+    }
+
+    // Sheets with real drivers: a woofer model with its compensation and a
+    // measured tweeter; a three-way with each kind of driver.
+    const std::pair<const char *, std::vector<zp::Driver>> withDrivers[] = {
+        {"Tzuvario1", {model({6.4, 0.8, 32, 3.5, 0.45, {}, {}, 88}, true), measured("vysky", true)}},
+        {"Tzuvario2", {model({6.4, 0.8, {}, {}, {}, {}, {}, {}}, false), zp::Driver{}, measured("vysky", false)}},
+        {"Tzuvario4", {model({6.4, 0.8, 32, 3.5, 0.45, 2.5, 0.3, 88}, false), measured("stredy", true), measured("vysky", true)}},
+    };
+    for (const auto &[windowClass, drivers] : withDrivers) {
+        zp::CalculatorWindow *window = program.calculator(windowClass);
+        window->show();
+        window->showDesignSheet();
+        window->designSheet()->setDrivers(drivers);
+        // A resonance typed in part: its field marked, the model computed without it.
+        if (auto *fs = window->designSheet()->findChild<QLineEdit *>(QStringLiteral("Basyfs")); fs && fs->text().isEmpty())
+            QTest::keyClicks(fs, QStringLiteral("32"));
+        QTest::qWait(300);
+        const QString path = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_drivers.png"));
+        if (!window->designSheet()->grab().save(path))
+            return 1;
+        std::printf("%s %dx%d, at least %dx%d\n", qPrintable(path), window->designSheet()->width(),
+                    window->designSheet()->height(), window->designSheet()->minimumSizeHint().width(),
+                    window->designSheet()->minimumSizeHint().height());
         window->hide();
     }
 

@@ -6,6 +6,7 @@
 #include "app/file_output.h"
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
+#include "app/sheet/driver_panel.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
 #include "app/sheet/sheet_source.h"
@@ -36,7 +37,7 @@ namespace zp {
 
 namespace {
 
-constexpr QSize kCircuitSize(640, 760);
+constexpr QSize kCircuitSize(880, 720);
 constexpr QSize kCoilSize(480, 380);
 const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
 
@@ -102,6 +103,9 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     setFont(font);
 
     auto *layout = new QVBoxLayout(this);
+    // Close together, so that a three-way sheet with its drivers fits a screen 768 pixels high.
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
@@ -114,6 +118,7 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
 
     if (!calculator.calculator().parts.empty()) {
         buildPlots(layout);
+        buildDrivers(layout);
         buildSeriesChoice(layout);
         parts_ = addTable(layout, QStringLiteral("parts"), QStringLiteral("Součástky"));
         layout->addWidget(notes_);
@@ -155,6 +160,51 @@ void DesignSheet::buildPlots(QVBoxLayout *layout)
             readout->setReadout(text.isEmpty() ? QString::fromUtf8(kReadoutHint) : text);
         });
     layout->addWidget(readout);
+}
+
+void DesignSheet::buildDrivers(QVBoxLayout *layout)
+{
+    const Calculator &row = calculator_.calculator();
+    if (row.drivers.empty())
+        return;
+    driverPanel_ = new DriverPanel(row, this);
+    layout->addWidget(driverPanel_);
+    RememberedDrivers remembered = rememberedDrivers(row);
+    choices_ = std::move(remembered.choices);
+    restoredNotes_ = std::move(remembered.notes);
+    driverPanel_->setChoices(choices_);
+    connect(driverPanel_, &DriverPanel::choiceChanged, this, [this, &row](std::size_t band) {
+        choices_ = driverPanel_->choices();
+        restoredNotes_[band].clear();
+        rememberDriver(row, band, choices_[band]);
+        useDrivers();
+        emit driversChanged();
+    });
+    useDrivers();
+}
+
+void DesignSheet::setDrivers(const std::vector<Driver> &drivers)
+{
+    if (!driverPanel_)
+        return;
+    for (std::size_t i = 0; i < choices_.size(); ++i)
+        choices_[i] = DriverChoice{i < drivers.size() ? drivers[i] : Driver{}, {}, {}};
+    restoredNotes_.assign(choices_.size(), {});
+    driverPanel_->setChoices(choices_);
+    useDrivers();
+}
+
+void DesignSheet::useDrivers()
+{
+    loads_ = sheetDrivers(calculator_.calculator(), driversOf(choices_));
+    for (const std::string &note : restoredNotes_)
+        if (!note.empty())
+            loads_.notes.push_back(note);
+    driverPanel_->showLoads(loads_);
+    if (isVisible())
+        refresh();
+    else
+        stale_ = true;
 }
 
 void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
@@ -297,11 +347,12 @@ QStringList DesignSheet::partsLines() const { return tableLines(text_.parts); }
 QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
+QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers); }
 
 void DesignSheet::refresh()
 {
     stale_ = false;
-    text_ = sheetTextOf(calculator_.calculator(), CalculatorState::of(calculator_), series_);
+    text_ = sheetTextOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
     showText();
 }
 
@@ -330,7 +381,7 @@ void DesignSheet::showText()
 
 SheetPage DesignSheet::page() const
 {
-    return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), series_);
+    return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
 }
 
 void DesignSheet::printSheet()

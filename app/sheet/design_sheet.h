@@ -10,6 +10,9 @@
 // app/sheet/sheet_source.h, the same the page and the command line use.
 #pragma once
 
+#include "app/design_file.h"
+#include "app/sheet/driver_choice.h"
+#include "app/sheet/sheet_drivers.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
@@ -24,6 +27,7 @@ class QVBoxLayout;
 namespace zp {
 
 class CalculatorWindow;
+class DriverPanel;
 class PlotWidget;
 struct SheetPage;
 
@@ -44,6 +48,12 @@ public:
     Series series() const { return series_; }
     void setSeries(Series series);
 
+    // The drivers at the ends of the branches, one per row.drivers: at first
+    // the ones chosen last time (app/sheet/driver_choice.h), then as chosen
+    // in the sheet or set here (a design's, which are not remembered).
+    std::vector<Driver> drivers() const { return driversOf(choices_); }
+    void setDrivers(const std::vector<Driver> &drivers);
+
     // What the sheet shows, as of its last update.
     const SheetText &text() const { return text_; }
     // The whole page the sheet prints: the calculator's fields and the sheet, as they stand.
@@ -56,9 +66,14 @@ public:
     QStringList coilLines() const;
     QStringList wireLines() const;
     QStringList noteLines() const;
+    QStringList driverLines() const;
 
     // The help topic F1 opens here: the main window's, where the sheet is described.
     static constexpr int kHelpTopic = 10;
+
+signals:
+    // The builder chose another driver in the sheet.
+    void driversChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -72,6 +87,9 @@ private:
     void buildSeriesChoice(QVBoxLayout *layout);
     QTableWidget *addTable(QVBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
+    void buildDrivers(QVBoxLayout *layout);
+    // Turns the choice into the loads, once per change, and shows the sheet with them.
+    void useDrivers();
 
     void refresh();
     void showText();
@@ -91,6 +109,10 @@ private:
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
+    DriverPanel *driverPanel_ = nullptr;
+    std::vector<DriverChoice> choices_;
+    std::vector<std::string> restoredNotes_; // per band: what restoring its choice could not use
+    SheetDrivers loads_;
 };
 
 } // namespace zp

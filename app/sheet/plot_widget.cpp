@@ -565,7 +565,7 @@ double PlotWidget::yToValue(double y) const
 
 QSize PlotWidget::sizeHint() const { return QSize(560, 300); }
 
-QSize PlotWidget::minimumSizeHint() const { return QSize(240, 230); }
+QSize PlotWidget::minimumSizeHint() const { return QSize(240, 190); }
 
 void PlotWidget::paintEvent(QPaintEvent *)
 {

@@ -7,6 +7,7 @@
 #include "app/calculators/calculators.h"
 #include "app/platform.h"
 #include "app/window_setup.h"
+#include "calc/measurement_file.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +42,12 @@ public:
         offeredFolders.push_back(folder);
         return openFrom;
     }
+    // Answers with `measurementFrom` (empty: cancelled), and remembers what was asked for.
+    QString askMeasurementFileName(QWidget *, MeasurementKind kind, const QString &) override
+    {
+        measurementRequests.push_back(kind);
+        return measurementFrom;
+    }
     void showNote(QWidget *, const QString &message) override { notes.push_back(message); }
     // Prints into `printTo` as PDF; cancels when it is empty.
     bool askPrinter(QWidget *, QPrinter &printer) override
@@ -61,6 +69,8 @@ public:
     QString openFrom;
     std::vector<QString> offeredFolders;
     std::vector<QString> notes;
+    QString measurementFrom;
+    std::vector<MeasurementKind> measurementRequests;
     QString printTo;
     int printerRequests = 0;
 };
@@ -168,6 +178,9 @@ struct WindowUnderTest {
     {                                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                       \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        /* The settings (recent designs, the sheets' drivers) of the test's own, never the user's. */ \
+        const QTemporaryDir settings;                                                              \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));                            \
         QApplication app(argc, argv);                                                              \
         zp::prepareApplication();                                                                  \
         TestClass test;                                                                            \

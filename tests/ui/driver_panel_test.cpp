@@ -1,0 +1,373 @@
+// The sheet's drivers chosen in its window: a model typed into the panel and
+// its compensation against the closed forms of the two-way 6 dB crossover,
+// measurement files through the file dialog and the files it refuses, the
+// choice remembered between runs (and a file that has gone since), a design
+// that carries its drivers, and the calculator's results left alone.
+#include "app/application.h"
+#include "app/design_window.h"
+#include "app/sheet/design_sheet.h"
+#include "app/sheet/driver_panel.h"
+#include "app/sheet/sheet_source.h"
+#include "ui_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+
+#include <sys/stat.h>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+const QDir kExamples(QStringLiteral(ZUVARIO_DRIVERS_DIR));
+
+// The example files are 1/24 octave from 10 Hz to 10 · 2¹² = 40960 Hz: 12 · 24 + 1 points.
+const QString kExampleSpan = QStringLiteral(": 289 bodů, 10.0 Hz – 40960 Hz");
+
+CalculatorWindow *calculatorOf(const Application &program, const char *windowClass)
+{
+    return program.calculator(windowClass);
+}
+
+// The calculator typed in and shown, its sheet opened beside it.
+DesignSheet *openSheet(CalculatorWindow &window, const QStringList &texts)
+{
+    window.show();
+    for (int i = 0; i < texts.size(); ++i) {
+        QLineEdit *field = window.inputFields()[std::size_t(i)];
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, texts[i]);
+    }
+    window.showDesignSheet();
+    return window.designSheet();
+}
+
+template <class Widget>
+Widget *control(const DesignSheet *sheet, const QString &name)
+{
+    auto *found = sheet->findChild<DriverPanel *>(QStringLiteral("drivers"))->findChild<Widget *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The band's kind chosen from the keyboard: 0 nominal, 1 model, 2 measured.
+void chooseKind(const DesignSheet *sheet, const QString &band, int kind)
+{
+    auto *combo = control<QComboBox>(sheet, band + QStringLiteral("Kind"));
+    combo->setFocus();
+    while (combo->currentIndex() < kind)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > kind)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+void typeInto(const DesignSheet *sheet, const QString &name, const QString &text)
+{
+    auto *field = control<QLineEdit>(sheet, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+QStringList textsOf(const std::vector<QLineEdit *> &fields)
+{
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    return texts;
+}
+
+QString crossoverNote(const DesignSheet *sheet)
+{
+    for (const QString &line : sheet->noteLines())
+        if (line.startsWith(QStringLiteral("Dělicí frekvence Basy/výšky")))
+            return line;
+    return {};
+}
+
+} // namespace
+
+class DriverPanelTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    // Every test starts from a program that has never had drivers chosen.
+    void init() { QSettings(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName)).remove(QStringLiteral("drivers")); }
+
+    void a_woofer_model_typed_in_moves_the_crossing_and_the_results_stay()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, "Tzuvario1");
+        DesignSheet *sheet = openSheet(*window, {"3000", "8", "8"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QStringList results = textsOf(window->resultFields());
+        QVERIFY(!crossoverNote(sheet).contains(QStringLiteral("s reproduktory")));
+        QVERIFY(sheet->driverLines().isEmpty());
+
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        auto *compensation = control<QCheckBox>(sheet, QStringLiteral("BasyCompensation"));
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        QVERIFY(!compensation->isEnabled()); // nothing to compensate without Le
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+
+        // Lx = 8 / (2π · 3000) = 0.4244 mH into Re + jωLe, sounding through Re/(Re + jωLe):
+        // Re / (Re + jω(Lx + Le)), a first-order low-pass at 6.4 / (2π · 1.2244 mH) = 831.9 Hz.
+        // It meets the tweeter's high-pass at 3000 Hz where both are down alike,
+        // at √(831.9 · 3000) = 1580 Hz, each at −10·log10(1 + 3000/831.9) = −6.63 dB.
+        QVERIFY2(crossoverNote(sheet).endsWith(QStringLiteral(", s reproduktory 1580 Hz (−6.63 dB)")), qPrintable(crossoverNote(sheet)));
+        QCOMPARE(sheet->driverLines(), (QStringList{QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH"),
+                                                    QStringLiteral("Výšky\tnominální\t8.00 Ohm")}));
+
+        // R = Re, C = Le/Re² = 0.8 mH / 40.96 Ohm² = 19.53 µF across it: the branch sees 6.4 Ohm,
+        // a low-pass at 6.4 / (2π · 0.4244 mH) = 2400 Hz, and the coil's current still falls at
+        // Re/(2π·Le) = 1273 Hz. The crossing is where the product of the two meets the high-pass.
+        QVERIFY(compensation->isEnabled());
+        QCOMPARE(compensation->text(), QStringLiteral("Kompenzace R = 6.40 Ohm, C = 19.53 µF"));
+        compensation->setFocus();
+        QTest::keyClick(compensation, Qt::Key_Space);
+        QVERIFY(compensation->isChecked());
+        const double lx = 8 / (2 * std::numbers::pi * 3000), le = 0.8e-3, re = 6.4;
+        auto woofer = [&](double f) {
+            const double w = 2 * std::numbers::pi * f;
+            return 1 / std::sqrt((1 + std::pow(w * lx / re, 2)) * (1 + std::pow(w * le / re, 2)));
+        };
+        auto tweeter = [](double f) { return (f / 3000) / std::sqrt(1 + std::pow(f / 3000, 2)); };
+        double low = 1000, high = 3000;
+        for (int i = 0; i < 60; ++i)
+            (woofer(std::sqrt(low * high)) > tweeter(std::sqrt(low * high)) ? low : high) = std::sqrt(low * high);
+        const QString crossing = QString::number(std::round(low)); // 1692
+        QVERIFY2(crossoverNote(sheet).contains(QStringLiteral(", s reproduktory %1 Hz (").arg(crossing)), qPrintable(crossoverNote(sheet)));
+        QCOMPARE(sheet->driverLines().front(),
+                 QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH; kompenzace impedance 6.40 Ohm a 19.53 µF"));
+
+        // The page, the PDF and F6 show the same drivers; the calculator's results never change.
+        QCOMPARE(sheet->page().sheet.notes, sheet->text().notes);
+        QCOMPARE(sheet->page().sheet.drivers.rows.size(), std::size_t(2));
+        QCOMPARE(textsOf(window->resultFields()), results);
+        QVERIFY(scope.recorder.faults.empty());
+        QCOMPARE(scope.recorder.beeps, 0);
+    }
+
+    void every_control_of_the_panel_is_reached_by_tab_and_named()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario2"), {"500", "4000", "8", "8", "8"});
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("vysky.zma"));
+        control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
+
+        control<QComboBox>(sheet, QStringLiteral("BasyKind"))->setFocus();
+        QStringList reached;
+        for (QWidget *focus = QApplication::focusWidget(); focus && reached.size() < 40; focus = QApplication::focusWidget()) {
+            if (!sheet->findChild<DriverPanel *>()->isAncestorOf(focus))
+                break;
+            QVERIFY2(!focus->accessibleName().isEmpty(), qPrintable(focus->objectName()));
+            reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        // Line by line: the coil's numbers and the compensation, then the resonance's and the
+        // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
+        // (the response's has no file to drop).
+        QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
+                                       "BasyQms", "BasyQes", "BasydB", "StředyKind", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
+                                       "VýškyFrd"}));
+    }
+
+    void measurement_files_come_from_the_file_dialog_and_are_listed()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        QVERIFY(sheet->noteLines().contains(QStringLiteral("Výšky: měření nemá žádný soubor; počítá se s nominální zátěží.")));
+
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("vysky.zma"));
+        control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("stredy.frd"));
+        control<QPushButton>(sheet, QStringLiteral("VýškyFrd"))->click();
+        QCOMPARE(scope.recorder.measurementRequests,
+                 (std::vector<MeasurementKind>{MeasurementKind::Impedance, MeasurementKind::Response}));
+        QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyZmaFile"))->text(), QStringLiteral("vysky.zma") + kExampleSpan);
+        // Its response came without phase.
+        QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyFrdFile"))->text(),
+                 QStringLiteral("stredy.frd") + kExampleSpan + QStringLiteral(", fáze dopočtena z amplitudy"));
+        QCOMPARE(sheet->driverLines().back(), QStringLiteral("Výšky\tměření\tvysky.zma") + kExampleSpan +
+                                                  QStringLiteral("; stredy.frd") + kExampleSpan +
+                                                  QStringLiteral(", fáze dopočtena z amplitudy"));
+        QVERIFY(crossoverNote(sheet).contains(QStringLiteral(", s reproduktory ")));
+
+        // Dropped, the impedance is the typed 8 Ohm again.
+        control<QPushButton>(sheet, QStringLiteral("VýškyZmaDrop"))->click();
+        QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyZmaFile"))->text(), QStringLiteral("žádný soubor"));
+        QVERIFY(!control<QPushButton>(sheet, QStringLiteral("VýškyZmaDrop"))->isEnabled());
+        QVERIFY2(sheet->driverLines().back().endsWith(QStringLiteral("; impedance nominální 8.00 Ohm")), qPrintable(sheet->driverLines().back()));
+        QVERIFY(!sheet->drivers()[1].zma);
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    void a_file_that_is_refused_shows_one_fault_and_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "roura.zma" << "je to roura (FIFO), ne obyčejný soubor";
+        QTest::newRow("folder") << "slozka.zma" << "je to složka, ne obyčejný soubor";
+        QTest::newRow("text for a number") << "text.zma" << "řádek 13";
+        QTest::newRow("gone") << "neni.zma" << "soubor neexistuje";
+    }
+    void a_file_that_is_refused_shows_one_fault_and_changes_nothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = dir_.filePath(name);
+        QFile::remove(path);
+        if (name == QLatin1String("roura.zma"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (name == QLatin1String("slozka.zma"))
+            QVERIFY(QDir().mkpath(path));
+        else if (name == QLatin1String("text.zma")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int f = 100; f <= 1200; f += 100)
+                file.write(QByteArray::number(f) + " 8 0\n");
+            file.write("1300 osm 0\n");
+        }
+
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 2);
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("basy.zma"));
+        control<QPushButton>(sheet, QStringLiteral("BasyZma"))->click();
+        const std::vector<Driver> before = sheet->drivers();
+        const QStringList notes = sheet->noteLines(), label = {control<QLabel>(sheet, QStringLiteral("BasyZmaFile"))->text()};
+
+        scope.recorder.measurementFrom = path;
+        control<QPushButton>(sheet, QStringLiteral("BasyZma"))->click();
+        QCOMPARE(scope.recorder.faults.size(), std::size_t(1));
+        QVERIFY2(scope.recorder.faults[0].contains(name) && scope.recorder.faults[0].contains(reason),
+                 qPrintable(scope.recorder.faults[0]));
+        QVERIFY(sheet->drivers() == before);
+        QCOMPARE(sheet->noteLines(), notes);
+        QCOMPARE(QStringList{control<QLabel>(sheet, QStringLiteral("BasyZmaFile"))->text()}, label);
+        QCOMPARE(label.front(), QStringLiteral("basy.zma") + kExampleSpan);
+    }
+
+    void the_choice_is_remembered_and_a_file_gone_since_falls_back_to_nominal()
+    {
+        const QString copy = dir_.filePath(QStringLiteral("výšky kopie.zma"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(kExamples.filePath(QStringLiteral("vysky.zma")), copy));
+        RecordingScope scope;
+        std::vector<Driver> chosen;
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+            chooseKind(sheet, QStringLiteral("Basy"), 1);
+            typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+            typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+            control<QCheckBox>(sheet, QStringLiteral("BasyCompensation"))->click();
+            chooseKind(sheet, QStringLiteral("Výšky"), 2);
+            scope.recorder.measurementFrom = copy;
+            control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
+            chosen = sheet->drivers();
+        }
+        QCOMPARE(chosen[0].kind, Driver::Kind::Model);
+        QVERIFY(chosen[0].compensated);
+        QCOMPARE(chosen[1].zma->name, QStringLiteral("výšky kopie.zma"));
+        {
+            Application program;
+            CalculatorWindow *window = calculatorOf(program, "Tzuvario1");
+            // A window that saves its design before its sheet was ever opened saves the remembered drivers.
+            QVERIFY(designOfWindow(*window).drivers == chosen);
+            DesignSheet *sheet = openSheet(*window, {"3000", "8", "8"});
+            QVERIFY(sheet->drivers() == chosen);
+            QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasyRe"))->text(), QStringLiteral("6.4"));
+            QVERIFY(control<QCheckBox>(sheet, QStringLiteral("BasyCompensation"))->isChecked());
+            QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyZmaFile"))->text(), QStringLiteral("výšky kopie.zma") + kExampleSpan);
+            // Each calculator keeps its own.
+            DesignSheet *other = openSheet(*calculatorOf(program, "Tzuvario3"), {"3000", "8", "8"});
+            QVERIFY(other->drivers() == std::vector<Driver>(2));
+        }
+        QVERIFY(QFile::remove(copy));
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+            QCOMPARE(sheet->drivers()[0], chosen[0]);
+            QCOMPARE(sheet->drivers()[1], Driver{});
+            QCOMPARE(control<QComboBox>(sheet, QStringLiteral("VýškyKind"))->currentText(), QStringLiteral("nominální"));
+            QVERIFY2(sheet->noteLines().contains(QStringLiteral("Výšky: soubor „%1“ nelze otevřít: soubor neexistuje; "
+                                                                "počítá se s nominální zátěží.")
+                                                     .arg(copy)),
+                     qPrintable(sheet->noteLines().join('\n')));
+            QCOMPARE(sheet->driverLines().back(), QStringLiteral("Výšky\tnominální\t8.00 Ohm"));
+        }
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    void a_design_saved_with_f2_opens_with_its_drivers()
+    {
+        RecordingScope scope;
+        const QString path = dir_.filePath(QStringLiteral("trojpásmová.zuv"));
+        std::vector<Driver> chosen;
+        QStringList lines;
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario2"), {"500", "4000", "8", "8", "8"});
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            chooseKind(sheet, QStringLiteral("Basy"), 1);
+            typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("5.6"));
+            typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.82"));
+            chooseKind(sheet, QStringLiteral("Středy"), 2);
+            scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("stredy.zma"));
+            control<QPushButton>(sheet, QStringLiteral("StředyZma"))->click();
+            chosen = sheet->drivers();
+            lines = sheet->driverLines();
+            scope.recorder.saveAs = path;
+            QTest::keyClick(sheet, Qt::Key_F2);
+        }
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], QStringLiteral("Středy\tměření\tstredy.zma") + kExampleSpan);
+        const DesignReading reading = readDesignFile(path);
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        QVERIFY(reading.design->drivers == chosen);
+        QCOMPARE(reading.design->drivers[0].model, (DriverModel{5.6, 0.82, {}, {}, {}, {}, {}, {}}));
+        QFile example(kExamples.filePath(QStringLiteral("stredy.zma")));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QCOMPARE(reading.design->drivers[1].zma->text, QString::fromUtf8(example.readAll()));
+
+        // Opened into a calculator whose sheet is not made yet: the sheet comes with them.
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, "Tzuvario2");
+        fillWindow(*window, *reading.design, path);
+        QVERIFY(designOfWindow(*window).drivers == chosen);
+        window->showDesignSheet();
+        QVERIFY(window->designSheet()->drivers() == chosen);
+        QCOMPARE(window->designSheet()->driverLines(), lines);
+        QCOMPARE(control<QLineEdit>(window->designSheet(), QStringLiteral("BasyLe"))->text(), QStringLiteral("0.82"));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+};
+
+ZP_UI_TEST_MAIN(DriverPanelTest)
+#include "driver_panel_test.moc"
