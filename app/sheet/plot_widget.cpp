@@ -32,7 +32,8 @@ constexpr double kDecibelDepth = 60.0; // the automatic range shows at most this
 constexpr int kSampleLength = 22;      // the legend's line sample
 constexpr double kLabelledFrequencies[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
 
-bool isDecibel(const QString &unit) { return unit == QStringLiteral("dB"); }
+// A level: a transfer ("dB") or a sound pressure ("dB SPL").
+bool isDecibel(const QString &unit) { return unit == QStringLiteral("dB") || unit.startsWith(QStringLiteral("dB ")); }
 bool isDegree(const QString &unit) { return unit == QStringLiteral("°"); }
 
 // The program's numbers do not follow the user's locale: calc/sheet_text.h

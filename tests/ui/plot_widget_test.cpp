@@ -158,16 +158,29 @@ private slots:
         QVERIFY2(shownHigh - shownLow < 2 * std::max(high - low, 6.0), "the data fills most of the height");
     }
 
+    void a_deep_stop_band_is_cut_60_dB_below_the_top_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("level");
+        QTest::newRow("a transfer") << "dB" << 0.0;
+        QTest::newRow("a sound pressure") << "dB SPL" << 90.0;
+    }
     void a_deep_stop_band_is_cut_60_dB_below_the_top()
     {
+        QFETCH(QString, unit);
+        QFETCH(double, level);
         const std::vector<double> f = sweep(400);
+        plot->setAxis(unit, std::nullopt);
         plot->setFrequencies(f);
-        plot->setCurves({{QStringLiteral("Basy"), valuesOver(f, [](double x) { return 8 * lowPassDb(x, 100); }), 0}});
+        plot->setCurves({{QStringLiteral("Basy"), valuesOver(f, [&](double x) { return level + 8 * lowPassDb(x, 100); }), 0}});
         const QRectF area = plot->plotArea();
-        const double top = plot->yToValue(area.top()), bottom = plot->yToValue(area.bottom());
+        const double top = plot->yToValue(area.top()) - level, bottom = plot->yToValue(area.bottom()) - level;
         QVERIFY2(top >= 0 && top <= 6, qPrintable(QString::number(top)));
         QVERIFY2(bottom >= -66 && bottom <= -60, qPrintable(QString::number(bottom)));
-        QCOMPARE(plot->yTicks(), (std::vector<double>{-60, -50, -40, -30, -20, -10, 0}));
+        std::vector<double> ticks;
+        for (double t = -60; t <= 0; t += 10)
+            ticks.push_back(level + t);
+        QCOMPARE(plot->yTicks(), ticks);
     }
 
     void a_fixed_phase_range_has_ticks_at_right_angles()
