@@ -141,6 +141,14 @@ QSizeF drawTable(QPainter &p, QPointF at, const QStringList &headers, const std:
     return {total, y - at.y()};
 }
 
+// A table's alignments: its first column's names on the left, its numbers on the right.
+std::vector<Qt::Alignment> numberColumns(std::size_t columns)
+{
+    std::vector<Qt::Alignment> alignments(columns, Qt::AlignRight);
+    alignments.front() = Qt::AlignLeft;
+    return alignments;
+}
+
 // Wrapped text in the body font within `width`; returns its height.
 double drawParagraph(QPainter &p, QPointF at, double width, const QString &text, const QFont &font)
 {
@@ -294,7 +302,7 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     // The standard parts and what they do to the crossover.
     if (!text.parts.rows.empty()) {
         const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
-                                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
+                                       numberColumns(text.parts.header.size()));
         double height = parts.height();
         // The real drivers at the ends of the branches, where any is chosen:
         // beside the parts where they leave room, so that the plots keep theirs.
@@ -308,6 +316,12 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
             height = std::max(height, at.y() - y + drivers);
         }
         y += height + 6;
+        // The parts to buy: each set's error and crossings, under the parts.
+        if (!text.sets.rows.empty())
+            y += drawTable(p, QPointF(kMargin, y), qtTexts(text.sets.header), shownRows(text.sets),
+                           numberColumns(text.sets.header.size()))
+                     .height() +
+                 6;
         y += drawNotes(p, QPointF(kMargin, y), text.notes) + 12;
     }
 
