@@ -47,6 +47,9 @@ int main(int argc, char *argv[])
             window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
         window->show();
         window->showDesignSheet();
+        // With the parts to buy found.
+        if (!QTest::qWaitFor([&] { return !window->designSheet()->searchingParts(); }, 10000))
+            return 1;
         QTest::qWait(300);
         const QString path = out.filePath(QString::fromLatin1(row.windowClass.data()) + QStringLiteral("_sheet.png"));
         if (!window->designSheet()->grab().save(path))

@@ -8,7 +8,9 @@
 #include "app/sheet/copy_values.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
+#include "app/sheet/sheet_worker.h"
 #include "app/window_setup.h"
 
 #include <QApplication>
@@ -36,9 +38,16 @@ namespace zp {
 
 namespace {
 
-constexpr QSize kCircuitSize(640, 760);
+constexpr QSize kCircuitSize(640, 900);
 constexpr QSize kCoilSize(480, 380);
 const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
+const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
+
+QString bestCurvesName(Series series)
+{
+    return series == Series::Exact ? QStringLiteral("nejlepší (přesné hodnoty)")
+                                   : QStringLiteral("nejlepší řady ") + qtText(seriesName(series));
+}
 
 QStringList tableLines(const TextTable &table)
 {
@@ -116,8 +125,17 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         buildPlots(layout);
         buildSeriesChoice(layout);
         parts_ = addTable(layout, QStringLiteral("parts"), QStringLiteral("Součástky"));
+        sets_ = addTable(layout, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
+        searching_ = new QLabel(QString::fromUtf8(kSearchingNote), this);
+        searching_->setObjectName(QStringLiteral("searching"));
+        layout->addWidget(searching_);
         layout->addWidget(notes_);
         resize(kCircuitSize);
+        worker_ = new SheetWorker(this);
+        connect(worker_, &SheetWorker::finished, this, [this](const SheetText &text) {
+            text_ = text;
+            showText();
+        });
     } else {
         coil_ = addTable(layout, QStringLiteral("coil"), QStringLiteral("Drát cívky"));
         wires_ = addTable(layout, QStringLiteral("wires"), QStringLiteral("Normalizované dráty"));
@@ -171,6 +189,19 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
             [this] { setSeries(Series(seriesChoice_->currentData().toInt())); });
     choice->addWidget(caption);
     choice->addWidget(seriesChoice_);
+    // Whose curves are drawn over the others': the calculator's, the corrected design's, the best standard values'.
+    auto *curvesCaption = new QLabel(QStringLiteral("&Křivky:"), this);
+    curveChoice_ = new QComboBox(this);
+    curveChoice_->setObjectName(QStringLiteral("curves"));
+    curveChoice_->addItem(QStringLiteral("vypočtené"), int(CurveSet::Computed));
+    curveChoice_->addItem(QStringLiteral("opravené"), int(CurveSet::Corrected));
+    curveChoice_->addItem(bestCurvesName(series_), int(CurveSet::Best));
+    curvesCaption->setBuddy(curveChoice_);
+    connect(curveChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { setCurves(CurveSet(curveChoice_->currentData().toInt())); });
+    choice->addSpacing(16);
+    choice->addWidget(curvesCaption);
+    choice->addWidget(curveChoice_);
     choice->addStretch();
     layout->addLayout(choice);
 }
@@ -226,6 +257,16 @@ void DesignSheet::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void DesignSheet::hideEvent(QHideEvent *event)
+{
+    // A hidden sheet does no work: the search stops, and starts again when it shows.
+    if (worker_ && worker_->busy()) {
+        worker_->cancel();
+        stale_ = true;
+    }
+    QWidget::hideEvent(event);
+}
+
 void DesignSheet::setSeries(Series series)
 {
     if (series == series_)
@@ -233,8 +274,22 @@ void DesignSheet::setSeries(Series series)
     series_ = series;
     if (seriesChoice_)
         seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(series)));
+    if (curveChoice_)
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(series));
     refresh();
 }
+
+void DesignSheet::setCurves(CurveSet curves)
+{
+    if (curves == curves_)
+        return;
+    curves_ = curves;
+    if (curveChoice_)
+        curveChoice_->setCurrentIndex(curveChoice_->findData(int(curves)));
+    showText();
+}
+
+bool DesignSheet::searchingParts() const { return worker_ && worker_->busy(); }
 
 bool DesignSheet::event(QEvent *event)
 {
@@ -294,6 +349,7 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 
 QString DesignSheet::statusText() const { return qtText(text_.status); }
 QStringList DesignSheet::partsLines() const { return tableLines(text_.parts); }
+QStringList DesignSheet::setLines() const { return tableLines(text_.sets); }
 QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
@@ -301,7 +357,18 @@ QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
 void DesignSheet::refresh()
 {
     stale_ = false;
-    text_ = sheetTextOf(calculator_.calculator(), CalculatorState::of(calculator_), series_);
+    SheetSteps steps = sheetStepsOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, SheetDrivers{});
+    text_ = steps.quick;
+    // The parts to buy from copies, on the worker: this keystroke's search
+    // stops the one before, and only the newest result arrives.
+    if (steps.partsToBuy && worker_) {
+        addPartsSearching(text_, series_);
+        worker_->start([quick = std::move(steps.quick), input = std::move(*steps.partsToBuy)](std::stop_token stop) {
+            return withPartsToBuy(quick, input, stop).value_or(SheetText{});
+        });
+    } else if (worker_) {
+        worker_->cancel();
+    }
     showText();
 }
 
@@ -314,22 +381,29 @@ void DesignSheet::showText()
         if (!plot)
             continue;
         const TextPlot &shown = text_.plots[i];
-        plot->setData(plotData(text_, shown));
+        plot->setData(plotData(text_, shown, curves_));
         plots_->setTabText(int(i), qtText(shown.title));
         // An empty sheet keeps its tabs; a circuit shows the plots it has.
         if (text_.status.empty())
             plots_->setTabVisible(int(i), shown.shown);
     }
-    for (const auto &[table, text] : {std::pair(parts_, &text_.parts), std::pair(coil_, &text_.coil),
-                                      std::pair(wires_, &text_.wires)})
+    for (const auto &[table, text] : {std::pair(parts_, &text_.parts), std::pair(sets_, &text_.sets),
+                                      std::pair(coil_, &text_.coil), std::pair(wires_, &text_.wires)})
         if (table)
             fillTable(table, *text);
+    if (sets_)
+        sets_->setVisible(!text_.sets.rows.empty());
+    if (searching_)
+        searching_->setVisible(searchingParts());
     notes_->setText(noteLines().join(QLatin1Char('\n')));
     notes_->setVisible(!text_.notes.empty());
 }
 
 SheetPage DesignSheet::page() const
 {
+    // The sheet as it stands, once its parts to buy are in; else both steps now.
+    if (!stale_ && !searchingParts())
+        return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), text_);
     return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), series_);
 }
 

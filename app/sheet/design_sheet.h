@@ -7,7 +7,10 @@
 // its calculator, follows every recalculation, and is closed with it.
 //
 // The sheet only shows: its texts and curves come whole from
-// app/sheet/sheet_source.h, the same the page and the command line use.
+// app/sheet/sheet_source.h, the same the page and the command line use. The
+// parts to buy (the corrected design and the best standard values) take longer
+// than a keystroke: each refresh shows the quick step at once and searches
+// for them on a worker thread, stopped by the next refresh.
 #pragma once
 
 #include "calc/sheet_text.h"
@@ -25,6 +28,7 @@ namespace zp {
 
 class CalculatorWindow;
 class PlotWidget;
+class SheetWorker;
 struct SheetPage;
 
 class DesignSheet : public QWidget {
@@ -44,6 +48,13 @@ public:
     Series series() const { return series_; }
     void setSeries(Series series);
 
+    // Whose curves the plots show over the others'.
+    CurveSet curves() const { return curves_; }
+    void setCurves(CurveSet curves);
+
+    // Whether the parts to buy are still being searched for.
+    bool searchingParts() const;
+
     // What the sheet shows, as of its last update.
     const SheetText &text() const { return text_; }
     // The whole page the sheet prints: the calculator's fields and the sheet, as they stand.
@@ -53,6 +64,7 @@ public:
     // results), a table's rows with a tab between cells, the notes.
     QString statusText() const;
     QStringList partsLines() const;
+    QStringList setLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
     QStringList noteLines() const;
@@ -63,6 +75,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -87,7 +100,12 @@ private:
     QTabWidget *plots_ = nullptr;
     std::array<PlotWidget *, 3> plotWidgets_{}; // as SheetText::plots
     QComboBox *seriesChoice_ = nullptr;
+    QComboBox *curveChoice_ = nullptr;
+    CurveSet curves_ = CurveSet::Computed;
+    SheetWorker *worker_ = nullptr;
     QTableWidget *parts_ = nullptr;
+    QTableWidget *sets_ = nullptr;
+    QLabel *searching_ = nullptr;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;

@@ -116,8 +116,13 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series 
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
 {
+    return sheetPage(row, state, sheetTextOf(row, state, series, drivers));
+}
+
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet)
+{
     const FormFacts &form = formFacts(row);
-    SheetPage page{form.caption, form.picture, {}, {}, sheetTextOf(row, state, series, drivers)};
+    SheetPage page{form.caption, form.picture, {}, {}, std::move(sheet)};
     // Each field by its place in the row's lists, then in the window's order.
     auto rows = [](const std::vector<FieldFacts> &fields, auto textOf) {
         std::vector<QStringList> shown;

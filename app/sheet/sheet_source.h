@@ -76,6 +76,8 @@ struct SheetPage {
 };
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
+// The page around a sheet already made for that state (by sheetTextOf, or both steps).
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet);
 
 // A plot of the sheet as the plot widget and the page draw it: the curves of
 // the set `over` on top as they are, those of the other sets thin and pale
