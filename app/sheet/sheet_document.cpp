@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTextOption>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ constexpr double kBottom = kPageHeight - kMargin;
 constexpr double kPlotScale = 0.75;
 // The drivers' table goes beside the parts where it has this much width.
 constexpr double kNarrowestDriverTable = 220;
+// The height the plots need to stay legible; the tables above them take a
+// smaller font where they would leave less.
+constexpr double kRoomForPlots = 330;
 
 // Liberation Sans (the program's Arial face); sizes in points of the page.
 QFont pageFont(int size, bool bold = false)
@@ -64,9 +68,10 @@ QImage schematicOf(const QString &path)
 constexpr double kColumnGap = 12;
 
 // The width of each of a table's `columns`: its widest cell, the header in bold.
-std::vector<double> columnWidths(const QStringList &headers, const std::vector<QStringList> &rows, std::size_t columns)
+std::vector<double> columnWidths(const QStringList &headers, const std::vector<QStringList> &rows, std::size_t columns,
+                                 int size = 9)
 {
-    const QFontMetricsF bodyMetrics(pageFont(9)), boldMetrics(pageFont(9, true));
+    const QFontMetricsF bodyMetrics(pageFont(size)), boldMetrics(pageFont(size, true));
     std::vector<double> widths(columns, 0.0);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         if (c < std::size_t(headers.size()))
@@ -88,12 +93,12 @@ double tableWidth(const std::vector<double> &widths)
 // wider than `maxWidth`, its last column wraps (at words, a long file name
 // anywhere) and its rows grow. Returns its size.
 QSizeF drawTable(QPainter &p, QPointF at, const QStringList &headers, const std::vector<QStringList> &rows,
-                 const std::vector<Qt::Alignment> &alignments, double maxWidth = kContentWidth)
+                 const std::vector<Qt::Alignment> &alignments, double maxWidth = kContentWidth, int size = 9)
 {
-    const QFont body = pageFont(9), bold = pageFont(9, true);
+    const QFont body = pageFont(size), bold = pageFont(size, true);
     const QFontMetricsF bodyMetrics(body);
-    const double rowHeight = bodyMetrics.height() * 1.3, gap = kColumnGap;
-    std::vector<double> widths = columnWidths(headers, rows, alignments.size());
+    const double rowHeight = bodyMetrics.height() * (size < 9 ? 1.15 : 1.3), gap = kColumnGap;
+    std::vector<double> widths = columnWidths(headers, rows, alignments.size(), size);
     double total = tableWidth(widths);
     const std::size_t last = widths.size() - 1;
     const bool wraps = total > maxWidth && widths[last] > 100;
@@ -178,11 +183,11 @@ std::vector<QStringList> shownRows(const TextTable &table)
     return rows;
 }
 
-double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes)
+double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes, int size = 9)
 {
     double height = 0;
     for (const std::string &note : notes)
-        height += drawParagraph(p, QPointF(at.x(), at.y() + height), kContentWidth, qtText(note), pageFont(9)) + 2;
+        height += drawParagraph(p, QPointF(at.x(), at.y() + height), kContentWidth, qtText(note), pageFont(size)) + 2;
     return height;
 }
 
@@ -254,6 +259,36 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
         draw(*plots[i + 1], QRectF(area.left() + double(i) * (width + gap), top, width, height));
 }
 
+// A circuit's tables from `y` down (the parts, beside them the drivers where
+// they leave room, the sets of the parts to buy) and its notes, in a font of
+// `size` points; returns where the plots may start.
+double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
+{
+    const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
+                                   numberColumns(text.parts.header.size()), kContentWidth, size);
+    double height = parts.height();
+    // The real drivers at the ends of the branches, where any is chosen:
+    // beside the parts where they leave room, so that the plots keep theirs.
+    if (!text.drivers.rows.empty()) {
+        const double gap = 24, beside = kContentWidth - parts.width() - gap;
+        const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
+                                                           : QPointF(kMargin, y + parts.height() + 6);
+        const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
+                                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x(), size)
+                                   .height();
+        height = std::max(height, at.y() - y + drivers);
+    }
+    y += height + 6;
+    // The parts to buy: each set's error and crossings, under the parts.
+    if (!text.sets.rows.empty())
+        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.sets.header), shownRows(text.sets),
+                       numberColumns(text.sets.header.size()), kContentWidth, size)
+                 .height() +
+             6;
+    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + 12;
+    return y;
+}
+
 } // namespace
 
 void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page, QDate date)
@@ -299,30 +334,14 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
         return;
     }
 
-    // The standard parts and what they do to the crossover.
+    // The standard parts, the parts to buy and what they do to the crossover;
+    // a size smaller where the plots would have too little room left.
     if (!text.parts.rows.empty()) {
-        const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
-                                       numberColumns(text.parts.header.size()));
-        double height = parts.height();
-        // The real drivers at the ends of the branches, where any is chosen:
-        // beside the parts where they leave room, so that the plots keep theirs.
-        if (!text.drivers.rows.empty()) {
-            const double gap = 24, beside = kContentWidth - parts.width() - gap;
-            const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
-                                                               : QPointF(kMargin, y + parts.height() + 6);
-            const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
-                                             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x())
-                                       .height();
-            height = std::max(height, at.y() - y + drivers);
-        }
-        y += height + 6;
-        // The parts to buy: each set's error and crossings, under the parts.
-        if (!text.sets.rows.empty())
-            y += drawTable(p, QPointF(kMargin, y), qtTexts(text.sets.header), shownRows(text.sets),
-                           numberColumns(text.sets.header.size()))
-                     .height() +
-                 6;
-        y += drawNotes(p, QPointF(kMargin, y), text.notes) + 12;
+        QPicture probe;
+        QPainter trial(&probe);
+        const int size = kBottom - drawCircuitTables(trial, y, text, 9) < kRoomForPlots ? 8 : 9;
+        trial.end();
+        y = drawCircuitTables(p, y, text, size);
     }
 
     // A coil's wire, then the standard wires nearest to it.
