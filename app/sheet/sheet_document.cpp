@@ -313,13 +313,26 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     p.drawLine(QPointF(kMargin, y), QPointF(kMargin + kContentWidth, y));
     y += 12;
 
+    // A crowded page (a three-way circuit into real drivers, say) takes a
+    // smaller type for its tables and a smaller schematic, so that the plots
+    // keep the room they need.
+    const SheetText &text = page.sheet;
+    const bool circuit = text.status.empty() && !text.parts.rows.empty();
+    auto tablesHeight = [&](int size) {
+        QPicture probe;
+        QPainter trial(&probe);
+        return drawCircuitTables(trial, 0, text, size);
+    };
+    constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
+    const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9)) < kRoomForPlots;
+
     // The schematic beside the inputs and results.
     const QImage schematic = schematicOf(page.picture);
     double left = kMargin, blockHeight = 0;
     if (!schematic.isNull()) {
         // The schematic's pixels at about their size on screen, within a box.
         QSizeF size = schematic.deviceIndependentSize() * 0.8;
-        size.scale(size.boundedTo(QSizeF(200, 190)), Qt::KeepAspectRatio);
+        size.scale(size.boundedTo(QSizeF(200, crowded ? kSmallSchematicHeight : kSchematicHeight)), Qt::KeepAspectRatio);
         p.drawImage(QRectF(QPointF(kMargin, y), size), schematic);
         left += size.width() + 24;
         blockHeight = size.height();
@@ -327,22 +340,15 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page));
     y += blockHeight + 14;
 
-    const SheetText &text = page.sheet;
     if (!text.status.empty()) {
         drawParagraph(p, QPointF(kMargin, y), kContentWidth, qtText(text.status), pageFont(10, true));
         p.restore();
         return;
     }
 
-    // The standard parts, the parts to buy and what they do to the crossover;
-    // a size smaller where the plots would have too little room left.
-    if (!text.parts.rows.empty()) {
-        QPicture probe;
-        QPainter trial(&probe);
-        const int size = kBottom - drawCircuitTables(trial, y, text, 9) < kRoomForPlots ? 8 : 9;
-        trial.end();
-        y = drawCircuitTables(p, y, text, size);
-    }
+    // The standard parts, the parts to buy and what they do to the crossover.
+    if (circuit)
+        y = drawCircuitTables(p, y, text, crowded ? 8 : 9);
 
     // A coil's wire, then the standard wires nearest to it.
     if (!text.coil.rows.empty()) {
