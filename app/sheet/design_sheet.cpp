@@ -126,9 +126,10 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         buildSeriesChoice(layout);
         parts_ = addTable(layout, QStringLiteral("parts"), QStringLiteral("Součástky"));
         sets_ = addTable(layout, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
-        searching_ = new QLabel(QString::fromUtf8(kSearchingNote), this);
+        searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
-        layout->addWidget(searching_);
+        // Beside the buttons, never widening the sheet.
+        searching_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(notes_);
         resize(kCircuitSize);
         worker_ = new SheetWorker(this);
@@ -219,7 +220,10 @@ QTableWidget *DesignSheet::addTable(QVBoxLayout *layout, const QString &name, co
 void DesignSheet::buildButtons(QVBoxLayout *layout)
 {
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
+    if (searching_)
+        buttons->addWidget(searching_, 1);
+    else
+        buttons->addStretch();
     auto *print = new QPushButton(QStringLiteral("&Tisk…"), this);
     print->setObjectName(QStringLiteral("print"));
     connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
@@ -393,10 +397,24 @@ void DesignSheet::showText()
             fillTable(table, *text);
     if (sets_)
         sets_->setVisible(!text_.sets.rows.empty());
+    // The line keeps its place while nothing is searched for, so that the
+    // sheet does not jump with every keystroke.
     if (searching_)
-        searching_->setVisible(searchingParts());
+        searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
     notes_->setText(noteLines().join(QLatin1Char('\n')));
     notes_->setVisible(!text_.notes.empty());
+    // The notes wrap: at the sheet's narrowest they take more lines than the
+    // layout's minimum counts (one), and the sheet must keep room for them.
+    if (QLayout *box = layout()) {
+        box->invalidate();
+        const QSize smallest = box->totalMinimumSize();
+        const QMargins margins = box->contentsMargins();
+        const int lines = notes_->isVisibleTo(this)
+                              ? notes_->heightForWidth(smallest.width() - margins.left() - margins.right()) -
+                                    notes_->minimumSizeHint().height()
+                              : 0;
+        setMinimumSize(smallest.width(), smallest.height() + std::max(0, lines));
+    }
 }
 
 SheetPage DesignSheet::page() const

@@ -113,7 +113,9 @@ private slots:
         DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
         QCOMPARE(sheet->series(), Series::E12);
         // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
-        QCOMPARE(sheet->partsLines(), (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %"}));
+        // The parts to buy are still being searched for: their cells say so.
+        QCOMPARE(sheet->partsLines(),
+                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t…\t…"}));
         // With the rounded parts the crossover moves: the coil's corner to
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
@@ -125,9 +127,9 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
                                           "(−3.01 dB), s hodnotami řady E12 3091 Hz (−2.78 dB)"));
         sheet->setSeries(Series::E6);
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t…\t…"));
         sheet->setSeries(Series::Exact);
-        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–"));
+        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t…\t…"));
     }
 
     void the_sheet_follows_typing_and_says_when_there_is_nothing_to_show()
@@ -142,7 +144,7 @@ private slots:
         DesignSheet *sheet = window->designSheet();
         type(window->inputFields()[2], QStringLiteral("4"));
         // Lx = 4 / (2π · 3000) H = 0.2122 mH → E12 0.22 mH (+3.7 %).
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
         type(window->inputFields()[2], QString());
         QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
         QVERIFY(sheet->partsLines().isEmpty());
@@ -154,7 +156,7 @@ private slots:
         sheet->close();
         type(window->inputFields()[2], QStringLiteral("4"));
         window->showDesignSheet();
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
         type(window->inputFields()[2], QStringLiteral("8"));
         // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
         window->inputFields()[0]->setText(QStringLiteral("1e-38"));
@@ -186,7 +188,7 @@ private slots:
         QCOMPARE(std::size_t(lines.size()), window->resultFields().size());
         for (const QString &line : lines) {
             const QStringList cells = line.split(QLatin1Char('\t'));
-            QCOMPARE(cells.size(), 4);
+            QCOMPARE(cells.size(), 6);
             const QLineEdit *field = nullptr;
             for (const QLineEdit *candidate : window->resultFields())
                 if (window->captionOf(candidate).trimmed().endsWith(QLatin1Char(' ') + cells[0] + QStringLiteral(" =")))
@@ -407,6 +409,8 @@ private slots:
         window->showDesignSheet();
         DesignSheet *sheet = window->designSheet();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        // With the parts to buy found: their notes are the longest.
+        QTRY_VERIFY(!sheet->searchingParts());
         sheet->resize(sheet->minimumSize());
         QCoreApplication::processEvents(); // the layout's requests
         QCOMPARE(sheet->size(), sheet->minimumSize());
