@@ -338,8 +338,21 @@ std::vector<std::string> setNames(Series series)
             "Nejlepší kombinace " + seriesName(series)};
 }
 
+// Takes back what addPartsSearching added, so that the parts to buy go in once.
+void withoutPartsToBuy(SheetText &sheet)
+{
+    std::vector<std::string> &header = sheet.parts.header;
+    if (header.size() >= 2 && header[header.size() - 2] == "Opraveno") {
+        header.resize(header.size() - 2);
+        for (std::vector<TextCell> &row : sheet.parts.rows)
+            row.resize(row.size() - 2);
+    }
+    sheet.sets.rows.clear();
+}
+
 void addFitHeader(SheetText &sheet, Series series)
 {
+    withoutPartsToBuy(sheet);
     sheet.parts.header.push_back("Opraveno");
     sheet.parts.header.push_back(series == Series::Exact ? "Nejlepší" : "Nejlepší " + seriesName(series));
 }

@@ -109,6 +109,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
                    Series series);
 // While the search runs: the same columns and rows, each of their cells "…".
+// Either of the two replaces what the other added.
 void addPartsSearching(SheetText &sheet, Series series);
 // The text of a cell still searched for.
 inline constexpr std::string_view kSearching = "\u2026";

@@ -29,9 +29,11 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zp {
@@ -88,7 +90,14 @@ void fillTable(QTableWidget *table, const TextTable &text)
     table->setRowCount(int(text.rows.size()));
     for (int r = 0; r < int(text.rows.size()); ++r)
         for (int c = 0; c < int(text.rows[std::size_t(r)].size()); ++c) {
-            auto *item = new QTableWidgetItem(qtText(text.rows[std::size_t(r)][std::size_t(c)].shown()));
+            // A cell that stays as it was is left alone: most of a keystroke's cells do.
+            const QString shown = qtText(text.rows[std::size_t(r)][std::size_t(c)].shown());
+            if (QTableWidgetItem *item = table->item(r, c)) {
+                if (item->text() != shown)
+                    item->setText(shown);
+                continue;
+            }
+            auto *item = new QTableWidgetItem(shown);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
@@ -264,8 +273,9 @@ void DesignSheet::showEvent(QShowEvent *event)
 void DesignSheet::hideEvent(QHideEvent *event)
 {
     // A hidden sheet does no work: the search stops, and starts again when it shows.
-    if (worker_ && worker_->busy()) {
+    if (searchingParts()) {
         worker_->cancel();
+        pendingSearch_.reset();
         stale_ = true;
     }
     QWidget::hideEvent(event);
@@ -293,7 +303,7 @@ void DesignSheet::setCurves(CurveSet curves)
     showText();
 }
 
-bool DesignSheet::searchingParts() const { return worker_ && worker_->busy(); }
+bool DesignSheet::searchingParts() const { return worker_ && (pendingSearch_ || worker_->busy()); }
 
 bool DesignSheet::event(QEvent *event)
 {
@@ -362,16 +372,25 @@ void DesignSheet::refresh()
 {
     stale_ = false;
     SheetSteps steps = sheetStepsOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, SheetDrivers{});
-    text_ = steps.quick;
+    text_ = std::move(steps.quick);
     // The parts to buy from copies, on the worker: this keystroke's search
     // stops the one before, and only the newest result arrives.
+    // It starts once this keystroke is on screen (the event loop's next turn),
+    // so that it never competes with the keystroke's own work.
+    if (worker_)
+        worker_->cancel();
+    pendingSearch_.reset();
     if (steps.partsToBuy && worker_) {
         addPartsSearching(text_, series_);
-        worker_->start([quick = std::move(steps.quick), input = std::move(*steps.partsToBuy)](std::stop_token stop) {
-            return withPartsToBuy(quick, input, stop).value_or(SheetText{});
+        pendingSearch_ = std::move(steps.partsToBuy);
+        QTimer::singleShot(0, this, [this] {
+            if (!pendingSearch_)
+                return;
+            // The sheet as it stands, its "…" replaced by what the search finds.
+            worker_->start([quick = text_, input = *std::exchange(pendingSearch_, std::nullopt)](std::stop_token stop) {
+                return withPartsToBuy(quick, input, stop).value_or(SheetText{});
+            });
         });
-    } else if (worker_) {
-        worker_->cancel();
     }
     showText();
 }
@@ -405,7 +424,12 @@ void DesignSheet::showText()
     notes_->setVisible(!text_.notes.empty());
     // The notes wrap: at the sheet's narrowest they take more lines than the
     // layout's minimum counts (one), and the sheet must keep room for them.
-    if (QLayout *box = layout()) {
+    // Worked out again only when what it depends on changes, not on every keystroke.
+    const int notesLines = notes_->isVisibleTo(this) ? notes_->heightForWidth(narrowestNotes_) : 0;
+    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+                                           text_.wires.rows.size(), std::size_t(notesLines), std::size_t(text_.status.empty())};
+    if (QLayout *box = layout(); box && shape != layoutShape_) {
+        layoutShape_ = shape;
         box->invalidate();
         const QSize smallest = box->totalMinimumSize();
         const QMargins margins = box->contentsMargins();
@@ -414,6 +438,7 @@ void DesignSheet::showText()
                                     notes_->minimumSizeHint().height()
                               : 0;
         setMinimumSize(smallest.width(), smallest.height() + std::max(0, lines));
+        narrowestNotes_ = smallest.width() - margins.left() - margins.right();
     }
 }
 

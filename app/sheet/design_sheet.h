@@ -13,10 +13,14 @@
 // for them on a worker thread, stopped by the next refresh.
 #pragma once
 
+#include "app/sheet/sheet_source.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
 #include <QWidget>
+
+#include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -103,9 +107,14 @@ private:
     QComboBox *curveChoice_ = nullptr;
     CurveSet curves_ = CurveSet::Computed;
     SheetWorker *worker_ = nullptr;
+    std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTableWidget *parts_ = nullptr;
     QTableWidget *sets_ = nullptr;
     QLabel *searching_ = nullptr;
+    // What the sheet's smallest size was last worked out for (table rows, the
+    // notes' height at the narrowest width, whether a status shows), and that width.
+    std::array<std::size_t, 6> layoutShape_{};
+    int narrowestNotes_ = 0;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
