@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace zp {
 
@@ -86,6 +87,7 @@ SheetText withHeaders(Series series)
     sheet.coil.header = {"Drát cívky", "Hodnota"};
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
+    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -327,6 +329,73 @@ void coilTables(const CoilReport &r, SheetText &sheet)
                                     numberText(f.mass / 1000, 1)}));
 }
 
+// The parts to buy: what each set is called, in the order of the sets table.
+std::vector<std::string> setNames(Series series)
+{
+    if (series == Series::Exact)
+        return {"Vypočtené", "Opravené"};
+    return {"Vypočtené", "Opravené", "Opravené, zaokrouhlené na " + seriesName(series),
+            "Nejlepší kombinace " + seriesName(series)};
+}
+
+// Takes back what addPartsSearching added, so that the parts to buy go in once.
+void withoutPartsToBuy(SheetText &sheet)
+{
+    std::vector<std::string> &header = sheet.parts.header;
+    if (header.size() >= 2 && header[header.size() - 2] == "Opraveno") {
+        header.resize(header.size() - 2);
+        for (std::vector<TextCell> &row : sheet.parts.rows)
+            row.resize(row.size() - 2);
+    }
+    sheet.sets.rows.clear();
+}
+
+void addFitHeader(SheetText &sheet, Series series)
+{
+    withoutPartsToBuy(sheet);
+    sheet.parts.header.push_back("Opraveno");
+    sheet.parts.header.push_back(series == Series::Exact ? "Nejlepší" : "Nejlepší " + seriesName(series));
+}
+
+// The curves of the circuit with a set's values, as circuitPlots names and colours the computed ones.
+void addSetCurves(SheetText &sheet, const network::Network &circuit, CircuitPurpose purpose, CurveSet set,
+                  const std::string &suffix, bool dashed)
+{
+    const CircuitCurves c = curvesOf(circuit, sheet.frequencies, purpose);
+    const std::size_t n = sheet.frequencies.size();
+    std::vector<std::size_t> bands(circuit.branches.size());
+    std::iota(bands.begin(), bands.end(), std::size_t{0});
+    std::ranges::stable_sort(bands, {}, [&](std::size_t b) { return int(circuit.branches[b].role); });
+    auto add = [&](TextPlot &plot, const std::vector<double> &branches, const std::vector<double> &sum) {
+        if (!plot.shown || branches.empty())
+            return;
+        for (const std::size_t b : bands) {
+            const Role role = circuit.branches[b].role;
+            plot.curves.push_back({bandName(role) + suffix,
+                                   std::vector<double>(branches.begin() + std::ptrdiff_t(b * n),
+                                                       branches.begin() + std::ptrdiff_t((b + 1) * n)),
+                                   int(role) % 3, dashed, false, set});
+        }
+        if (!sum.empty())
+            plot.curves.push_back({"Součet" + suffix, sum, 6, dashed, false, set});
+    };
+    add(sheet.plots[0], c.decibels, c.sumDecibels);
+    add(sheet.plots[1], c.degrees, c.sumDegrees);
+    const bool compensation = purpose == CircuitPurpose::Compensation;
+    sheet.plots[2].curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, c.ohms, 0, dashed, false, set});
+}
+
+network::Network withFitted(network::Network circuit, const PartsFit &fit, double FittedPart::*which)
+{
+    for (network::Branch &branch : circuit.branches)
+        for (network::Section &section : branch.sections)
+            for (network::Part &part : section.parts)
+                for (const FittedPart &fitted : fit.parts)
+                    if (!part.name.empty() && part.name == fitted.name)
+                        part.value = fitted.*which;
+    return circuit;
+}
+
 } // namespace
 
 std::string numberText(double value, int decimals)
@@ -435,12 +504,76 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         sheet.markers = a.markers;
         sheet.parts.rows = partsTable(a, fields).rows;
         sheet.notes = circuitNotes(a);
+        sheet.crossoverNotes = a.crossovers.size();
+        for (const CrossoverNote &c : a.crossovers)
+            sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
         sheet.drivers.rows = driversTable(a).rows;
         circuitPlots(a, sheet);
     } else if (analysis.coil) {
         coilTables(*analysis.coil, sheet);
     }
     return sheet;
+}
+
+void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
+                   Series series)
+{
+    const bool exact = series == Series::Exact;
+    addFitHeader(sheet, series);
+    for (std::vector<TextCell> &row : sheet.parts.rows) {
+        const auto part = std::ranges::find(fit.parts, row[0].text, &FittedPart::name);
+        const std::string unit = row.size() > 1 ? row[1].unit : std::string();
+        if (part == fit.parts.end()) {
+            row.insert(row.end(), {{kNothing}, {kNothing}});
+            continue;
+        }
+        row.push_back({numberText(part->corrected, 4), unit});
+        row.push_back(exact ? TextCell{kNothing} : TextCell{standardText(part->best), unit});
+    }
+
+    // Each set: its error, and where its bands cross, with the typed frequency's decimals.
+    const PartSet *sets[] = {&fit.computed, &fit.corrected, &fit.rounded, &fit.best};
+    const std::vector<std::string> names = setNames(series);
+    auto decimalsOf = [&](std::size_t i) {
+        return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
+    };
+    for (std::size_t s = 0; s < names.size(); ++s) {
+        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}};
+        for (std::size_t i = 0; i + 2 < sheet.sets.header.size(); ++i) {
+            const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
+            row.push_back(c ? TextCell{numberText(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
+        }
+        sheet.sets.rows.push_back(std::move(row));
+    }
+
+    for (std::size_t i = 0; i < sheet.crossoverNotes && i < sheet.notes.size(); ++i) {
+        auto crossingOf = [&](const PartSet &set) {
+            return crossingText(i < set.crossings.size() ? set.crossings[i] : std::nullopt, decimalsOf(i));
+        };
+        sheet.notes[i] += ", s opraveným návrhem " + crossingOf(fit.corrected);
+        if (!exact)
+            sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
+    }
+
+    if (sheet.frequencies.empty())
+        return;
+    addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::corrected), purpose, CurveSet::Corrected, " (opraveno)", false);
+    if (!exact)
+        addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::best), purpose, CurveSet::Best,
+                     " (nejlepší " + seriesName(series) + ')', true);
+}
+
+void addPartsSearching(SheetText &sheet, Series series)
+{
+    const std::string searching(kSearching);
+    addFitHeader(sheet, series);
+    for (std::vector<TextCell> &row : sheet.parts.rows)
+        row.insert(row.end(), {{searching}, {searching}});
+    for (const std::string &name : setNames(series)) {
+        std::vector<TextCell> row{{name}};
+        row.resize(sheet.sets.header.size(), {searching});
+        sheet.sets.rows.push_back(std::move(row));
+    }
 }
 
 SheetText faultSheet(std::string_view fault, Series series)

@@ -4,6 +4,7 @@
 // whatever the desktop's language.
 #pragma once
 
+#include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
 #include <array>
@@ -50,12 +51,17 @@ struct TextTable {
 // table without rows.
 std::vector<std::vector<std::string>> copyRows(const TextTable &table);
 
+// The values a curve is drawn with: the calculator's (and their standard
+// values, dashed), the corrected design, or the best combination of standard values.
+enum class CurveSet { Computed, Corrected, Best };
+
 struct TextCurve {
     std::string name; // the legend's text
     std::vector<double> values;
     int colour;       // into the plot's palette
     bool dashed;      // with standard parts
     bool thin = false; // a reference: into the nominal loads, where real drivers are chosen
+    CurveSet set = CurveSet::Computed;
 };
 
 struct TextPlot {
@@ -78,7 +84,11 @@ struct SheetText {
     std::string status; // why the sheet shows nothing; empty when it shows results
     TextTable parts, coil, wires;
     TextTable drivers; // rows only where a real driver is chosen
+    // The parts to buy (addPartsToBuy): each set of values, its error and
+    // where its bands cross; rows only once they are added (or searched for).
+    TextTable sets;
     std::vector<std::string> notes; // under the tables, a line each
+    std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
     std::vector<double> frequencies, markers;
     std::array<TextPlot, 3> plots;  // magnitude, phase, impedance
 };
@@ -86,6 +96,23 @@ struct SheetText {
 // The sheet of an analysis for the series it was made for; the parts table
 // lists `fields` in their order. Every table has its header, also without rows.
 SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series);
+
+// The parts to buy, the second step of a circuit's sheet (the first, sheetText,
+// is quick; the search behind this one is not): the parts table gains the
+// corrected value and the best standard value of each part, the sets table its
+// rows (computed, corrected, the corrected rounded each to its nearest value,
+// the best combination; for Exact the first two), each crossover note the
+// crossings of the corrected and the best set after whatever it ends with, and
+// the plots the curves of those two sets. For the series the sheet was made
+// for, into the loads `loaded` of the fit (the sheet's circuit, with real
+// drivers where any is chosen).
+void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
+                   Series series);
+// While the search runs: the same columns and rows, each of their cells "…".
+// Either of the two replaces what the other added.
+void addPartsSearching(SheetText &sheet, Series series);
+// The text of a cell still searched for.
+inline constexpr std::string_view kSearching = "\u2026";
 
 // The sheet when the calculator stopped on a fault (its message), or gave no results.
 SheetText faultSheet(std::string_view fault, Series series);

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +78,9 @@ int main(int argc, char *argv[])
             window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
         window->show();
         window->showDesignSheet();
+        // With the parts to buy found.
+        if (!QTest::qWaitFor([&] { return !window->designSheet()->searchingParts(); }, 10000))
+            return 1;
         QTest::qWait(300);
         const QString path = out.filePath(QString::fromLatin1(row.windowClass.data()) + QStringLiteral("_sheet.png"));
         if (!window->designSheet()->grab().save(path))
@@ -100,6 +104,8 @@ int main(int argc, char *argv[])
         // A resonance typed in part: its field marked, the model computed without it.
         if (auto *fs = window->designSheet()->findChild<QLineEdit *>(QStringLiteral("Basyfs")); fs && fs->text().isEmpty())
             QTest::keyClicks(fs, QStringLiteral("32"));
+        if (auto *lower = window->designSheet()->findChild<QTabWidget *>(QStringLiteral("lowerTabs")))
+            lower->setCurrentIndex(1);
         QTest::qWait(300);
         const QString path = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_drivers.png"));
         if (!window->designSheet()->grab().save(path))

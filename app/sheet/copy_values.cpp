@@ -34,7 +34,7 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
     };
     if (!sheet->status.empty())
         section({{sheet->status}});
-    for (const TextTable *table : {&sheet->parts, &sheet->drivers, &sheet->coil, &sheet->wires})
+    for (const TextTable *table : {&sheet->parts, &sheet->sets, &sheet->drivers, &sheet->coil, &sheet->wires})
         section(copyRows(*table));
     std::vector<std::vector<std::string>> notes;
     for (const std::string &note : sheet->notes)

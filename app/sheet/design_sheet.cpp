@@ -9,7 +9,9 @@
 #include "app/sheet/driver_panel.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
+#include "app/sheet/sheet_worker.h"
 #include "app/window_setup.h"
 
 #include <QApplication>
@@ -28,18 +30,27 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zp {
 
 namespace {
 
-constexpr QSize kCircuitSize(880, 720);
+constexpr QSize kCircuitSize(920, 720);
 constexpr QSize kCoilSize(480, 380);
 const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
+const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
+
+QString bestCurvesName(Series series)
+{
+    return series == Series::Exact ? QStringLiteral("nejlepší (přesné hodnoty)")
+                                   : QStringLiteral("nejlepší řady ") + qtText(seriesName(series));
+}
 
 QStringList tableLines(const TextTable &table)
 {
@@ -80,7 +91,14 @@ void fillTable(QTableWidget *table, const TextTable &text)
     table->setRowCount(int(text.rows.size()));
     for (int r = 0; r < int(text.rows.size()); ++r)
         for (int c = 0; c < int(text.rows[std::size_t(r)].size()); ++c) {
-            auto *item = new QTableWidgetItem(qtText(text.rows[std::size_t(r)][std::size_t(c)].shown()));
+            // A cell that stays as it was is left alone: most of a keystroke's cells do.
+            const QString shown = qtText(text.rows[std::size_t(r)][std::size_t(c)].shown());
+            if (QTableWidgetItem *item = table->item(r, c)) {
+                if (item->text() != shown)
+                    item->setText(shown);
+                continue;
+            }
+            auto *item = new QTableWidgetItem(shown);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
@@ -118,11 +136,31 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
 
     if (!calculator.calculator().parts.empty()) {
         buildPlots(layout);
-        buildDrivers(layout);
         buildSeriesChoice(layout);
-        parts_ = addTable(layout, QStringLiteral("parts"), QStringLiteral("Součástky"));
+        // The tables and the drivers take turns under the plots, so that the
+        // plots keep their height on a screen 768 pixels high.
+        lowerTabs_ = new QTabWidget(this);
+        lowerTabs_->setObjectName(QStringLiteral("lowerTabs"));
+        auto *partsPage = new QWidget(lowerTabs_);
+        auto *tables = new QHBoxLayout(partsPage);
+        tables->setContentsMargins(4, 4, 4, 4);
+        parts_ = addTable(tables, QStringLiteral("parts"), QStringLiteral("Součástky"));
+        sets_ = addTable(tables, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
+        tables->setStretch(0, 1);
+        lowerTabs_->addTab(partsPage, QStringLiteral("S&oučástky"));
+        buildDrivers();
+        layout->addWidget(lowerTabs_);
+        searching_ = new QLabel(this);
+        searching_->setObjectName(QStringLiteral("searching"));
+        // Beside the buttons, never widening the sheet.
+        searching_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(notes_);
         resize(kCircuitSize);
+        worker_ = new SheetWorker(this);
+        connect(worker_, &SheetWorker::finished, this, [this](const SheetText &text) {
+            text_ = text;
+            showText();
+        });
     } else {
         coil_ = addTable(layout, QStringLiteral("coil"), QStringLiteral("Drát cívky"));
         wires_ = addTable(layout, QStringLiteral("wires"), QStringLiteral("Normalizované dráty"));
@@ -162,13 +200,16 @@ void DesignSheet::buildPlots(QVBoxLayout *layout)
     layout->addWidget(readout);
 }
 
-void DesignSheet::buildDrivers(QVBoxLayout *layout)
+void DesignSheet::buildDrivers()
 {
     const Calculator &row = calculator_.calculator();
     if (row.drivers.empty())
         return;
-    driverPanel_ = new DriverPanel(row, this);
-    layout->addWidget(driverPanel_);
+    driverPanel_ = new DriverPanel(row, lowerTabs_);
+    // Its tab names it.
+    driverPanel_->setTitle(QString());
+    driverPanel_->setFlat(true);
+    lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
     RememberedDrivers remembered = rememberedDrivers(row);
     choices_ = std::move(remembered.choices);
     restoredNotes_ = std::move(remembered.notes);
@@ -221,24 +262,40 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
             [this] { setSeries(Series(seriesChoice_->currentData().toInt())); });
     choice->addWidget(caption);
     choice->addWidget(seriesChoice_);
+    // Whose curves are drawn over the others': the calculator's, the corrected design's, the best standard values'.
+    auto *curvesCaption = new QLabel(QStringLiteral("&Křivky:"), this);
+    curveChoice_ = new QComboBox(this);
+    curveChoice_->setObjectName(QStringLiteral("curves"));
+    curveChoice_->addItem(QStringLiteral("vypočtené"), int(CurveSet::Computed));
+    curveChoice_->addItem(QStringLiteral("opravené"), int(CurveSet::Corrected));
+    curveChoice_->addItem(bestCurvesName(series_), int(CurveSet::Best));
+    curvesCaption->setBuddy(curveChoice_);
+    connect(curveChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { setCurves(CurveSet(curveChoice_->currentData().toInt())); });
+    choice->addSpacing(16);
+    choice->addWidget(curvesCaption);
+    choice->addWidget(curveChoice_);
     choice->addStretch();
     layout->addLayout(choice);
 }
 
-QTableWidget *DesignSheet::addTable(QVBoxLayout *layout, const QString &name, const QString &accessibleName)
+QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
 {
     QTableWidget *table = textTable(this);
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
     table->installEventFilter(this);
-    layout->addWidget(table);
+    layout->addWidget(table, 0, Qt::AlignTop);
     return table;
 }
 
 void DesignSheet::buildButtons(QVBoxLayout *layout)
 {
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
+    if (searching_)
+        buttons->addWidget(searching_, 1);
+    else
+        buttons->addStretch();
     auto *print = new QPushButton(QStringLiteral("&Tisk…"), this);
     print->setObjectName(QStringLiteral("print"));
     connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
@@ -276,6 +333,17 @@ void DesignSheet::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void DesignSheet::hideEvent(QHideEvent *event)
+{
+    // A hidden sheet does no work: the search stops, and starts again when it shows.
+    if (searchingParts()) {
+        worker_->cancel();
+        pendingSearch_.reset();
+        stale_ = true;
+    }
+    QWidget::hideEvent(event);
+}
+
 void DesignSheet::setSeries(Series series)
 {
     if (series == series_)
@@ -283,8 +351,22 @@ void DesignSheet::setSeries(Series series)
     series_ = series;
     if (seriesChoice_)
         seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(series)));
+    if (curveChoice_)
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(series));
     refresh();
 }
+
+void DesignSheet::setCurves(CurveSet curves)
+{
+    if (curves == curves_)
+        return;
+    curves_ = curves;
+    if (curveChoice_)
+        curveChoice_->setCurrentIndex(curveChoice_->findData(int(curves)));
+    showText();
+}
+
+bool DesignSheet::searchingParts() const { return worker_ && (pendingSearch_ || worker_->busy()); }
 
 bool DesignSheet::event(QEvent *event)
 {
@@ -344,6 +426,7 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 
 QString DesignSheet::statusText() const { return qtText(text_.status); }
 QStringList DesignSheet::partsLines() const { return tableLines(text_.parts); }
+QStringList DesignSheet::setLines() const { return tableLines(text_.sets); }
 QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
@@ -352,7 +435,27 @@ QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers);
 void DesignSheet::refresh()
 {
     stale_ = false;
-    text_ = sheetTextOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
+    SheetSteps steps = sheetStepsOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
+    text_ = std::move(steps.quick);
+    // The parts to buy from copies, on the worker: this keystroke's search
+    // stops the one before, and only the newest result arrives.
+    // It starts once this keystroke is on screen (the event loop's next turn),
+    // so that it never competes with the keystroke's own work.
+    if (worker_)
+        worker_->cancel();
+    pendingSearch_.reset();
+    if (steps.partsToBuy && worker_) {
+        addPartsSearching(text_, series_);
+        pendingSearch_ = std::move(steps.partsToBuy);
+        QTimer::singleShot(0, this, [this] {
+            if (!pendingSearch_)
+                return;
+            // The sheet as it stands, its "…" replaced by what the search finds.
+            worker_->start([quick = text_, input = *std::exchange(pendingSearch_, std::nullopt)](std::stop_token stop) {
+                return withPartsToBuy(quick, input, stop).value_or(SheetText{});
+            });
+        });
+    }
     showText();
 }
 
@@ -365,22 +468,54 @@ void DesignSheet::showText()
         if (!plot)
             continue;
         const TextPlot &shown = text_.plots[i];
-        plot->setData(plotData(text_, shown));
+        plot->setData(plotData(text_, shown, curves_));
         plots_->setTabText(int(i), qtText(shown.title));
         // An empty sheet keeps its tabs; a circuit shows the plots it has.
         if (text_.status.empty())
             plots_->setTabVisible(int(i), shown.shown);
     }
-    for (const auto &[table, text] : {std::pair(parts_, &text_.parts), std::pair(coil_, &text_.coil),
-                                      std::pair(wires_, &text_.wires)})
+    for (const auto &[table, text] : {std::pair(parts_, &text_.parts), std::pair(sets_, &text_.sets),
+                                      std::pair(coil_, &text_.coil), std::pair(wires_, &text_.wires)})
         if (table)
             fillTable(table, *text);
+    if (sets_) {
+        sets_->setVisible(!text_.sets.rows.empty());
+        // Beside the parts, as wide as its words: the parts' columns give way.
+        QHeaderView *header = sets_->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        sets_->setFixedWidth(header->length() + 2 * sets_->frameWidth());
+    }
+    // The line keeps its place while nothing is searched for, so that the
+    // sheet does not jump with every keystroke.
+    if (searching_)
+        searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
     notes_->setText(noteLines().join(QLatin1Char('\n')));
     notes_->setVisible(!text_.notes.empty());
+    // The notes wrap: at the sheet's narrowest they take more lines than the
+    // layout's minimum counts (one), and the sheet must keep room for them.
+    // Worked out again only when what it depends on changes, not on every keystroke.
+    const int notesLines = notes_->isVisibleTo(this) ? notes_->heightForWidth(narrowestNotes_) : 0;
+    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+                                           text_.wires.rows.size(), std::size_t(notesLines), std::size_t(text_.status.empty())};
+    if (QLayout *box = layout(); box && shape != layoutShape_) {
+        layoutShape_ = shape;
+        box->invalidate();
+        const QSize smallest = box->totalMinimumSize();
+        const QMargins margins = box->contentsMargins();
+        const int lines = notes_->isVisibleTo(this)
+                              ? notes_->heightForWidth(smallest.width() - margins.left() - margins.right()) -
+                                    notes_->minimumSizeHint().height()
+                              : 0;
+        setMinimumSize(smallest.width(), smallest.height() + std::max(0, lines));
+        narrowestNotes_ = smallest.width() - margins.left() - margins.right();
+    }
 }
 
 SheetPage DesignSheet::page() const
 {
+    // The sheet as it stands, once its parts to buy are in; else both steps now.
+    if (!stale_ && !searchingParts())
+        return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), text_);
     return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
 }
 

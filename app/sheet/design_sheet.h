@@ -7,21 +7,29 @@
 // its calculator, follows every recalculation, and is closed with it.
 //
 // The sheet only shows: its texts and curves come whole from
-// app/sheet/sheet_source.h, the same the page and the command line use.
+// app/sheet/sheet_source.h, the same the page and the command line use. The
+// parts to buy (the corrected design and the best standard values) take longer
+// than a keystroke: each refresh shows the quick step at once and searches
+// for them on a worker thread, stopped by the next refresh.
 #pragma once
 
 #include "app/design_file.h"
 #include "app/sheet/driver_choice.h"
 #include "app/sheet/sheet_drivers.h"
+#include "app/sheet/sheet_source.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace zp {
@@ -29,6 +37,7 @@ namespace zp {
 class CalculatorWindow;
 class DriverPanel;
 class PlotWidget;
+class SheetWorker;
 struct SheetPage;
 
 class DesignSheet : public QWidget {
@@ -54,6 +63,13 @@ public:
     std::vector<Driver> drivers() const { return driversOf(choices_); }
     void setDrivers(const std::vector<Driver> &drivers);
 
+    // Whose curves the plots show over the others'.
+    CurveSet curves() const { return curves_; }
+    void setCurves(CurveSet curves);
+
+    // Whether the parts to buy are still being searched for.
+    bool searchingParts() const;
+
     // What the sheet shows, as of its last update.
     const SheetText &text() const { return text_; }
     // The whole page the sheet prints: the calculator's fields and the sheet, as they stand.
@@ -63,6 +79,7 @@ public:
     // results), a table's rows with a tab between cells, the notes.
     QString statusText() const;
     QStringList partsLines() const;
+    QStringList setLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
     QStringList noteLines() const;
@@ -78,6 +95,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -85,9 +103,9 @@ protected:
 private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
-    QTableWidget *addTable(QVBoxLayout *layout, const QString &name, const QString &accessibleName);
+    QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
-    void buildDrivers(QVBoxLayout *layout);
+    void buildDrivers();
     // Turns the choice into the loads, once per change, and shows the sheet with them.
     void useDrivers();
 
@@ -105,7 +123,18 @@ private:
     QTabWidget *plots_ = nullptr;
     std::array<PlotWidget *, 3> plotWidgets_{}; // as SheetText::plots
     QComboBox *seriesChoice_ = nullptr;
+    QComboBox *curveChoice_ = nullptr;
+    CurveSet curves_ = CurveSet::Computed;
+    SheetWorker *worker_ = nullptr;
+    std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
+    QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
     QTableWidget *parts_ = nullptr;
+    QTableWidget *sets_ = nullptr;
+    QLabel *searching_ = nullptr;
+    // What the sheet's smallest size was last worked out for (table rows, the
+    // notes' height at the narrowest width, whether a status shows), and that width.
+    std::array<std::size_t, 6> layoutShape_{};
+    int narrowestNotes_ = 0;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTextOption>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ constexpr double kBottom = kPageHeight - kMargin;
 constexpr double kPlotScale = 0.75;
 // The drivers' table goes beside the parts where it has this much width.
 constexpr double kNarrowestDriverTable = 220;
+// The height the plots need to stay legible; the tables above them take a
+// smaller font where they would leave less.
+constexpr double kRoomForPlots = 330;
 
 // Liberation Sans (the program's Arial face); sizes in points of the page.
 QFont pageFont(int size, bool bold = false)
@@ -64,9 +68,10 @@ QImage schematicOf(const QString &path)
 constexpr double kColumnGap = 12;
 
 // The width of each of a table's `columns`: its widest cell, the header in bold.
-std::vector<double> columnWidths(const QStringList &headers, const std::vector<QStringList> &rows, std::size_t columns)
+std::vector<double> columnWidths(const QStringList &headers, const std::vector<QStringList> &rows, std::size_t columns,
+                                 int size = 9)
 {
-    const QFontMetricsF bodyMetrics(pageFont(9)), boldMetrics(pageFont(9, true));
+    const QFontMetricsF bodyMetrics(pageFont(size)), boldMetrics(pageFont(size, true));
     std::vector<double> widths(columns, 0.0);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         if (c < std::size_t(headers.size()))
@@ -88,12 +93,12 @@ double tableWidth(const std::vector<double> &widths)
 // wider than `maxWidth`, its last column wraps (at words, a long file name
 // anywhere) and its rows grow. Returns its size.
 QSizeF drawTable(QPainter &p, QPointF at, const QStringList &headers, const std::vector<QStringList> &rows,
-                 const std::vector<Qt::Alignment> &alignments, double maxWidth = kContentWidth)
+                 const std::vector<Qt::Alignment> &alignments, double maxWidth = kContentWidth, int size = 9)
 {
-    const QFont body = pageFont(9), bold = pageFont(9, true);
+    const QFont body = pageFont(size), bold = pageFont(size, true);
     const QFontMetricsF bodyMetrics(body);
-    const double rowHeight = bodyMetrics.height() * 1.3, gap = kColumnGap;
-    std::vector<double> widths = columnWidths(headers, rows, alignments.size());
+    const double rowHeight = bodyMetrics.height() * (size < 9 ? 1.15 : 1.3), gap = kColumnGap;
+    std::vector<double> widths = columnWidths(headers, rows, alignments.size(), size);
     double total = tableWidth(widths);
     const std::size_t last = widths.size() - 1;
     const bool wraps = total > maxWidth && widths[last] > 100;
@@ -141,6 +146,14 @@ QSizeF drawTable(QPainter &p, QPointF at, const QStringList &headers, const std:
     return {total, y - at.y()};
 }
 
+// A table's alignments: its first column's names on the left, its numbers on the right.
+std::vector<Qt::Alignment> numberColumns(std::size_t columns)
+{
+    std::vector<Qt::Alignment> alignments(columns, Qt::AlignRight);
+    alignments.front() = Qt::AlignLeft;
+    return alignments;
+}
+
 // Wrapped text in the body font within `width`; returns its height.
 double drawParagraph(QPainter &p, QPointF at, double width, const QString &text, const QFont &font)
 {
@@ -170,11 +183,11 @@ std::vector<QStringList> shownRows(const TextTable &table)
     return rows;
 }
 
-double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes)
+double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes, int size = 9)
 {
     double height = 0;
     for (const std::string &note : notes)
-        height += drawParagraph(p, QPointF(at.x(), at.y() + height), kContentWidth, qtText(note), pageFont(9)) + 2;
+        height += drawParagraph(p, QPointF(at.x(), at.y() + height), kContentWidth, qtText(note), pageFont(size)) + 2;
     return height;
 }
 
@@ -246,6 +259,36 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
         draw(*plots[i + 1], QRectF(area.left() + double(i) * (width + gap), top, width, height));
 }
 
+// A circuit's tables from `y` down (the parts, beside them the drivers where
+// they leave room, the sets of the parts to buy) and its notes, in a font of
+// `size` points; returns where the plots may start.
+double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
+{
+    const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
+                                   numberColumns(text.parts.header.size()), kContentWidth, size);
+    double height = parts.height();
+    // The real drivers at the ends of the branches, where any is chosen:
+    // beside the parts where they leave room, so that the plots keep theirs.
+    if (!text.drivers.rows.empty()) {
+        const double gap = 24, beside = kContentWidth - parts.width() - gap;
+        const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
+                                                           : QPointF(kMargin, y + parts.height() + 6);
+        const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
+                                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x(), size)
+                                   .height();
+        height = std::max(height, at.y() - y + drivers);
+    }
+    y += height + 6;
+    // The parts to buy: each set's error and crossings, under the parts.
+    if (!text.sets.rows.empty())
+        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.sets.header), shownRows(text.sets),
+                       numberColumns(text.sets.header.size()), kContentWidth, size)
+                 .height() +
+             6;
+    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + 12;
+    return y;
+}
+
 } // namespace
 
 void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page, QDate date)
@@ -270,13 +313,26 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     p.drawLine(QPointF(kMargin, y), QPointF(kMargin + kContentWidth, y));
     y += 12;
 
+    // A crowded page (a three-way circuit into real drivers, say) takes a
+    // smaller type for its tables and a smaller schematic, so that the plots
+    // keep the room they need.
+    const SheetText &text = page.sheet;
+    const bool circuit = text.status.empty() && !text.parts.rows.empty();
+    auto tablesHeight = [&](int size) {
+        QPicture probe;
+        QPainter trial(&probe);
+        return drawCircuitTables(trial, 0, text, size);
+    };
+    constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
+    const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9)) < kRoomForPlots;
+
     // The schematic beside the inputs and results.
     const QImage schematic = schematicOf(page.picture);
     double left = kMargin, blockHeight = 0;
     if (!schematic.isNull()) {
         // The schematic's pixels at about their size on screen, within a box.
         QSizeF size = schematic.deviceIndependentSize() * 0.8;
-        size.scale(size.boundedTo(QSizeF(200, 190)), Qt::KeepAspectRatio);
+        size.scale(size.boundedTo(QSizeF(200, crowded ? kSmallSchematicHeight : kSchematicHeight)), Qt::KeepAspectRatio);
         p.drawImage(QRectF(QPointF(kMargin, y), size), schematic);
         left += size.width() + 24;
         blockHeight = size.height();
@@ -284,32 +340,15 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page));
     y += blockHeight + 14;
 
-    const SheetText &text = page.sheet;
     if (!text.status.empty()) {
         drawParagraph(p, QPointF(kMargin, y), kContentWidth, qtText(text.status), pageFont(10, true));
         p.restore();
         return;
     }
 
-    // The standard parts and what they do to the crossover.
-    if (!text.parts.rows.empty()) {
-        const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
-                                       {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
-        double height = parts.height();
-        // The real drivers at the ends of the branches, where any is chosen:
-        // beside the parts where they leave room, so that the plots keep theirs.
-        if (!text.drivers.rows.empty()) {
-            const double gap = 24, beside = kContentWidth - parts.width() - gap;
-            const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
-                                                               : QPointF(kMargin, y + parts.height() + 6);
-            const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
-                                             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x())
-                                       .height();
-            height = std::max(height, at.y() - y + drivers);
-        }
-        y += height + 6;
-        y += drawNotes(p, QPointF(kMargin, y), text.notes) + 12;
-    }
+    // The standard parts, the parts to buy and what they do to the crossover.
+    if (circuit)
+        y = drawCircuitTables(p, y, text, crowded ? 8 : 9);
 
     // A coil's wire, then the standard wires nearest to it.
     if (!text.coil.rows.empty()) {

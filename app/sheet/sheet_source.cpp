@@ -63,10 +63,10 @@ SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Serie
     return sheetTextOf(row, state, series, SheetDrivers{});
 }
 
-SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+SheetSteps sheetStepsOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
 {
     if (!state.fault.empty())
-        return faultSheet(state.fault, series);
+        return {faultSheet(state.fault, series), std::nullopt};
     const std::vector<std::u16string_view> inputs = views(state.inputs);
     std::optional<SheetModel> model;
     ResetFloatingPoint();
@@ -77,15 +77,36 @@ SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Serie
     }
     ResetFloatingPoint();
     if (!model)
-        return emptySheet(series);
+        return {emptySheet(series), std::nullopt};
     const std::vector<FieldFacts> &facts = formFacts(row).results;
     std::vector<PartField> fields;
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           i < facts.size() ? facts[i].unit.toStdString() : std::string()});
-    SheetText sheet = sheetText(analyse(*model, series, drivers.loads), fields, series);
-    sheet.notes.insert(sheet.notes.end(), drivers.notes.begin(), drivers.notes.end());
-    return sheet;
+    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
+    SheetSteps steps{sheetText(analysis, fields, series), std::nullopt};
+    steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
+    if (analysis.circuit && model->network)
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series};
+    return steps;
+}
+
+std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop)
+{
+    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
+    if (stop.stop_requested())
+        return std::nullopt;
+    if (fit)
+        addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
+    return quick;
+}
+
+SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+{
+    SheetSteps steps = sheetStepsOf(row, state, series, drivers);
+    if (!steps.partsToBuy)
+        return std::move(steps.quick);
+    return *withPartsToBuy(std::move(steps.quick), *steps.partsToBuy);
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series)
@@ -95,8 +116,13 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series 
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
 {
+    return sheetPage(row, state, sheetTextOf(row, state, series, drivers));
+}
+
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet)
+{
     const FormFacts &form = formFacts(row);
-    SheetPage page{form.caption, form.picture, {}, {}, sheetTextOf(row, state, series, drivers)};
+    SheetPage page{form.caption, form.picture, {}, {}, std::move(sheet)};
     // Each field by its place in the row's lists, then in the window's order.
     auto rows = [](const std::vector<FieldFacts> &fields, auto textOf) {
         std::vector<QStringList> shown;
@@ -121,11 +147,17 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series 
     return page;
 }
 
-PlotData plotData(const SheetText &sheet, const TextPlot &plot)
+PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
 {
+    if (std::ranges::none_of(plot.curves, [over](const TextCurve &c) { return c.set == over; }))
+        over = CurveSet::Computed;
     PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers};
-    for (const TextCurve &c : plot.curves)
-        data.curves.push_back({qtText(c.name), c.values, c.colour, c.dashed ? Qt::DashLine : Qt::SolidLine, c.thin});
+    // The other sets first, so that the chosen one is drawn over them.
+    for (const bool chosen : {false, true})
+        for (const TextCurve &c : plot.curves)
+            if ((c.set == over) == chosen)
+                data.curves.push_back({chosen ? qtText(c.name) : QString(), c.values, c.colour,
+                                       c.dashed ? Qt::DashLine : Qt::SolidLine, c.thin || !chosen});
     return data;
 }
 

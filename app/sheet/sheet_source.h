@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +37,31 @@ struct CalculatorState {
 
 struct SheetDrivers;
 
+// What the parts to buy are found from: copies of what the sheet's analysis
+// used, so that another thread can work on them (nothing in them is shared
+// but the drivers' loads, which no one changes).
+struct PartsToBuyInput {
+    SheetModel model;
+    network::Network loaded; // the model's circuit into the loads the sheet uses
+    CircuitPurpose purpose;
+    Series series;
+};
+
+// A calculator's sheet in two steps: the quick one, without the parts to buy,
+// fast enough for every keystroke, and what the slow one needs (none where
+// there is nothing to fit: a coil, a fault, no results).
+struct SheetSteps {
+    SheetText quick;
+    std::optional<PartsToBuyInput> partsToBuy;
+};
+SheetSteps sheetStepsOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
+
+// The second step: the quick sheet with the parts to buy added
+// (addPartsToBuy); none when `stop` was requested before the end.
+std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop = {});
+
 // The sheet of a calculator in its state, into the real drivers where any are
-// chosen (app/sheet/sheet_drivers.h).
+// chosen (app/sheet/sheet_drivers.h), with the parts to buy: both steps at once.
 SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
 SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series);
 
@@ -51,9 +76,14 @@ struct SheetPage {
 };
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
+// The page around a sheet already made for that state (by sheetTextOf, or both steps).
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet);
 
-// A plot of the sheet as the plot widget and the page draw it.
-PlotData plotData(const SheetText &sheet, const TextPlot &plot);
+// A plot of the sheet as the plot widget and the page draw it: the curves of
+// the set `over` on top as they are, those of the other sets thin and pale
+// beneath them, out of the legend and the readout. A set without curves (its
+// search still running) is taken as the calculator's.
+PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over = CurveSet::Computed);
 
 // The formatter's UTF-8 as Qt text.
 inline QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

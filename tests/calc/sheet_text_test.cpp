@@ -3,13 +3,16 @@
 // worked examples in full, each part beside its own result field, what the
 // attenuator and the compensation declare, and how a number is written.
 #include "app/calculators/calculators.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 #include "calc/sheet_text.h"
 #include "core/numeric.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -20,11 +23,45 @@ using namespace zp;
 
 std::vector<std::u16string> owned(const std::vector<std::u16string_view> &texts) { return {texts.begin(), texts.end()}; }
 
-SheetText sheetOf(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, Series series = Series::E12)
+SheetSteps stepsOf(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, Series series)
 {
     const Calculator &row = *calculatorOfClass(windowClass);
-    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), series);
+    return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), series, SheetDrivers{});
 }
+
+// The quick step: the sheet without the parts to buy.
+SheetText sheetOf(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, Series series = Series::E12)
+{
+    return stepsOf(windowClass, inputs, series).quick;
+}
+
+std::vector<std::string> shown(const std::vector<TextCell> &row)
+{
+    std::vector<std::string> cells;
+    for (const TextCell &cell : row)
+        cells.push_back(cell.shown());
+    return cells;
+}
+
+// A fit made up by hand for the three-way 6 dB worked example's parts: each
+// part's values, and for each set its error and its two crossings (or none).
+PartsFit handMadeThreeWayFit()
+{
+    PartsFit fit;
+    fit.parts = {{"L1", 1.2732, 1.2732, {1.2, -5.7}, 1.2},
+                 {"L2", 0.3183, 0.363841, {0.39, 7.2}, 0.33},
+                 {"C1", 39.7887, 34.81509, {33, -5.2}, 39},
+                 {"C2", 6.6315, 6.6315, {6.8, 2.5}, 5.6}};
+    fit.computed = {1.157, {Crossing{471.4, -2.762}, Crossing{4242.6, -2.762}}};
+    fit.corrected = {0.004, {Crossing{500.2, -3.012}, Crossing{3999.6, -3.009}}};
+    fit.rounded = {0.6049, {Crossing{525.3, -2.96}, Crossing{3834.4, -3.09}}};
+    fit.best = {0.5, {Crossing{512.6, -3.004}, std::nullopt}};
+    return fit;
+}
+
+std::string_view kSixDbNotes[] = {
+    "Dělicí frekvence Basy/středy: zadaná 500 Hz, s vypočtenými hodnotami 471 Hz (−2.76 dB), s hodnotami řady E12 488 Hz (−2.66 dB)",
+    "Dělicí frekvence Středy/výšky: zadaná 4000 Hz, s vypočtenými hodnotami 4243 Hz (−2.76 dB), s hodnotami řady E12 4125 Hz (−2.77 dB)"};
 
 } // namespace
 
@@ -189,4 +226,158 @@ TEST(SheetText, ACrossoverShowsItsThreePlots)
         names.push_back(curve.name + (curve.dashed ? " --" : ""));
     EXPECT_EQ(names, (std::vector<std::string>{"Basy", "Výšky", "Součet", "Basy (E6) --", "Výšky (E6) --", "Součet (E6) --"}));
     EXPECT_EQ(sheet.markers, std::vector<double>{3000});
+}
+
+// The parts to buy, from a fit made by hand: each part's corrected value with
+// the field's four decimals and its best standard value as the series writes
+// it, beside the existing columns; a row per set with its error and its
+// crossings in the typed frequencies' decimals; each crossover note ends with
+// the corrected and the best set's crossings. While searched for, the same
+// cells say "…".
+TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
+{
+    const SheetSteps steps = stepsOf("Tzuvario2", {u"500", u"4000", u"6", u"8", u"4"}, Series::E12);
+    ASSERT_TRUE(steps.partsToBuy);
+    SheetText sheet = steps.quick;
+    ASSERT_EQ(sheet.crossoverNotes, 2u);
+    ASSERT_EQ(sheet.notes, (std::vector<std::string>(std::begin(kSixDbNotes), std::end(kSixDbNotes))));
+    const std::vector<std::vector<std::string>> before = [&] {
+        std::vector<std::vector<std::string>> rows;
+        for (const auto &row : sheet.parts.rows)
+            rows.push_back(shown(row));
+        return rows;
+    }();
+
+    SheetText searching = sheet;
+    addPartsSearching(searching, Series::E12);
+    EXPECT_EQ(searching.parts.header,
+              (std::vector<std::string>{"Součástka", "Vypočteno", "Řada E12", "Odchylka", "Opraveno", "Nejlepší E12"}));
+    for (const auto &row : searching.parts.rows) {
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[4].text, "…");
+        EXPECT_EQ(row[5].text, "…");
+    }
+    ASSERT_EQ(searching.sets.rows.size(), 4u);
+    EXPECT_EQ(shown(searching.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E12", "…", "…", "…"}));
+    EXPECT_EQ(searching.notes, sheet.notes);
+
+    addPartsToBuy(sheet, handMadeThreeWayFit(), steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
+    EXPECT_EQ(sheet.parts.header, searching.parts.header);
+    std::map<std::string, std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < sheet.parts.rows.size(); ++i) {
+        const std::vector<std::string> cells = shown(sheet.parts.rows[i]);
+        // The existing columns as they were.
+        EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 4), before[i]);
+        rows[cells[0]] = std::vector<std::string>(cells.begin() + 4, cells.end());
+    }
+    EXPECT_EQ(rows["L1"], (std::vector<std::string>{"1.2732 mH", "1.2 mH"}));
+    EXPECT_EQ(rows["L2"], (std::vector<std::string>{"0.3638 mH", "0.33 mH"}));
+    EXPECT_EQ(rows["C1"], (std::vector<std::string>{"34.8151 uF", "39 uF"}));
+    EXPECT_EQ(rows["C2"], (std::vector<std::string>{"6.6315 uF", "5.6 uF"}));
+
+    EXPECT_EQ(sheet.sets.header, (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle", "Basy/středy", "Středy/výšky"}));
+    std::vector<std::vector<std::string>> sets;
+    for (const auto &row : sheet.sets.rows)
+        sets.push_back(shown(row));
+    EXPECT_EQ(sets, (std::vector<std::vector<std::string>>{
+                        {"Vypočtené", "1.16 dB", "471 Hz", "4243 Hz"},
+                        {"Opravené", "0.00 dB", "500 Hz", "4000 Hz"},
+                        {"Opravené, zaokrouhlené na E12", "0.60 dB", "525 Hz", "3834 Hz"},
+                        {"Nejlepší kombinace E12", "0.50 dB", "513 Hz", "se nekříží"}}));
+    EXPECT_EQ(sheet.notes, (std::vector<std::string>{
+                               std::string(kSixDbNotes[0]) + ", s opraveným návrhem 500 Hz (−3.01 dB), s nejlepší kombinací řady E12 513 Hz (−3.00 dB)",
+                               std::string(kSixDbNotes[1]) + ", s opraveným návrhem 4000 Hz (−3.01 dB), s nejlepší kombinací řady E12 se nekříží"}));
+    // For the clipboard, numbers alone: the crossings' unit in their headers.
+    EXPECT_EQ(copyRows(sheet.sets)[0],
+              (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle [dB]", "Basy/středy [Hz]", "Středy/výšky [Hz]"}));
+
+    // Exact values: no best combination beside the corrected design.
+    const SheetSteps exact = stepsOf("Tzuvario2", {u"500", u"4000", u"6", u"8", u"4"}, Series::Exact);
+    SheetText exactSheet = exact.quick;
+    addPartsToBuy(exactSheet, handMadeThreeWayFit(), exact.partsToBuy->loaded, CircuitPurpose::Crossover, Series::Exact);
+    EXPECT_EQ(exactSheet.sets.rows.size(), 2u);
+    EXPECT_EQ(exactSheet.parts.rows[0][5].text, "–");
+    EXPECT_EQ(exactSheet.notes[0], exact.quick.notes[0] + ", s opraveným návrhem 500 Hz (−3.01 dB)");
+}
+
+// The crossings of the sets come after whatever a crossover note ends with
+// (into real drivers, their crossing); the notes after the crossover notes
+// (a warning) stay as they are.
+TEST(SheetText, TheSetsCrossingsFollowTheDriversCrossing)
+{
+    SheetText sheet;
+    sheet.markers = {3000};
+    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "Basy/výšky"};
+    sheet.notes = {"Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s reproduktory 1580 Hz (−6.63 dB)",
+                   "Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, než bylo zadáno."};
+    sheet.crossoverNotes = 1;
+    PartsFit fit;
+    fit.computed = fit.rounded = {6.1, {Crossing{1580.3, -6.63}}};
+    fit.corrected = {0.31, {Crossing{2990.2, -3.2}}};
+    fit.best = {0.97, {Crossing{3120.7, -3.11}}};
+    addPartsToBuy(sheet, fit, network::Network{}, CircuitPurpose::Crossover, Series::E24);
+    EXPECT_EQ(sheet.notes[0], "Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s reproduktory 1580 Hz (−6.63 dB), s opraveným "
+                              "návrhem 2990 Hz (−3.20 dB), s nejlepší kombinací řady E24 3121 Hz (−3.11 dB)");
+    EXPECT_EQ(sheet.notes[1], "Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, než bylo zadáno.");
+    EXPECT_EQ(shown(sheet.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E24", "0.97 dB", "3121 Hz"}));
+}
+
+// An attenuator has no crossings: its sets only their errors, its notes as they were.
+TEST(SheetText, AnAttenuatorsSetsHaveErrorsOnly)
+{
+    const SheetSteps steps = stepsOf("Tzuvario6", {u"3", u"4"}, Series::E12);
+    ASSERT_TRUE(steps.partsToBuy);
+    SheetText sheet = steps.quick;
+    PartsFit fit;
+    fit.parts = {{"R1", 1.1682, 1.1682, {1.2, 2.7}, 1.2}, {"R2", 9.6961, 9.6961, {10, 3.1}, 8.2}};
+    fit.computed = fit.corrected = {0, {}};
+    fit.rounded = {0.31, {}};
+    fit.best = {0.12, {}};
+    addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Attenuator, Series::E12);
+    EXPECT_EQ(sheet.notes, steps.quick.notes);
+    std::vector<std::vector<std::string>> sets;
+    for (const auto &row : sheet.sets.rows)
+        sets.push_back(shown(row));
+    EXPECT_EQ(sets, (std::vector<std::vector<std::string>>{{"Vypočtené", "0.00 dB"},
+                                                          {"Opravené", "0.00 dB"},
+                                                          {"Opravené, zaokrouhlené na E12", "0.31 dB"},
+                                                          {"Nejlepší kombinace E12", "0.12 dB"}}));
+    EXPECT_EQ(shown(sheet.parts.rows[1]).back(), "8.2 Ohm");
+}
+
+// The corrected and the best set's curves: the two-way 6 dB circuit with the
+// fit's values, into its 8 Ohm, is a first-order pair, −10·log10(1 + (ωL/R)²)
+// and −10·log10(1 + (1/(ωCR))²); the best set dashed, named with its series.
+TEST(SheetText, TheSetsCurvesAreTheirValuesResponses)
+{
+    const SheetSteps steps = stepsOf("Tzuvario1", {u"3000", u"8", u"8"}, Series::E12);
+    ASSERT_TRUE(steps.partsToBuy);
+    SheetText sheet = steps.quick;
+    PartsFit fit;
+    fit.parts = {{"Lx", 0.4244, 0.5, {0.47, -6}, 0.39}, {"Cx", 6.6315, 5, {4.7, -6}, 6.8}};
+    fit.computed = fit.corrected = fit.rounded = fit.best = {0, {std::nullopt}};
+    addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
+    struct Wanted {
+        const char *name;
+        CurveSet set;
+        bool dashed;
+        double lx, cx; // mH, µF
+    } const wanted[] = {{"Basy (opraveno)", CurveSet::Corrected, false, 0.5, 0},
+                        {"Výšky (opraveno)", CurveSet::Corrected, false, 0, 5},
+                        {"Basy (nejlepší E12)", CurveSet::Best, true, 0.39, 0},
+                        {"Výšky (nejlepší E12)", CurveSet::Best, true, 0, 6.8}};
+    for (const Wanted &w : wanted) {
+        const auto curve = std::ranges::find(sheet.plots[0].curves, std::string(w.name), &TextCurve::name);
+        ASSERT_NE(curve, sheet.plots[0].curves.end()) << w.name;
+        EXPECT_EQ(curve->set, w.set) << w.name;
+        EXPECT_EQ(curve->dashed, w.dashed) << w.name;
+        for (std::size_t k = 0; k < sheet.frequencies.size(); k += 37) {
+            const double omega = 2 * std::numbers::pi * sheet.frequencies[k];
+            const double x = w.lx > 0 ? omega * w.lx * 1e-3 / 8 : 1 / (omega * w.cx * 1e-6 * 8);
+            EXPECT_NEAR(curve->values[k], -10 * std::log10(1 + x * x), 1e-9) << w.name << ' ' << sheet.frequencies[k];
+        }
+    }
+    // The calculator's curves stay as they were, and the impedance has each set's too.
+    EXPECT_EQ(std::ranges::count(sheet.plots[0].curves, CurveSet::Computed, &TextCurve::set), 6);
+    EXPECT_EQ(std::ranges::count(sheet.plots[2].curves, std::string("Impedance (opraveno)"), &TextCurve::name), 1);
 }

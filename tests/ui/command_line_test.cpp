@@ -321,6 +321,29 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(QString::fromUtf8(wanted) + failure));
     }
 
+    // The page's crossover notes end with the corrected and the best set's
+    // crossings, in the form scripts read. The three-way 12 dB target is
+    // exactly what its ladders can give into 8 Ohm, so the corrected design
+    // crosses at the typed frequencies, where the second-order low-pass and
+    // the midrange's M1² are both |1/(1 + j)|² = −6.02 dB.
+    void the_page_names_the_crossings_of_the_parts_to_buy()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf");
+        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8", "--pdf", pdf},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        const QString text = pdfText(contentsOf(pdf)).simplified();
+        for (const QString &wanted : {QStringLiteral(", s opraveným návrhem 500 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
+                                      QStringLiteral(", s opraveným návrhem 3000 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
+                                      QStringLiteral("Nejlepší kombinace E12"), QStringLiteral("Odchylka od cíle")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+        // The page is made whole: no cell of it is still searched for.
+        QVERIFY(!text.contains(QChar(0x2026)));
+        const Run help = runProgram({"--help"}, runtime_.path());
+        QVERIFY2(help.out.contains(QStringLiteral("nejlepší kombinaci")), qPrintable(help.out));
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());

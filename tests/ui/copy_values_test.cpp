@@ -97,16 +97,30 @@ private slots:
         const QStringList lines = copiedLines();
         // Numbers in cells of their own, as a spreadsheet reads them: the unit
         // that changes from part to part has its column, the percent its header.
-        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]")), qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1")));
-        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5")));
+        // The parts to buy beside them: a two-way design is its own target, so
+        // the corrected values are the computed ones and its best E12 set is the
+        // rounded one (a coil off by +6.8 % or −20 % would stray further from
+        // the low-pass than −8.1 %, a capacitor of −15.6 % from the high-pass).
+        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]\tOpraveno\tNejlepší E12")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1\t0.4244\t0.39")));
+        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5\t6.6315\t6.8")));
+        // The sets, each number in a cell. Rounded, the largest deviation is
+        // the coil's at the top of the band, 39794 Hz: 0.39 mH into 8 Ohm has
+        // its corner at 3264.8 Hz, so 10·log10((1 + (39794/3264.8)²) / (1 +
+        // (39794/3000)²)) = −0.73 dB (the capacitor's at 95.1 Hz is 0.22 dB).
+        QVERIFY2(lines.contains(QStringLiteral("Sada hodnot\tOdchylka od cíle [dB]\tBasy/výšky [Hz]")), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Opravené\t0.00\t3000")));
+        QVERIFY(lines.contains(QStringLiteral("Opravené, zaokrouhlené na E12\t0.73\t3091")));
+        QVERIFY(lines.contains(QStringLiteral("Nejlepší kombinace E12\t0.73\t3091")));
         // The crossover notes come along, with an ASCII minus.
         QVERIFY2(lines.contains(QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
-                                               "(-3.01 dB), s hodnotami řady E12 3091 Hz (-2.78 dB)")),
+                                               "(-3.01 dB), s hodnotami řady E12 3091 Hz (-2.78 dB), s opraveným návrhem "
+                                               "3000 Hz (-3.01 dB), s nejlepší kombinací řady E12 3091 Hz (-2.78 dB)")),
                  qPrintable(lines.join('\n')));
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
-            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td></tr>")));
+            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td>0.4244</td><td>0.39</td></tr>")));
     }
 
     // With real drivers the sheet's copy has their table after the parts,
@@ -132,11 +146,17 @@ private slots:
         QVERIFY(rows.end() - header > 3);
         QVERIFY(std::equal(table.begin(), table.end(), header));
         // After the parts' table and before the notes, each after a blank row.
-        const auto parts = std::ranges::find(rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]"});
+        const auto parts = std::ranges::find(
+            rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]", "Opraveno", "Nejlepší E12"});
         QVERIFY(parts < header && (header - 1)->isEmpty() && (header + 3)->isEmpty());
         const QString note = QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB), "
                                             "s hodnotami řady E12 3091 Hz (−2.78 dB), s reproduktory 1580 Hz (−6.63 dB)");
-        QVERIFY(std::ranges::find(rows, QStringList{note}) > header);
+        // The corrected and the best set's crossings after the drivers'.
+        const auto noted = std::ranges::find_if(rows, [&](const QStringList &r) {
+            return r.size() == 1 && r[0].startsWith(note + QStringLiteral(", s opraveným návrhem ")) &&
+                   r[0].contains(QStringLiteral(", s nejlepší kombinací řady E12 "));
+        });
+        QVERIFY(noted != rows.end() && noted > header);
 
         // Nominal drivers: no table of them.
         const std::vector<QStringList> nominal =

@@ -6,6 +6,9 @@
 #include "app/calculators/calculators.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/plot_widget.h"
+#include "app/sheet/sheet_source.h"
+#include "app/sheet/sheet_worker.h"
+#include "calc/parts_fit.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
 
@@ -52,6 +55,19 @@ void type(QLineEdit *field, const QString &text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
+}
+
+// A table's rows as the sheet's lines give them: each cell with its unit, a tab between.
+QStringList lines(const TextTable &table)
+{
+    QStringList rows;
+    for (const std::vector<TextCell> &row : table.rows) {
+        QStringList cells;
+        for (const TextCell &cell : row)
+            cells << qtText(cell.shown());
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows;
 }
 
 } // namespace
@@ -113,7 +129,9 @@ private slots:
         DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
         QCOMPARE(sheet->series(), Series::E12);
         // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
-        QCOMPARE(sheet->partsLines(), (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %"}));
+        // The parts to buy are still being searched for: their cells say so.
+        QCOMPARE(sheet->partsLines(),
+                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t…\t…"}));
         // With the rounded parts the crossover moves: the coil's corner to
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
@@ -125,9 +143,9 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
                                           "(−3.01 dB), s hodnotami řady E12 3091 Hz (−2.78 dB)"));
         sheet->setSeries(Series::E6);
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t…\t…"));
         sheet->setSeries(Series::Exact);
-        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–"));
+        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t…\t…"));
     }
 
     void the_sheet_follows_typing_and_says_when_there_is_nothing_to_show()
@@ -142,7 +160,7 @@ private slots:
         DesignSheet *sheet = window->designSheet();
         type(window->inputFields()[2], QStringLiteral("4"));
         // Lx = 4 / (2π · 3000) H = 0.2122 mH → E12 0.22 mH (+3.7 %).
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
         type(window->inputFields()[2], QString());
         QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
         QVERIFY(sheet->partsLines().isEmpty());
@@ -154,7 +172,7 @@ private slots:
         sheet->close();
         type(window->inputFields()[2], QStringLiteral("4"));
         window->showDesignSheet();
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
         type(window->inputFields()[2], QStringLiteral("8"));
         // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
         window->inputFields()[0]->setText(QStringLiteral("1e-38"));
@@ -186,7 +204,7 @@ private slots:
         QCOMPARE(std::size_t(lines.size()), window->resultFields().size());
         for (const QString &line : lines) {
             const QStringList cells = line.split(QLatin1Char('\t'));
-            QCOMPARE(cells.size(), 4);
+            QCOMPARE(cells.size(), 6);
             const QLineEdit *field = nullptr;
             for (const QLineEdit *candidate : window->resultFields())
                 if (window->captionOf(candidate).trimmed().endsWith(QLatin1Char(' ') + cells[0] + QStringLiteral(" =")))
@@ -407,6 +425,8 @@ private slots:
         window->showDesignSheet();
         DesignSheet *sheet = window->designSheet();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        // With the parts to buy found: their notes are the longest.
+        QTRY_VERIFY(!sheet->searchingParts());
         sheet->resize(sheet->minimumSize());
         QCoreApplication::processEvents(); // the layout's requests
         QCOMPARE(sheet->size(), sheet->minimumSize());
@@ -458,6 +478,95 @@ private slots:
         });
         window->exec();
         QVERIFY(checked);
+    }
+
+    // Typing into the three-way 12 dB calculator: each keystroke shows the
+    // quick sheet at once with the parts to buy searched for ("…"), and only
+    // the search of the texts that stand reaches the sheet; at the end its
+    // values are those fitParts gives for the last texts. A hidden sheet stops searching.
+    void the_parts_to_buy_follow_typing_and_no_stale_search_is_shown()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        fill(window, {"500", "4000", "6", "8", "4"});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        auto *worker = sheet->findChild<SheetWorker *>();
+        auto *searching = sheet->findChild<QLabel *>(QStringLiteral("searching"));
+        QVERIFY(worker && searching);
+        int delivered = 0;
+        QStringList stale;
+        // After the sheet's own connection: what it shows then must be the search of the texts standing.
+        connect(worker, &SheetWorker::finished, sheet, [&] {
+            ++delivered;
+            const SheetText now = sheetTextOf(window->calculator(), CalculatorState::of(*window), sheet->series());
+            if (sheet->partsLines() != lines(now.parts) || sheet->setLines() != lines(now.sets) ||
+                sheet->noteLines() != qtTexts(now.notes))
+                stale << window->inputFields()[1]->text();
+        });
+        QLineEdit *f2 = window->inputFields()[1];
+        for (const QString &text : {QStringLiteral("3000"), QStringLiteral("2500"), QStringLiteral("800"), QStringLiteral("1200")}) {
+            f2->setFocus();
+            f2->selectAll();
+            for (const QChar c : text) {
+                QTest::keyClick(f2, c.toLatin1());
+                // At once: the quick sheet, and the search under way (none
+                // where the texts give no results, "3" below "500").
+                QCOMPARE(sheet->searchingParts(), sheet->statusText().isEmpty());
+                if (!sheet->searchingParts())
+                    continue;
+                QCOMPARE(searching->text(), QStringLiteral("Hledám nejlepší kombinaci hodnot…"));
+                QVERIFY2(sheet->partsLines().front().endsWith(QStringLiteral("\t…\t…")), qPrintable(sheet->partsLines().front()));
+                QVERIFY(sheet->setLines().front().endsWith(QStringLiteral("\t…")));
+                QTest::qWait(c == text.back() ? 40 : 2); // some searches are stopped, some may finish
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->searchingParts(), 10000);
+        QVERIFY(delivered >= 1);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(' ')));
+        QCOMPARE(searching->text(), QString());
+
+        // The final values, from the computation itself for the last texts.
+        const std::vector<std::u16string_view> texts = {u"500", u"1200", u"6", u"8", u"4"};
+        const SheetModel model = *window->calculator().sheetModel(texts);
+        const PartsFit fit = *fitParts(model, *model.network, Series::E12);
+        for (const FittedPart &part : fit.parts) {
+            const QStringList row = sheet->partsLines().filter(QRegularExpression(QStringLiteral("^%1\t").arg(qtText(part.name))));
+            QCOMPARE(row.size(), 1);
+            const QStringList cells = row[0].split(QLatin1Char('\t'));
+            QCOMPARE(cells[4].section(QLatin1Char(' '), 0, 0), qtText(numberText(part.corrected, 4)));
+            QCOMPARE(cells[5].section(QLatin1Char(' '), 0, 0).toDouble(), part.best);
+        }
+        const QStringList sets = sheet->setLines();
+        QCOMPARE(sets.size(), 4);
+        QVERIFY2(sets[3].startsWith(QStringLiteral("Nejlepší kombinace E12\t") + qtText(numberText(fit.best.errorDb, 2)) +
+                                    QStringLiteral(" dB\t") + qtText(numberText(fit.best.crossings[0]->frequency, 0))),
+                 qPrintable(sets[3]));
+        QVERIFY2(sets[2].startsWith(QStringLiteral("Opravené, zaokrouhlené na E12\t") + qtText(numberText(fit.rounded.errorDb, 2))),
+                 qPrintable(sets[2]));
+        QVERIFY(sheet->noteLines()[0].contains(QStringLiteral(", s opraveným návrhem 500 Hz (")));
+        QVERIFY(sheet->noteLines()[1].contains(QStringLiteral(", s nejlepší kombinací řady E12 ")));
+
+        // The curves' switch: the best set's on top, in the legend; the calculator's beneath, out of it.
+        auto *choice = sheet->findChild<QComboBox *>(QStringLiteral("curves"));
+        QVERIFY(choice);
+        choice->setCurrentIndex(choice->findText(QStringLiteral("nejlepší řady E12")));
+        QCOMPARE(sheet->curves(), CurveSet::Best);
+        const PlotData shown = plotData(sheet->text(), sheet->text().plots[0], sheet->curves());
+        QCOMPARE(shown.curves.back().name, QStringLiteral("Součet (nejlepší E12)"));
+        QVERIFY(std::ranges::none_of(shown.curves, [](const PlotCurve &c) { return c.name == QStringLiteral("Basy"); }));
+
+        // Hidden, the sheet stops its search and delivers nothing.
+        type(window->inputFields()[0], QStringLiteral("400"));
+        QVERIFY(sheet->searchingParts());
+        const int before = delivered;
+        sheet->close();
+        QVERIFY(!sheet->searchingParts());
+        QTest::qWait(400);
+        QCOMPARE(delivered, before);
     }
 
     void the_right_click_menu_offers_the_sheet()

@@ -130,7 +130,10 @@ private slots:
         // Re / (Re + jω(Lx + Le)), a first-order low-pass at 6.4 / (2π · 1.2244 mH) = 831.9 Hz.
         // It meets the tweeter's high-pass at 3000 Hz where both are down alike,
         // at √(831.9 · 3000) = 1580 Hz, each at −10·log10(1 + 3000/831.9) = −6.63 dB.
-        QVERIFY2(crossoverNote(sheet).endsWith(QStringLiteral(", s reproduktory 1580 Hz (−6.63 dB)")), qPrintable(crossoverNote(sheet)));
+        // The crossing into the drivers comes first, the parts to buy after it once they are found.
+        QTRY_VERIFY(!sheet->searchingParts());
+        QVERIFY2(crossoverNote(sheet).contains(QStringLiteral(", s reproduktory 1580 Hz (−6.63 dB), s opraveným návrhem ")),
+                 qPrintable(crossoverNote(sheet)));
         QCOMPARE(sheet->driverLines(), (QStringList{QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH"),
                                                     QStringLiteral("Výšky\tnominální\t8.00 Ohm")}));
 
@@ -152,6 +155,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             (woofer(std::sqrt(low * high)) > tweeter(std::sqrt(low * high)) ? low : high) = std::sqrt(low * high);
         const QString crossing = QString::number(std::round(low)); // 1692
+        QTRY_VERIFY(!sheet->searchingParts());
         QVERIFY2(crossoverNote(sheet).contains(QStringLiteral(", s reproduktory %1 Hz (").arg(crossing)), qPrintable(crossoverNote(sheet)));
         QCOMPARE(sheet->driverLines().front(),
                  QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH; kompenzace impedance 6.40 Ohm a 19.53 µF"));
@@ -177,6 +181,11 @@ private slots:
         scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("vysky.zma"));
         control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
 
+        // The drivers have a tab of their own under the plots, reached by its Alt key.
+        auto *panel = sheet->findChild<DriverPanel *>();
+        QVERIFY(!panel->isVisible());
+        QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+        QVERIFY(panel->isVisible());
         control<QComboBox>(sheet, QStringLiteral("BasyKind"))->setFocus();
         QStringList reached;
         for (QWidget *focus = QApplication::focusWidget(); focus && reached.size() < 40; focus = QApplication::focusWidget()) {
