@@ -200,6 +200,16 @@ void PartsFit3Way12dB(benchmark::State &state)
 }
 BENCHMARK(PartsFit3Way12dB)->Unit(benchmark::kMicrosecond);
 
+// The same into three measured drivers of 500 points each.
+void PartsFit3Way12dBMeasured(benchmark::State &state)
+{
+    partsFit(state,
+             SheetModel{crossover_3way_12db::network(*crossover_3way_12db::design(k3way)), CircuitPurpose::Crossover,
+                        {500, 4000}, std::nullopt},
+             threeMeasuredDrivers());
+}
+BENCHMARK(PartsFit3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
 // A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
 // second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.
 void MinimumPhase500(benchmark::State &state)

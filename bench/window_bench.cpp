@@ -12,10 +12,13 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/window_setup.h"
 #include "worked_examples.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -51,10 +54,51 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// A driver measured by the example files of its band.
+zp::Driver measured(const char *band)
+{
+    const QDir examples(QStringLiteral(ZUVARIO_DRIVERS_DIR));
+    zp::Driver driver;
+    driver.kind = zp::Driver::Kind::Measured;
+    driver.zma = zp::readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".zma"), zp::MeasurementKind::Impedance).file;
+    driver.frd = zp::readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".frd"), zp::MeasurementKind::Response).file;
+    return driver;
+}
+
+// Per keystroke: KeyPressWithSheet/<window>[Measured] <with µs> <without µs> <ratio>
+void keyPressWithSheet(zp::Application &program, const char *windowClass, const std::vector<zp::Driver> &drivers)
+{
+    zp::CalculatorWindow *window = program.calculator(windowClass);
+    const zp::InputTexts example = zp::test::workedExample(windowClass);
+    for (std::size_t i = 0; i < example.size(); ++i)
+        window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+    window->show();
+    window->showDesignSheet();
+    zp::DesignSheet *sheet = window->designSheet();
+    sheet->setDrivers(drivers);
+    QLineEdit *field = window->inputFields().back();
+    auto repaintSheet = [sheet] { sheet->repaint(); };
+    timeBatch(field, repaintSheet);
+    std::vector<double> withSheet, without, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        sheet->show();
+        withSheet.push_back(timeBatch(field, repaintSheet) / 2);
+        sheet->hide();
+        without.push_back(timeBatch(field) / 2);
+        ratios.push_back(withSheet.back() / without.back());
+    }
+    std::printf("KeyPressWithSheet/%s%s %.1f %.1f %.2f\n", windowClass, drivers.empty() ? "" : "Measured",
+                median(withSheet), median(without), median(ratios));
+    window->hide();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The drivers chosen on this machine stay out of the figures.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -97,27 +141,11 @@ int main(int argc, char **argv)
         window->hide();
     }
 
-    // A keystroke in the two-way 12 dB window with its design sheet open, to
-    // the sheet repainted, beside the same keystroke with the sheet closed.
-    // Per keystroke: KeyPressWithSheet/<window> <with µs> <without µs> <ratio>
-    zp::CalculatorWindow *window = program.calculator("Tzuvario3");
-    const zp::InputTexts example = zp::test::workedExample("Tzuvario3");
-    for (std::size_t i = 0; i < example.size(); ++i)
-        window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
-    window->show();
-    window->showDesignSheet();
-    zp::DesignSheet *sheet = window->designSheet();
-    QLineEdit *field = window->inputFields().back();
-    auto repaintSheet = [sheet] { sheet->repaint(); };
-    timeBatch(field, repaintSheet);
-    std::vector<double> withSheet, without, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        sheet->show();
-        withSheet.push_back(timeBatch(field, repaintSheet) / 2);
-        sheet->hide();
-        without.push_back(timeBatch(field) / 2);
-        ratios.push_back(withSheet.back() / without.back());
-    }
-    std::printf("KeyPressWithSheet/Tzuvario3 %.1f %.1f %.2f\n", median(withSheet), median(without), median(ratios));
+    // A keystroke with the design sheet open, to the sheet repainted, beside
+    // the same keystroke with the sheet closed: the two-way 12 dB window into
+    // its nominal loads, and the three-way 12 dB window into three measured
+    // drivers (the example drivers' .zma and .frd).
+    keyPressWithSheet(program, "Tzuvario3", {});
+    keyPressWithSheet(program, "Tzuvario4", {measured("basy"), measured("stredy"), measured("vysky")});
     return 0;
 }
