@@ -71,6 +71,7 @@ QTableWidget *textTable(QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab leaves the table for the next control: the cells are only read.
     table->setTabKeyNavigation(false);
     // One line a row: the table is as tall as its rows.
@@ -146,7 +147,7 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
         tables->setContentsMargins(4, 4, 4, 4);
         parts_ = addTable(tables, QStringLiteral("parts"), QStringLiteral("Součástky"));
         sets_ = addTable(tables, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
-        tables->setStretch(0, 1);
+        tables->addStretch();
         lowerTabs_->addTab(partsPage, QStringLiteral("S&oučástky"));
         buildDrivers();
         layout->addWidget(lowerTabs_);
@@ -314,8 +315,17 @@ void DesignSheet::showBeside()
 {
     if (!isVisible()) {
         const QScreen *screen = calculator_.screen();
-        if (screen)
-            setGeometry(placeBeside(calculator_.frameGeometry(), size(), screen->availableGeometry(), 300));
+        // Never narrower than the sheet can be: where the screen has no room
+        // beside the calculator, the sheet stands over it, whole on the screen.
+        // The spot is a frame's, which this window has not yet got: it will
+        // get one like the calculator's.
+        if (screen) {
+            const QSize frame = calculator_.frameGeometry().size() - calculator_.size();
+            const QRect spot = placeBeside(calculator_.frameGeometry(), size() + frame, screen->availableGeometry(),
+                                           std::max(300, minimumSizeHint().width()) + frame.width());
+            resize(spot.size() - frame);
+            move(spot.topLeft());
+        }
     }
     show();
     raise();
@@ -378,6 +388,15 @@ bool DesignSheet::event(QEvent *event)
             event->accept();
             return true;
         }
+    }
+    // A choice that needs more room (a driver's two lines, a longer note)
+    // grows the sheet to its new smallest size; it stays whole on the screen.
+    if (event->type() == QEvent::LayoutRequest && isVisible() && screen()) {
+        const QRect room = screen()->availableGeometry(), frame = frameGeometry();
+        const QPoint at(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        if (at != frame.topLeft())
+            move(at);
     }
     return QWidget::event(event);
 }
@@ -480,10 +499,13 @@ void DesignSheet::showText()
             fillTable(table, *text);
     if (sets_) {
         sets_->setVisible(!text_.sets.rows.empty());
-        // Beside the parts, as wide as its words: the parts' columns give way.
-        QHeaderView *header = sets_->horizontalHeader();
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        sets_->setFixedWidth(header->length() + 2 * sets_->frameWidth());
+        // Side by side, each as wide as its words, so that no value is cut short
+        // ("5.09…" would be a wrong value); the room left over stays beside them.
+        for (QTableWidget *table : {parts_, sets_}) {
+            QHeaderView *header = table->horizontalHeader();
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            table->setFixedWidth(header->length() + 2 * table->frameWidth());
+        }
     }
     // The line keeps its place while nothing is searched for, so that the
     // sheet does not jump with every keystroke.
