@@ -102,9 +102,9 @@ private slots:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->windowModality(), Qt::NonModal);
         QVERIFY(sheet->isWindow());
-        // Beside the calculator wherever the screen leaves room for a narrowed sheet.
+        // Beside the calculator wherever the screen leaves room for the sheet at its narrowest.
         const QRect screen = window->screen()->availableGeometry();
-        if (screen.right() - window->frameGeometry().right() - 8 >= 300)
+        if (screen.right() - window->frameGeometry().right() - 8 >= sheet->minimumSizeHint().width())
             QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
         QCOMPARE(sheet->statusText(), QString());
         QVERIFY(!(sheet->partsLines() + sheet->coilLines() + sheet->wireLines()).isEmpty());
