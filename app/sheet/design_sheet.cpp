@@ -517,13 +517,19 @@ void DesignSheet::showText()
     // layout's minimum counts (one), and the sheet must keep room for them.
     // Worked out again only when what it depends on changes, not on every keystroke.
     const int notesLines = notes_->isVisibleTo(this) ? notes_->heightForWidth(narrowestNotes_) : 0;
-    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
-                                           text_.wires.rows.size(), std::size_t(notesLines), std::size_t(text_.status.empty())};
+    const std::array<std::size_t, 8> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+                                           text_.wires.rows.size(), std::size_t(notesLines), std::size_t(text_.status.empty()),
+                                           std::size_t(parts_ ? parts_->minimumWidth() : 0), std::size_t(sets_ ? sets_->minimumWidth() : 0)};
     if (QLayout *box = layout(); box && shape != layoutShape_) {
         layoutShape_ = shape;
         box->invalidate();
-        const QSize smallest = box->totalMinimumSize();
+        QSize smallest = box->totalMinimumSize();
         const QMargins margins = box->contentsMargins();
+        // The tables' widths have just been set, which the layout's cached
+        // sizes do not know yet; the tab widget, asked itself, does.
+        if (lowerTabs_)
+            smallest.setWidth(std::max(smallest.width(),
+                                       lowerTabs_->minimumSizeHint().width() + margins.left() + margins.right()));
         const int lines = notes_->isVisibleTo(this)
                               ? notes_->heightForWidth(smallest.width() - margins.left() - margins.right()) -
                                     notes_->minimumSizeHint().height()

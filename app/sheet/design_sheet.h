@@ -132,8 +132,8 @@ private:
     QTableWidget *sets_ = nullptr;
     QLabel *searching_ = nullptr;
     // What the sheet's smallest size was last worked out for (table rows, the
-    // notes' height at the narrowest width, whether a status shows), and that width.
-    std::array<std::size_t, 6> layoutShape_{};
+    // notes' height at the narrowest width, whether a status shows, the tables' widths), and that width.
+    std::array<std::size_t, 8> layoutShape_{};
     int narrowestNotes_ = 0;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;

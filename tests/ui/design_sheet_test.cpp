@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -385,6 +386,8 @@ private slots:
         window->showDesignSheet();
         DesignSheet *sheet = window->designSheet();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        // The parts to buy in place: their values may widen the tables, the readout must not.
+        QTRY_VERIFY(!sheet->searchingParts());
         const int width = sheet->width(), minimumWidth = sheet->minimumSizeHint().width();
         auto *readout = sheet->findChild<QLabel *>(QStringLiteral("readout"));
         auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->currentWidget());
@@ -440,6 +443,16 @@ private slots:
         for (QWidget *widget : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (widget->isVisible())
                 shown << widget;
+        // Every value whole: each table inside its tab, each column as wide as its cells.
+        for (const char *name : {"parts", "sets"}) {
+            const auto *table = sheet->findChild<QTableWidget *>(QString::fromLatin1(name));
+            QVERIFY(table);
+            QVERIFY2(table->parentWidget()->rect().contains(table->geometry()), name);
+            const QAbstractItemView *view = table;
+            for (int c = 0; c < table->columnCount(); ++c)
+                QVERIFY2(table->horizontalHeader()->sectionSize(c) >= view->sizeHintForColumn(c),
+                         qPrintable(QStringLiteral("%1, column %2").arg(QString::fromLatin1(name)).arg(c)));
+        }
         for (qsizetype i = 0; i < shown.size(); ++i) {
             QVERIFY2(sheet->rect().contains(shown[i]->geometry()), qPrintable(shown[i]->objectName()));
             for (qsizetype j = 0; j < i; ++j)
