@@ -28,12 +28,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,9 +67,30 @@ QStringList tableLines(const TextTable &table)
     return lines;
 }
 
+// A table whose columns, measured to their contents, count every row: Qt's
+// own measure counts only the rows its viewport shows, and a table that has
+// just grown has not been laid out to its new height yet.
+class TextTableWidget : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+    int sizeHintForColumn(int column) const override
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        int width = 0;
+        for (int row = 0; row < rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, column);
+            width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        return width + (showGrid() ? 1 : 0);
+    }
+};
+
 QTableWidget *textTable(QWidget *parent)
 {
-    auto *table = new QTableWidget(parent);
+    auto *table = new TextTableWidget(parent);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -81,29 +105,56 @@ QTableWidget *textTable(QWidget *parent)
     return table;
 }
 
-void fillTable(QTableWidget *table, const TextTable &text)
+// How a table's columns share its width: the coil's tables stretch over the
+// sheet; the parts and the sets stand side by side, each as wide as its words.
+enum class Columns { Stretch, AsWideAsWords };
+
+void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
 {
+    QHeaderView *header = table->horizontalHeader();
+    bool changed = false;
     if (table->columnCount() != int(text.header.size())) {
         table->setColumnCount(int(text.header.size()));
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        // Measured by hand below, once a keystroke: a column left to measure
+        // itself does so again for every cell that changes.
+        header->setSectionResizeMode(columns == Columns::Stretch ? QHeaderView::Stretch : QHeaderView::Fixed);
+        if (columns == Columns::Stretch)
+            header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        changed = true;
     }
-    table->setHorizontalHeaderLabels(qtTexts(text.header));
-    table->setRowCount(int(text.rows.size()));
+    const QStringList labels = qtTexts(text.header);
+    for (int c = 0; c < labels.size(); ++c)
+        if (const QTableWidgetItem *item = table->horizontalHeaderItem(c); !item || item->text() != labels[c]) {
+            table->setHorizontalHeaderItem(c, new QTableWidgetItem(labels[c]));
+            changed = true;
+        }
+    if (table->rowCount() != int(text.rows.size())) {
+        table->setRowCount(int(text.rows.size()));
+        changed = true;
+    }
     for (int r = 0; r < int(text.rows.size()); ++r)
         for (int c = 0; c < int(text.rows[std::size_t(r)].size()); ++c) {
             // A cell that stays as it was is left alone: most of a keystroke's cells do.
             const QString shown = qtText(text.rows[std::size_t(r)][std::size_t(c)].shown());
             if (QTableWidgetItem *item = table->item(r, c)) {
-                if (item->text() != shown)
+                if (item->text() != shown) {
                     item->setText(shown);
+                    changed = true;
+                }
                 continue;
             }
             auto *item = new QTableWidgetItem(shown);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
+            changed = true;
         }
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    if (columns == Columns::AsWideAsWords && changed) {
+        // No value cut short ("5.09…" would be a wrong value); the room left
+        // over stays beside the table.
+        header->resizeSections(QHeaderView::ResizeToContents);
+        table->setFixedWidth(header->length() + 2 * table->frameWidth());
+    }
+    int height = header->height() + 2 * table->frameWidth();
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
     table->setFixedHeight(height);
@@ -493,50 +544,46 @@ void DesignSheet::showText()
         if (text_.status.empty())
             plots_->setTabVisible(int(i), shown.shown);
     }
-    for (const auto &[table, text] : {std::pair(parts_, &text_.parts), std::pair(sets_, &text_.sets),
-                                      std::pair(coil_, &text_.coil), std::pair(wires_, &text_.wires)})
+    for (const auto &[table, text, columns] :
+         {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
+          std::tuple(coil_, &text_.coil, Columns::Stretch), std::tuple(wires_, &text_.wires, Columns::Stretch)})
         if (table)
-            fillTable(table, *text);
-    if (sets_) {
+            fillTable(table, *text, columns);
+    if (sets_)
         sets_->setVisible(!text_.sets.rows.empty());
-        // Side by side, each as wide as its words, so that no value is cut short
-        // ("5.09…" would be a wrong value); the room left over stays beside them.
-        for (QTableWidget *table : {parts_, sets_}) {
-            QHeaderView *header = table->horizontalHeader();
-            header->setSectionResizeMode(QHeaderView::ResizeToContents);
-            table->setFixedWidth(header->length() + 2 * table->frameWidth());
-        }
-    }
     // The line keeps its place while nothing is searched for, so that the
     // sheet does not jump with every keystroke.
     if (searching_)
         searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
     notes_->setText(noteLines().join(QLatin1Char('\n')));
     notes_->setVisible(!text_.notes.empty());
-    // The notes wrap: at the sheet's narrowest they take more lines than the
-    // layout's minimum counts (one), and the sheet must keep room for them.
-    // Worked out again only when what it depends on changes, not on every keystroke.
-    const int notesLines = notes_->isVisibleTo(this) ? notes_->heightForWidth(narrowestNotes_) : 0;
-    const std::array<std::size_t, 8> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
-                                           text_.wires.rows.size(), std::size_t(notesLines), std::size_t(text_.status.empty()),
-                                           std::size_t(parts_ ? parts_->minimumWidth() : 0), std::size_t(sets_ ? sets_->minimumWidth() : 0)};
-    if (QLayout *box = layout(); box && shape != layoutShape_) {
+    QLayout *box = layout();
+    if (!box)
+        return;
+    // The layout's own measure goes through every row and wraps the notes
+    // afresh, too slow for every keystroke: it is taken again only when the
+    // rows change. A keystroke changes the tables' widths, which the tab
+    // widget, asked itself, knows at once, and the notes' wrapping.
+    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+                                           text_.wires.rows.size(), std::size_t(text_.status.empty()),
+                                           std::size_t(notes_->isVisibleTo(this))};
+    if (shape != layoutShape_) {
         layoutShape_ = shape;
         box->invalidate();
-        QSize smallest = box->totalMinimumSize();
-        const QMargins margins = box->contentsMargins();
-        // The tables' widths have just been set, which the layout's cached
-        // sizes do not know yet; the tab widget, asked itself, does.
-        if (lowerTabs_)
-            smallest.setWidth(std::max(smallest.width(),
-                                       lowerTabs_->minimumSizeHint().width() + margins.left() + margins.right()));
-        const int lines = notes_->isVisibleTo(this)
-                              ? notes_->heightForWidth(smallest.width() - margins.left() - margins.right()) -
-                                    notes_->minimumSizeHint().height()
-                              : 0;
-        setMinimumSize(smallest.width(), smallest.height() + std::max(0, lines));
-        narrowestNotes_ = smallest.width() - margins.left() - margins.right();
+        widestOtherRow_ = 0;
+        for (int i = 0; i < box->count(); ++i)
+            if (QLayoutItem *item = box->itemAt(i); !lowerTabs_ || item->widget() != lowerTabs_)
+                widestOtherRow_ = std::max(widestOtherRow_, item->minimumSize().width());
+        smallestHeight_ = box->totalMinimumSize().height();
+        notesMinimumHeight_ = notes_->isVisibleTo(this) ? notes_->minimumSizeHint().height() : 0;
     }
+    const QMargins margins = box->contentsMargins();
+    const int inside = std::max(widestOtherRow_, lowerTabs_ ? lowerTabs_->minimumSizeHint().width() : 0);
+    // The notes wrap: at the sheet's narrowest they take more lines than the
+    // layout's minimum counts, and the sheet must keep room for them.
+    const int notesHeight = notes_->isVisibleTo(this) ? notes_->heightForWidth(inside) : 0;
+    setMinimumSize(inside + margins.left() + margins.right(),
+                   smallestHeight_ + std::max(0, notesHeight - notesMinimumHeight_));
 }
 
 SheetPage DesignSheet::page() const

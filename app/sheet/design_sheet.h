@@ -131,10 +131,14 @@ private:
     QTableWidget *parts_ = nullptr;
     QTableWidget *sets_ = nullptr;
     QLabel *searching_ = nullptr;
-    // What the sheet's smallest size was last worked out for (table rows, the
-    // notes' height at the narrowest width, whether a status shows, the tables' widths), and that width.
-    std::array<std::size_t, 8> layoutShape_{};
-    int narrowestNotes_ = 0;
+    // What the layout's own measure of the sheet was last taken for (the
+    // tables' rows, whether a status and the notes show), and what it found:
+    // the widest row beside the tables' tab, the smallest height, and the
+    // notes' share of that height.
+    std::array<std::size_t, 6> layoutShape_{};
+    int widestOtherRow_ = 0;
+    int smallestHeight_ = 0;
+    int notesMinimumHeight_ = 0;
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
