@@ -175,7 +175,7 @@ bool onSheetFrequencies(std::span<const double> frequencies)
 // On x86-64 it is built twice, for the baseline (two doubles a step) and for
 // AVX2 (four), and the loader picks what the processor runs. Neither fuses a
 // multiply with an add (-ffp-contract=off), so both give the same bits.
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(ZUVARIO_NO_TARGET_CLONES)
 [[gnu::target_clones("avx2", "default")]]
 #endif
 CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequencies, CircuitPurpose purpose)
