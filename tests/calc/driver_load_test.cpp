@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -229,6 +230,78 @@ TEST(DriverLoad, AResponseWithoutPhaseGetsTheMinimumPhase)
     EXPECT_FALSE(load->hasImpedance());
     EXPECT_NEAR(std::arg(load->acousticResponse(2 * pi * 1000)) * 180 / pi, -45, 1);
     EXPECT_NEAR(db(load->acousticResponse(2 * pi * 1000)), -3.0103, 1e-3);
+}
+
+// A measurement of `value(f)` (Ohm or dB) at 1/24 octave from `low` up to `high`, without phase.
+Measurement withoutPhase(MeasurementKind kind, double low, double high, auto value)
+{
+    Measurement m{kind, {}, {}, {}};
+    for (double f = low; f <= high * 1.0001; f *= std::pow(2.0, 1.0 / 24)) {
+        m.frequencies.push_back(f);
+        m.magnitudes.push_back(value(f));
+    }
+    return m;
+}
+
+// An impedance file without phase of Re + jωL gets the phase of its magnitude
+// as 20·log10|Z|: atan(ωL/Re), 45° at the corner Re/(2πL) = 1273 Hz.
+TEST(DriverLoad, AnImpedanceWithoutPhaseGetsThePhaseOfItsCoil)
+{
+    const double re = 6.4, henry = 0.8e-3;
+    const NamedMeasurement named = withPhase(
+        "rl.zma", withoutPhase(MeasurementKind::Impedance, 10, 40000,
+                               [&](double f) { return std::abs(Complex{re, 2 * pi * f * henry}); }));
+    ASSERT_TRUE(named.minimumPhase);
+    const Measurement &m = named.measurement;
+    for (std::size_t k = 0; k < m.frequencies.size(); ++k)
+        EXPECT_NEAR(m.phasesDegrees[k], std::atan(2 * pi * m.frequencies[k] * henry / re) * 180 / pi, 0.5)
+            << m.frequencies[k] << " Hz";
+}
+
+// An impedance file without phase, made from a driver's model, gets the
+// model's own phase back from the file's lowest octave up: below the file the
+// impedance levels off towards Re, above it rises with the coil.
+TEST(DriverLoad, AnImpedanceWithoutPhaseGetsItsModelsPhase)
+{
+    // A file that starts less than an octave below the resonance does not
+    // show where the impedance levels off; the woofer at 28 Hz comes from 10 Hz.
+    struct Case {
+        const char *name;
+        DriverModel model;
+        double low, high; // the file's range
+    };
+    const Case cases[] = {
+        {"woofer", {6.4, 0.8, 38.0, 3.2, 0.42, {}, {}, {}}, 10, 40000},
+        {"woofer", {6.4, 0.8, 38.0, 3.2, 0.42, {}, {}, {}}, 20, 20000},
+        {"woofer, low Qes", {5.6, 0.5, 28.0, 6.5, 0.35, {}, {}, {}}, 10, 40000},
+        {"midrange", {5.8, 0.35, 95.0, 2.8, 0.55, {}, {}, {}}, 10, 40000},
+        {"midrange", {5.8, 0.35, 95.0, 2.8, 0.55, {}, {}, {}}, 20, 20000},
+        {"tweeter", {4.8, 0.05, 900.0, 2.0, 1.1, {}, {}, {}}, 10, 40000},
+        {"tweeter", {4.8, 0.05, 900.0, 2.0, 1.1, {}, {}, {}}, 20, 20000},
+    };
+    for (const Case &c : cases) {
+        const double low = c.low, high = c.high;
+        const NamedMeasurement named =
+            withPhase("model.zma", withoutPhase(MeasurementKind::Impedance, low, high, [&](double f) {
+                          return std::abs(zp::impedance(c.model, 2 * pi * f));
+                      }));
+        const Measurement &m = named.measurement;
+        double worst = 0;
+        std::string errors;
+        for (std::size_t k = 0; k < m.frequencies.size(); ++k) {
+            const double f = m.frequencies[k];
+            const double error = m.phasesDegrees[k] - std::arg(zp::impedance(c.model, 2 * pi * f)) * 180 / pi;
+            if (f >= 2 * low * 0.9999) {
+                EXPECT_NEAR(error, 0, 2.0) << c.name << " from " << low << " Hz, at " << f << " Hz";
+                worst = std::max(worst, std::abs(error));
+            }
+            for (const double at : {11.0, 20.0, 22.0})
+                if (f >= at && f < at * std::pow(2.0, 1.0 / 24))
+                    errors += " " + std::to_string(f).substr(0, 5) + " Hz " + std::to_string(error).substr(0, 6) + "°";
+        }
+        std::printf("[ figure   ] %-16s %5.0f Hz – %5.0f Hz: within %.2f° from %.0f Hz;%s\n", c.name, low, high,
+                    worst, 2 * low, errors.c_str());
+    }
 }
 
 // The drivers' list: a nominal branch by its resistance, a model by its
