@@ -22,13 +22,14 @@ network::Network standardised(network::Network circuit, Series series)
     return circuit;
 }
 
-std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a, std::size_t b, double near)
+std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lower, std::size_t upper, double near)
 {
     std::vector<network::Complex> transfers(circuit.branches.size());
+    // Positive while the lower band is above the upper one.
     auto gapAt = [&](double f) {
         network::Complex sum, input;
         network::evaluate(circuit, f, transfers, sum, input);
-        return std::norm(transfers[a]) - std::norm(transfers[b]);
+        return std::norm(transfers[lower]) - std::norm(transfers[upper]);
     };
     const double lowest = std::min(network::kLowestFrequency, near / 1000);
     const double highest = std::max(network::kHighestFrequency, near * 1000);
@@ -40,7 +41,7 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a,
         const double next = f * ratio, nextGap = gapAt(next);
         // A measured driver has no value beyond its file's range (NaN).
         const bool known = !std::isnan(gap) && !std::isnan(nextGap);
-        if (known && (gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
+        if (known && gap > 0 && nextGap <= 0 && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
             best = f;
         f = next;
         gap = nextGap;
@@ -48,14 +49,13 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a,
     if (!best)
         return std::nullopt;
     double low = *best, high = *best * ratio;
-    const bool lowBelow = gapAt(low) <= 0;
     for (int i = 0; i < 60; ++i) {
         const double middle = std::sqrt(low * high);
-        ((gapAt(middle) <= 0) == lowBelow ? low : high) = middle;
+        (gapAt(middle) > 0 ? low : high) = middle;
     }
     const double at = std::sqrt(low * high);
     gapAt(at);
-    return Crossing{at, network::magnitudeDb(transfers[a])};
+    return Crossing{at, network::magnitudeDb(transfers[lower])};
 }
 
 int decimalsToShow(double typedHz)

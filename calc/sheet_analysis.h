@@ -24,15 +24,17 @@ using network::kSheetPoints;
 // value (nearestStandard); Exact leaves it as it is.
 network::Network standardised(network::Network circuit, Series series);
 
-// Where the magnitudes of branches a and b are equal, nearest to `near` (Hz)
-// on a logarithmic scale, and the level of both there (dB); none when they
-// never cross. The search reaches three decades beyond the typed frequency and
-// beyond the sheet's axis on either side, 50 points a decade, then bisects.
+// Where the lower band (branch `lower`) falls below the upper one (branch
+// `upper`) as the frequency rises, nearest to `near` (Hz) on a logarithmic
+// scale, and the level of both there (dB); none when it never does. Where the
+// lower band rises through the upper one again, they do not cross over. The
+// search reaches three decades beyond the typed frequency and beyond the
+// sheet's axis on either side, 50 points a decade, then bisects.
 struct Crossing {
     double frequency;
     double levelDb;
 };
-std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a, std::size_t b, double near);
+std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lower, std::size_t upper, double near);
 
 // Whether a frequency lies on the sheet's axis, 10 Hz to 40 kHz.
 inline bool onAxis(double hz) { return hz >= network::kLowestFrequency && hz <= network::kHighestFrequency; }
