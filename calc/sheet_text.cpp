@@ -410,12 +410,19 @@ std::string numberText(double value, int decimals)
     return replaceMinus(std::move(text));
 }
 
-std::string frequencyText(double hz, std::optional<int> decimals)
+std::string frequencyNumber(double hz, std::optional<int> decimals)
 {
     if (!decimals)
         decimals = std::round(hz * 10.0) / 10.0 < 100.0 ? 1 : 0;
-    return numberText(hz, *decimals) + " Hz";
+    // Three significant digits as the number is rounded: 99.96 is "100", 0.9996 "1.00".
+    constexpr int kMostDecimals = 12;
+    int shown = std::max(*decimals, 0);
+    while (hz > 0 && shown < kMostDecimals && std::round(hz * std::pow(10.0, shown)) < 100)
+        ++shown;
+    return numberText(hz, shown);
 }
+
+std::string frequencyText(double hz, std::optional<int> decimals) { return frequencyNumber(hz, decimals) + " Hz"; }
 
 std::string axisRangeText()
 {
@@ -541,7 +548,7 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}};
         for (std::size_t i = 0; i + 2 < sheet.sets.header.size(); ++i) {
             const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
-            row.push_back(c ? TextCell{numberText(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
+            row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
         sheet.sets.rows.push_back(std::move(row));
     }
