@@ -215,6 +215,19 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
                 notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
                                      {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }
+    // The bands without a sound level of their own, at the level they were given.
+    std::string assumed;
+    std::optional<double> level;
+    for (const std::size_t b : a.bands)
+        if (const network::Load &load = a.exact.circuit.branches[b].load; load.assumedLevelDb) {
+            const std::string name = bandName(a.exact.circuit.branches[b].role);
+            assumed += assumed.empty() ? name : " a " + lowered(name);
+            level = load.assumedLevelDb;
+        }
+    if (level)
+        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (průměr úrovní pásem s odezvou v jejich "
+                             "propustných pásmech).",
+                             {assumed, numberText(*level, 2)}));
     if (a.attenuation) {
         notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
         notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
@@ -263,8 +276,7 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
     magnitude.shown = !a.exact.decibels.empty();
     // With a driver that has a level of its own, the magnitudes are its sound pressure at 2.83 V.
     const bool pressure = std::ranges::any_of(a.drivers, [](const BranchDriver &d) {
-        return d.driver && (d.driver->responseFile() ||
-                            (d.driver->kind() == DriverLoad::Kind::Model && d.driver->model().sensitivity));
+        return d.driver && d.driver->hasSoundLevel();
     });
     if (pressure) {
         magnitude.title = "Akustický tlak";
