@@ -162,7 +162,7 @@ BENCHMARK(DriverOntoSheet500)->Unit(benchmark::kMicrosecond);
 // four sets' errors and crossings, into the nominal loads.
 void partsFit(benchmark::State &state, const SheetModel &model, const CircuitDrivers &drivers = {})
 {
-    const network::Network loaded = withDrivers(*model.network, drivers);
+    const network::Network loaded = withDrivers(*model.network, drivers, model.crossovers);
     for (auto _ : state) {
         std::optional<PartsFit> fit = fitParts(model, loaded, Series::E12);
         benchmark::DoNotOptimize(fit->parts.data());

@@ -42,10 +42,12 @@ NamedMeasurement withPhase(std::string name, Measurement measurement)
     Measurement &m = named.measurement;
     if (!m.hasPhase()) {
         std::vector<double> levels = m.magnitudes;
-        if (m.kind == MeasurementKind::Impedance)
+        const bool impedance = m.kind == MeasurementKind::Impedance;
+        if (impedance)
             for (double &level : levels)
                 level = 20 * std::log10(level);
-        m.phasesDegrees = minimumPhaseDegrees(m.frequencies, levels);
+        m.phasesDegrees = minimumPhaseDegrees(m.frequencies, levels,
+                                              impedance ? MagnitudeEnds::Impedance : MagnitudeEnds::Slopes);
         named.minimumPhase = true;
     }
     return named;

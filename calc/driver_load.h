@@ -59,6 +59,12 @@ public:
     // Whether it replaces the nominal resistance, and whether it has a sound of its own.
     bool hasImpedance() const { return kind_ == Kind::Model || impedanceFile_.has_value(); }
     bool hasAcousticResponse() const { return kind_ == Kind::Model || responseFile_.has_value(); }
+    // Whether that sound has a level of its own (a response file, or a model's
+    // sensitivity), rather than 0 dB for want of one.
+    bool hasSoundLevel() const
+    {
+        return responseFile_.has_value() || (kind_ == Kind::Model && model_.sensitivity.has_value());
+    }
 
     // At the angular frequency ω (rad/s): the load's impedance (with the
     // compensation), and the acoustic response (linear, 1 for 0 dB; 1 when it

@@ -1,5 +1,6 @@
 #include "calc/driver_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -108,40 +109,16 @@ double fittedSlope(const std::vector<double> &u, const std::vector<double> &a, s
     return sua / suu;
 }
 
-} // namespace
-
 // Bode: φ(u₀) = (1/π)·∫ A′(u)·ln coth(|u − u₀|/2) du, with u = ln f and
 // A = ln|H|. With A linear between the points, A′ is a step function and the
 // integral a sum over its steps: each change of slope Δ at u_j adds
 // −Δ·F(u_j − u₀) (F odd), and the two end slopes, going on for ever, add
 // (s_low + s_high)·π²/4. A direct sum over all pairs, n²/2 weights.
-std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb)
+// The points' frequencies, u and a (nepers); the slopes in nepers per neper.
+std::vector<double> bodePhaseDegrees(std::span<const double> frequencies, const std::vector<double> &u,
+                                     const std::vector<double> &a, double lowSlope, double highSlope)
 {
-    const std::size_t n = frequencies.size();
-    if (magnitudeDb.size() != n)
-        throw std::invalid_argument("minimumPhaseDegrees: as many magnitudes as frequencies");
-    for (std::size_t k = 0; k < n; ++k)
-        if (!(frequencies[k] > (k == 0 ? 0.0 : frequencies[k - 1])))
-            throw std::invalid_argument("minimumPhaseDegrees: frequencies positive and strictly ascending");
-    if (n < 2)
-        return std::vector<double>(n, 0.0);
-
-    std::vector<double> u(n), a(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        u[k] = std::log(frequencies[k]);
-        a[k] = magnitudeDb[k] * (std::numbers::ln10 / 20);
-    }
-
-    // Each end's slope from its last third of an octave, at least two points:
-    // one point's step would carry a measurement's noise to infinity.
-    const double span = std::numbers::ln2 / 3;
-    std::size_t low = 2, high = n - 2;
-    while (low < n && u[low] <= u[0] + span)
-        ++low;
-    while (high > 0 && u[high - 1] >= u[n - 1] - span)
-        --high;
-    const double lowSlope = fittedSlope(u, a, 0, low);
-    const double highSlope = fittedSlope(u, a, high, n);
+    const std::size_t n = u.size();
 
     // w[j]: the slope before point j less the slope after it.
     std::vector<double> w(n);
@@ -179,6 +156,99 @@ std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std
     for (double &p : phase)
         p *= 180 / (pi * pi);
     return phase;
+}
+
+// An impedance's ends (MagnitudeEnds::Impedance) as points 1/12 octave apart
+// added before and after the file's, until the extension has reached its
+// asymptote (level below, 6 dB per octave above) to a millionth, or has gone
+// eight decades.
+struct Extended {
+    std::vector<double> u, a;
+    std::size_t first; // where the file's own points begin
+    double lowSlope, highSlope;
+};
+
+Extended impedanceEnds(const std::vector<double> &u, const std::vector<double> &a, double lowSlope, double highSlope)
+{
+    constexpr double kStep = std::numbers::ln2 / 12;
+    constexpr double kReach = 8 * std::numbers::ln10;
+    constexpr double kClose = 1e-6;
+    const std::size_t n = u.size();
+    std::vector<double> lowU, lowA;
+    // |Z|² = R0²·(1 + y), y = y0·(f/f_first)^(2m): the lowest point's level at
+    // y = y0, its slope m·y0/(1 + y0).
+    const double r0 = *std::min_element(a.begin(), a.end());
+    const double q = std::exp(2 * (r0 - a[0])); // R0²/|Z_first|²
+    if (lowSlope > 0 && q < 1) {
+        const double y0 = 1 / q - 1, m = lowSlope / (1 - q);
+        for (double d = kStep; d <= kReach; d += kStep) {
+            const double y = y0 * std::exp(-2 * m * d);
+            lowU.push_back(u[0] - d);
+            lowA.push_back(r0 + 0.5 * std::log1p(y));
+            if (y < kClose)
+                break;
+        }
+    }
+    std::vector<double> highU, highA;
+    // |Z|² = R²·(1 + x·(f/f_last)²): the last point's slope x/(1 + x).
+    if (highSlope > 0 && highSlope < 1) {
+        const double x = highSlope / (1 - highSlope), r = a[n - 1] - 0.5 * std::log1p(x);
+        for (double d = kStep; d <= kReach; d += kStep) {
+            const double y = x * std::exp(2 * d);
+            highU.push_back(u[n - 1] + d);
+            highA.push_back(r + 0.5 * std::log1p(y));
+            if (1 / y < kClose)
+                break;
+        }
+    }
+    Extended e{{lowU.rbegin(), lowU.rend()}, {lowA.rbegin(), lowA.rend()}, lowU.size(), 0.0,
+               highSlope > 0 ? 1.0 : 0.0};
+    e.u.insert(e.u.end(), u.begin(), u.end());
+    e.a.insert(e.a.end(), a.begin(), a.end());
+    e.u.insert(e.u.end(), highU.begin(), highU.end());
+    e.a.insert(e.a.end(), highA.begin(), highA.end());
+    return e;
+}
+
+} // namespace
+
+std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb,
+                                        MagnitudeEnds ends)
+{
+    const std::size_t n = frequencies.size();
+    if (magnitudeDb.size() != n)
+        throw std::invalid_argument("minimumPhaseDegrees: as many magnitudes as frequencies");
+    for (std::size_t k = 0; k < n; ++k)
+        if (!(frequencies[k] > (k == 0 ? 0.0 : frequencies[k - 1])))
+            throw std::invalid_argument("minimumPhaseDegrees: frequencies positive and strictly ascending");
+    if (n < 2)
+        return std::vector<double>(n, 0.0);
+
+    std::vector<double> u(n), a(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        u[k] = std::log(frequencies[k]);
+        a[k] = magnitudeDb[k] * (std::numbers::ln10 / 20);
+    }
+
+    // Each end's slope from its last third of an octave, at least two points:
+    // one point's step would carry a measurement's noise to infinity.
+    const double span = std::numbers::ln2 / 3;
+    std::size_t low = 2, high = n - 2;
+    while (low < n && u[low] <= u[0] + span)
+        ++low;
+    while (high > 0 && u[high - 1] >= u[n - 1] - span)
+        --high;
+    const double lowSlope = fittedSlope(u, a, 0, low);
+    const double highSlope = fittedSlope(u, a, high, n);
+    if (ends == MagnitudeEnds::Slopes)
+        return bodePhaseDegrees(frequencies, u, a, lowSlope, highSlope);
+
+    const Extended e = impedanceEnds(u, a, lowSlope, highSlope);
+    std::vector<double> hz(e.u.size());
+    std::ranges::transform(e.u, hz.begin(), [](double v) { return std::exp(v); });
+    std::ranges::copy(frequencies, hz.begin() + std::ptrdiff_t(e.first));
+    const std::vector<double> phase = bodePhaseDegrees(hz, e.u, e.a, e.lowSlope, e.highSlope);
+    return {phase.begin() + std::ptrdiff_t(e.first), phase.begin() + std::ptrdiff_t(e.first + n)};
 }
 
 } // namespace zp

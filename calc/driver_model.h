@@ -37,13 +37,32 @@ std::complex<double> impedance(const DriverModel &driver, double omega);
 // Re/(Re + Z_L), the current the coil's inductance takes away.
 std::complex<double> acousticResponse(const DriverModel &driver, double omega);
 
+// How a magnitude goes on beyond its first and last point, for its minimum phase.
+enum class MagnitudeEnds {
+    // A response: each end's slope, fitted over its last third of an octave,
+    // going on for ever.
+    Slopes,
+    // A driver's impedance, which levels off towards the voice coil's DC
+    // resistance below the file and rises with the coil above it. Below: from
+    // the lowest point towards the file's smallest impedance R0 (the minimum
+    // above the resonance, a little above the DC resistance), as
+    // |Z|² = R0² + X² with X a power of f fitted to the lowest slope; level
+    // at once where that slope falls or the lowest point is the smallest.
+    // Above: as a resistance and an inductance in series, |Z|² = R² + (ωL)²
+    // fitted to the last point and slope, so that the slope rises to
+    // 6 dB per octave and no faster; level where the last slope falls, and
+    // 6 dB per octave where it is that steep already.
+    Impedance,
+};
+
 // The phase (degrees) of the minimum-phase system with the given magnitude
 // (dB) at the given frequencies (Hz, positive, strictly ascending, roughly
 // log-spaced), by Bode's gain–phase relation on a log-frequency axis. The
-// magnitude is taken as linear in dB over log f between the points, and each
-// end's slope, fitted over its last third of an octave, as going on for
-// ever. The phase is unwrapped: n·90° towards an end whose slope is n·6 dB
-// per octave, so a fourth-order high-pass starts near +360°.
-std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb);
+// magnitude is taken as linear in dB over log f between the points, and
+// beyond the ends as `ends` says. The phase is unwrapped: n·90° towards an
+// end whose slope is n·6 dB per octave, so a fourth-order high-pass starts
+// near +360°.
+std::vector<double> minimumPhaseDegrees(std::span<const double> frequencies, std::span<const double> magnitudeDb,
+                                        MagnitudeEnds ends = MagnitudeEnds::Slopes);
 
 } // namespace zp

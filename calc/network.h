@@ -11,6 +11,7 @@
 #include <complex>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,13 @@ struct Load {
     std::shared_ptr<const DriverLoad> driver = {};
     // False: the driver's sound on the nominal resistance, for reference.
     bool driverImpedance = true;
+    // The level (dB) taken for a driver without a sound level of its own when
+    // other bands have theirs: a flat driver there, or a model's sensitivity.
+    std::optional<double> assumedLevelDb = {};
 
     bool nominal() const { return !driver || !driverImpedance || !driver->hasImpedance(); }
+    // What the assumed level multiplies the driver's sound by: 1 without one.
+    double assumedGain() const { return assumedLevelDb ? std::pow(10.0, *assumedLevelDb / 20) : 1.0; }
 };
 
 // The driver's impedance at the angular frequency ω (rad/s): the one place a
@@ -69,10 +75,10 @@ inline Complex impedance(const Load &load, double omega)
 }
 
 // What the driver makes of the voltage on its terminals: its acoustic
-// response, 1 for a driver without one.
+// response, 1 for a driver without one, times its assumed level's gain.
 inline Complex acousticResponse(const Load &load, double omega)
 {
-    return load.driver ? load.driver->acousticResponse(omega) : Complex{1.0};
+    return (load.driver ? load.driver->acousticResponse(omega) : Complex{1.0}) * load.assumedGain();
 }
 
 enum class Role { Woofer, Midrange, Tweeter, Driver };

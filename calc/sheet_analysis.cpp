@@ -22,13 +22,14 @@ network::Network standardised(network::Network circuit, Series series)
     return circuit;
 }
 
-std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a, std::size_t b, double near)
+std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lower, std::size_t upper, double near)
 {
     std::vector<network::Complex> transfers(circuit.branches.size());
+    // Positive while the lower band is above the upper one.
     auto gapAt = [&](double f) {
         network::Complex sum, input;
         network::evaluate(circuit, f, transfers, sum, input);
-        return std::norm(transfers[a]) - std::norm(transfers[b]);
+        return std::norm(transfers[lower]) - std::norm(transfers[upper]);
     };
     const double lowest = std::min(network::kLowestFrequency, near / 1000);
     const double highest = std::max(network::kHighestFrequency, near * 1000);
@@ -40,7 +41,7 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a,
         const double next = f * ratio, nextGap = gapAt(next);
         // A measured driver has no value beyond its file's range (NaN).
         const bool known = !std::isnan(gap) && !std::isnan(nextGap);
-        if (known && (gap <= 0) != (nextGap <= 0) && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
+        if (known && gap > 0 && nextGap <= 0 && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
             best = f;
         f = next;
         gap = nextGap;
@@ -48,14 +49,13 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a,
     if (!best)
         return std::nullopt;
     double low = *best, high = *best * ratio;
-    const bool lowBelow = gapAt(low) <= 0;
     for (int i = 0; i < 60; ++i) {
         const double middle = std::sqrt(low * high);
-        ((gapAt(middle) <= 0) == lowBelow ? low : high) = middle;
+        (gapAt(middle) > 0 ? low : high) = middle;
     }
     const double at = std::sqrt(low * high);
     gapAt(at);
-    return Crossing{at, network::magnitudeDb(transfers[a])};
+    return Crossing{at, network::magnitudeDb(transfers[lower])};
 }
 
 int decimalsToShow(double typedHz)
@@ -120,18 +120,19 @@ template <bool Coil, bool Capacitor>
 // replaces v and is added to the sum (sr, si), i·conj(v)/|v|² is added to the
 // admittance (ar, ai), and |v|² goes to norms. Apart, so that the compiler knows
 // the arrays do not overlap.
-[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
-             const double *__restrict ir, const double *__restrict ii, double *__restrict sr, double *__restrict si,
-             double *__restrict ar, double *__restrict ai, double *__restrict norms)
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double gain, double *__restrict vr,
+             double *__restrict vi, const double *__restrict ir, const double *__restrict ii, double *__restrict sr,
+             double *__restrict si, double *__restrict ar, double *__restrict ai, double *__restrict norms)
 {
+    const double scale = polarity * gain, perGainSquared = 1.0 / (gain * gain);
     for (std::size_t k = 0; k < n; ++k) {
         const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
-        const double hr = polarity * perNorm * vr[k], hi = polarity * perNorm * -vi[k];
+        const double hr = scale * perNorm * vr[k], hi = scale * perNorm * -vi[k];
         ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
         ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
         sr[k] += hr;
         si[k] += hi;
-        norms[k] = norm;
+        norms[k] = norm * perGainSquared;
         vr[k] = hr;
         vi[k] = hi;
     }
@@ -139,20 +140,21 @@ template <bool Coil, bool Capacitor>
 
 // The same for a driver with an acoustic response p: H is the electrical
 // transfer times p, and norms gets |v|²/|p|², so that −ln(norms) is ln|H|².
-[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double *__restrict vr, double *__restrict vi,
-             const double *__restrict ir, const double *__restrict ii, const double *__restrict pr,
-             const double *__restrict pi, double *__restrict sr, double *__restrict si, double *__restrict ar,
-             double *__restrict ai, double *__restrict norms)
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double gain, double *__restrict vr,
+             double *__restrict vi, const double *__restrict ir, const double *__restrict ii,
+             const double *__restrict pr, const double *__restrict pi, double *__restrict sr, double *__restrict si,
+             double *__restrict ar, double *__restrict ai, double *__restrict norms)
 {
+    const double scale = polarity * gain, perGainSquared = 1.0 / (gain * gain);
     for (std::size_t k = 0; k < n; ++k) {
         const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
-        const double er = polarity * perNorm * vr[k], ei = polarity * perNorm * -vi[k];
+        const double er = scale * perNorm * vr[k], ei = scale * perNorm * -vi[k];
         const double hr = er * pr[k] - ei * pi[k], hi = er * pi[k] + ei * pr[k];
         ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
         ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
         sr[k] += hr;
         si[k] += hi;
-        norms[k] = norm / (pr[k] * pr[k] + pi[k] * pi[k]);
+        norms[k] = norm / (pr[k] * pr[k] + pi[k] * pi[k]) * perGainSquared;
         vr[k] = hr;
         vi[k] = hi;
     }
@@ -285,13 +287,14 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
             else
                 step<false, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
         }
+        const double gain = branch.load.assumedGain();
         double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
         double *degrees = phases ? c.degrees.data() + b * n : nullptr;
         if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
             driverValues(b, branch, true, pr, pi);
-            collect(n, double(branch.polarity), vr, vi, ir, ii, pr.data(), pi.data(), sr, si, ar, ai, norms);
+            collect(n, double(branch.polarity), gain, vr, vi, ir, ii, pr.data(), pi.data(), sr, si, ar, ai, norms);
         } else {
-            collect(n, double(branch.polarity), vr, vi, ir, ii, sr, si, ar, ai, norms);
+            collect(n, double(branch.polarity), gain, vr, vi, ir, ii, sr, si, ar, ai, norms);
         }
         if (decibels)
             for (std::size_t k = 0; k < n; ++k)
@@ -345,7 +348,7 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
     a.frequencies.assign(frequencies.begin(), frequencies.end());
     a.markers = model.crossovers;
     const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
-    const network::Network loaded = real ? withDrivers(circuit, drivers) : circuit;
+    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers) : circuit;
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
@@ -417,10 +420,64 @@ const PartValues *CircuitAnalysis::part(std::string_view name) const
     return found == parts.end() ? nullptr : &*found;
 }
 
-network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers)
+namespace {
+
+// A driver's own level over a band's passband (withDrivers); none where it
+// has no value there.
+std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
 {
-    for (network::Branch &branch : circuit.branches)
+    double low = network::kLowestFrequency, high = network::kHighestFrequency;
+    if (!crossovers.empty()) {
+        const auto [first, last] = std::ranges::minmax(crossovers);
+        if (role == network::Role::Woofer)
+            high = first;
+        else if (role == network::Role::Midrange)
+            low = first, high = last;
+        else if (role == network::Role::Tweeter)
+            low = last;
+    }
+    const std::span<const double> frequencies = network::sheetFrequencies();
+    const DriverLoad::OnGrid &grid = driver.onGrid();
+    auto levelAt = [&](std::size_t k) {
+        return network::magnitudeDb({grid.responseRe[k], grid.responseIm[k]});
+    };
+    double sum = 0;
+    std::size_t count = 0, inside = 0;
+    for (std::size_t k = 0; k < frequencies.size(); ++k)
+        if (frequencies[k] >= low && frequencies[k] <= high) {
+            ++inside;
+            if (const double level = levelAt(k); !std::isnan(level))
+                sum += level, ++count;
+        }
+    if (count > 0)
+        return sum / double(count);
+    if (inside > 0)
+        return std::nullopt;
+    const double middle = std::sqrt(low * high);
+    const auto nearest = std::ranges::min_element(
+        frequencies, {}, [&](double f) { return std::abs(std::log(f / middle)); });
+    const double level = levelAt(std::size_t(nearest - frequencies.begin()));
+    return std::isnan(level) ? std::nullopt : std::optional(level);
+}
+
+} // namespace
+
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers)
+{
+    double sum = 0;
+    int bands = 0;
+    for (network::Branch &branch : circuit.branches) {
         branch.load.driver = drivers[std::size_t(branch.role)];
+        if (branch.load.driver && branch.load.driver->hasSoundLevel())
+            if (const auto level = passbandLevel(*branch.load.driver, branch.role, crossovers)) {
+                sum += *level;
+                ++bands;
+            }
+    }
+    if (bands > 0)
+        for (network::Branch &branch : circuit.branches)
+            if (!branch.load.driver || !branch.load.driver->hasSoundLevel())
+                branch.load.assumedLevelDb = sum / bands;
     return circuit;
 }
 

@@ -24,15 +24,17 @@ using network::kSheetPoints;
 // value (nearestStandard); Exact leaves it as it is.
 network::Network standardised(network::Network circuit, Series series);
 
-// Where the magnitudes of branches a and b are equal, nearest to `near` (Hz)
-// on a logarithmic scale, and the level of both there (dB); none when they
-// never cross. The search reaches three decades beyond the typed frequency and
-// beyond the sheet's axis on either side, 50 points a decade, then bisects.
+// Where the lower band (branch `lower`) falls below the upper one (branch
+// `upper`) as the frequency rises, nearest to `near` (Hz) on a logarithmic
+// scale, and the level of both there (dB); none when it never does. Where the
+// lower band rises through the upper one again, they do not cross over. The
+// search reaches three decades beyond the typed frequency and beyond the
+// sheet's axis on either side, 50 points a decade, then bisects.
 struct Crossing {
     double frequency;
     double levelDb;
 };
-std::optional<Crossing> crossing(const network::Network &circuit, std::size_t a, std::size_t b, double near);
+std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lower, std::size_t upper, double near);
 
 // Whether a frequency lies on the sheet's axis, 10 Hz to 40 kHz.
 inline bool onAxis(double hz) { return hz >= network::kLowestFrequency && hz <= network::kHighestFrequency; }
@@ -74,8 +76,19 @@ struct CrossoverNote {
 };
 
 // The real drivers put at the ends of the circuit's branches, by role; a
-// branch without one keeps its nominal load.
-network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers);
+// branch without one keeps its nominal load. Where at least one band's driver
+// has a sound level of its own (DriverLoad::hasSoundLevel), every other band
+// (nominal, a .zma alone, a model without sensitivity) is given the mean of
+// those bands' passband levels as its assumed level (Load::assumedLevelDb),
+// so that all bands are compared at one level. A band's passband runs between
+// its crossover frequencies: a woofer's from the axis's 10 Hz up to the first,
+// a midrange's from the first to the last, a tweeter's from the last up to
+// 40 kHz; without crossover frequencies, and for a single driver, the whole axis.
+// Its level is the mean of 20·log10 of the driver's sound over the sheet's
+// frequencies in it where the driver has a value (a measurement's range),
+// or, where none lies in it, at the one nearest its middle on the log axis.
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers,
+                             std::span<const double> crossovers = {});
 
 // What a branch ends in, for the sheet's list of drivers.
 struct BranchDriver {

@@ -215,6 +215,19 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
                 notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
                                      {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }
+    // The bands without a sound level of their own, at the level they were given.
+    std::string assumed;
+    std::optional<double> level;
+    for (const std::size_t b : a.bands)
+        if (const network::Load &load = a.exact.circuit.branches[b].load; load.assumedLevelDb) {
+            const std::string name = bandName(a.exact.circuit.branches[b].role);
+            assumed += assumed.empty() ? name : " a " + lowered(name);
+            level = load.assumedLevelDb;
+        }
+    if (level)
+        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (průměr úrovní pásem s odezvou v jejich "
+                             "propustných pásmech).",
+                             {assumed, numberText(*level, 2)}));
     if (a.attenuation) {
         notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
         notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
@@ -263,8 +276,7 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
     magnitude.shown = !a.exact.decibels.empty();
     // With a driver that has a level of its own, the magnitudes are its sound pressure at 2.83 V.
     const bool pressure = std::ranges::any_of(a.drivers, [](const BranchDriver &d) {
-        return d.driver && (d.driver->responseFile() ||
-                            (d.driver->kind() == DriverLoad::Kind::Model && d.driver->model().sensitivity));
+        return d.driver && d.driver->hasSoundLevel();
     });
     if (pressure) {
         magnitude.title = "Akustický tlak";
@@ -410,12 +422,19 @@ std::string numberText(double value, int decimals)
     return replaceMinus(std::move(text));
 }
 
-std::string frequencyText(double hz, std::optional<int> decimals)
+std::string frequencyNumber(double hz, std::optional<int> decimals)
 {
     if (!decimals)
         decimals = std::round(hz * 10.0) / 10.0 < 100.0 ? 1 : 0;
-    return numberText(hz, *decimals) + " Hz";
+    // Three significant digits as the number is rounded: 99.96 is "100", 0.9996 "1.00".
+    constexpr int kMostDecimals = 12;
+    int shown = std::max(*decimals, 0);
+    while (hz > 0 && shown < kMostDecimals && std::round(hz * std::pow(10.0, shown)) < 100)
+        ++shown;
+    return numberText(hz, shown);
 }
+
+std::string frequencyText(double hz, std::optional<int> decimals) { return frequencyNumber(hz, decimals) + " Hz"; }
 
 std::string axisRangeText()
 {
@@ -541,7 +560,7 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}};
         for (std::size_t i = 0; i + 2 < sheet.sets.header.size(); ++i) {
             const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
-            row.push_back(c ? TextCell{numberText(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
+            row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
         sheet.sets.rows.push_back(std::move(row));
     }

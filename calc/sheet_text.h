@@ -23,8 +23,11 @@ inline constexpr double kDriverCrossingTolerance = 0.10;
 
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
-// A frequency: "3000 Hz", "46.3 Hz"; with the decimals given, or where none
-// are given, whole hertz from 100 Hz up and one decimal below.
+// A frequency's number: with the decimals given, or where none are given,
+// whole hertz from 100 Hz up and one decimal below; and with as many more as
+// it takes to show three significant digits: "3000", "66.3", "1.23", "0.0456".
+std::string frequencyNumber(double hz, std::optional<int> decimals = std::nullopt);
+// The same with its unit: "3000 Hz", "46.3 Hz".
 std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt);
 // The sheet's axis as the notes name it: "10 Hz – 40 kHz".
 std::string axisRangeText();

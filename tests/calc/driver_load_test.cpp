@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -185,6 +186,78 @@ TEST(DriverLoad, AFlatMeasuredDriverIsTheNominalLoadNinetyDecibelsUp)
     EXPECT_NEAR(real.crossovers[0].withDrivers->levelDb, 90 - 3.0103, 1e-3);
 }
 
+// A band without a sound level of its own (nominal, a .zma alone, a model
+// without sensitivity) beside one with it sounds at that band's passband
+// level: its curve is its nominal curve that much higher, and into flat 8 Ohm
+// loads the first-order pair crosses at the typed 3000 Hz, 3.01 dB below it,
+// for the sheet and for the parts fit, which gets the loaded circuit. A
+// response rising 10 dB a decade from 80 dB at 10 Hz has the mean
+// 80 + 5·log10(3000/10) = 92.39 dB over the woofer's passband, 10 Hz – 3 kHz
+// (within half a step of the sheet's frequencies, 0.05 dB).
+TEST(DriverLoad, ABandWithoutASoundLevelTakesTheOthersLevel)
+{
+    const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
+    const auto eightOhm = [&] { return withPhase("8.zma", sampled(MeasurementKind::Impedance, 10, 40000, flat(8))); };
+    const auto ninety = DriverLoad::fromMeasurements(
+        eightOhm(), withPhase("90.frd", sampled(MeasurementKind::Response, 10, 40000, flat(90))));
+    const auto rising = DriverLoad::fromMeasurements(
+        eightOhm(), withPhase("rising.frd", sampled(MeasurementKind::Response, 10, 40000, [](double f) {
+                                  return std::pair(80 + 10 * std::log10(f / 10), 0.0);
+                              })));
+    const auto zmaAlone = DriverLoad::fromMeasurements(eightOhm(), std::nullopt);
+    const auto withoutSensitivity = DriverLoad::fromModel(plain(8.0));
+    struct Case {
+        const char *name;
+        std::shared_ptr<const DriverLoad> woofer, tweeter;
+        Role assumed;
+        double level, tolerance;
+        bool flatPair;
+        const char *note;
+    };
+    const Case cases[] = {
+        {"nominal tweeter", ninety, nullptr, Role::Tweeter, 90, 1e-9, true,
+         "Úroveň bez vlastní odezvy: Výšky 90.00 dB SPL (průměr úrovní pásem s odezvou v jejich propustných pásmech)."},
+        {"tweeter .zma alone", ninety, zmaAlone, Role::Tweeter, 90, 1e-9, true, nullptr},
+        {"woofer model without sensitivity", withoutSensitivity, ninety, Role::Woofer, 90, 1e-9, true,
+         "Úroveň bez vlastní odezvy: Basy 90.00 dB SPL (průměr úrovní pásem s odezvou v jejich propustných pásmech)."},
+        {"rising woofer", rising, nullptr, Role::Tweeter, 80 + 5 * std::log10(300.0), 0.05, false, nullptr},
+    };
+    const SheetModel model = twoWay();
+    const CircuitAnalysis nominal = analyse(model, Series::E12).circuit.value();
+    for (const Case &c : cases) {
+        const SheetAnalysis analysis = analyse(model, Series::E12, drivers(c.woofer, c.tweeter));
+        const CircuitAnalysis &real = analysis.circuit.value();
+        const std::size_t b = c.assumed == Role::Woofer ? 0 : 1, other = 1 - b, n = real.frequencies.size();
+        const Load &load = real.exact.circuit.branches[b].load;
+        ASSERT_TRUE(load.assumedLevelDb.has_value()) << c.name;
+        EXPECT_NEAR(*load.assumedLevelDb, c.level, c.tolerance) << c.name;
+        EXPECT_FALSE(real.exact.circuit.branches[other].load.assumedLevelDb.has_value()) << c.name;
+        for (std::size_t k = 0; k < n; k += 13) {
+            EXPECT_NEAR(real.exact.decibels[b * n + k], nominal.exact.decibels[b * n + k] + c.level, c.tolerance)
+                << c.name << " at " << real.frequencies[k] << " Hz";
+            EXPECT_NEAR(real.standard->decibels[b * n + k], nominal.standard->decibels[b * n + k] + c.level,
+                        c.tolerance)
+                << c.name << " at " << real.frequencies[k] << " Hz";
+        }
+        if (c.flatPair) {
+            for (const std::optional<Crossing> &found :
+                 {real.crossovers[0].withDrivers, crossing(real.exact.circuit, 0, 1, kCorner)}) {
+                ASSERT_TRUE(found.has_value()) << c.name;
+                EXPECT_NEAR(found->frequency, kCorner, 1e-6 * kCorner) << c.name;
+                EXPECT_NEAR(found->levelDb, 90 - 3.0103, 1e-4) << c.name;
+            }
+        }
+        if (c.note) {
+            const std::vector<std::string> notes = sheetText(analysis, {}, Series::E12).notes;
+            EXPECT_NE(std::ranges::find(notes, c.note), notes.end()) << c.name;
+        }
+    }
+    // Where no band has a level of its own, none is assumed.
+    const CircuitAnalysis none = analyse(model, Series::E12, drivers(zmaAlone, withoutSensitivity)).circuit.value();
+    for (const Branch &branch : none.exact.circuit.branches)
+        EXPECT_FALSE(branch.load.assumedLevelDb.has_value());
+}
+
 // A measurement from 100 Hz to 10 kHz: nothing is drawn outside it, neither
 // the branch nor the sum nor the impedance; inside, the other branch is
 // untouched, and the sheet says which range the data covers.
@@ -229,6 +302,78 @@ TEST(DriverLoad, AResponseWithoutPhaseGetsTheMinimumPhase)
     EXPECT_FALSE(load->hasImpedance());
     EXPECT_NEAR(std::arg(load->acousticResponse(2 * pi * 1000)) * 180 / pi, -45, 1);
     EXPECT_NEAR(db(load->acousticResponse(2 * pi * 1000)), -3.0103, 1e-3);
+}
+
+// A measurement of `value(f)` (Ohm or dB) at 1/24 octave from `low` up to `high`, without phase.
+Measurement withoutPhase(MeasurementKind kind, double low, double high, auto value)
+{
+    Measurement m{kind, {}, {}, {}};
+    for (double f = low; f <= high * 1.0001; f *= std::pow(2.0, 1.0 / 24)) {
+        m.frequencies.push_back(f);
+        m.magnitudes.push_back(value(f));
+    }
+    return m;
+}
+
+// An impedance file without phase of Re + jωL gets the phase of its magnitude
+// as 20·log10|Z|: atan(ωL/Re), 45° at the corner Re/(2πL) = 1273 Hz.
+TEST(DriverLoad, AnImpedanceWithoutPhaseGetsThePhaseOfItsCoil)
+{
+    const double re = 6.4, henry = 0.8e-3;
+    const NamedMeasurement named = withPhase(
+        "rl.zma", withoutPhase(MeasurementKind::Impedance, 10, 40000,
+                               [&](double f) { return std::abs(Complex{re, 2 * pi * f * henry}); }));
+    ASSERT_TRUE(named.minimumPhase);
+    const Measurement &m = named.measurement;
+    for (std::size_t k = 0; k < m.frequencies.size(); ++k)
+        EXPECT_NEAR(m.phasesDegrees[k], std::atan(2 * pi * m.frequencies[k] * henry / re) * 180 / pi, 0.5)
+            << m.frequencies[k] << " Hz";
+}
+
+// An impedance file without phase, made from a driver's model, gets the
+// model's own phase back from the file's lowest octave up: below the file the
+// impedance levels off towards Re, above it rises with the coil.
+TEST(DriverLoad, AnImpedanceWithoutPhaseGetsItsModelsPhase)
+{
+    // A file that starts less than an octave below the resonance does not
+    // show where the impedance levels off; the woofer at 28 Hz comes from 10 Hz.
+    struct Case {
+        const char *name;
+        DriverModel model;
+        double low, high; // the file's range
+    };
+    const Case cases[] = {
+        {"woofer", {6.4, 0.8, 38.0, 3.2, 0.42, {}, {}, {}}, 10, 40000},
+        {"woofer", {6.4, 0.8, 38.0, 3.2, 0.42, {}, {}, {}}, 20, 20000},
+        {"woofer, low Qes", {5.6, 0.5, 28.0, 6.5, 0.35, {}, {}, {}}, 10, 40000},
+        {"midrange", {5.8, 0.35, 95.0, 2.8, 0.55, {}, {}, {}}, 10, 40000},
+        {"midrange", {5.8, 0.35, 95.0, 2.8, 0.55, {}, {}, {}}, 20, 20000},
+        {"tweeter", {4.8, 0.05, 900.0, 2.0, 1.1, {}, {}, {}}, 10, 40000},
+        {"tweeter", {4.8, 0.05, 900.0, 2.0, 1.1, {}, {}, {}}, 20, 20000},
+    };
+    for (const Case &c : cases) {
+        const double low = c.low, high = c.high;
+        const NamedMeasurement named =
+            withPhase("model.zma", withoutPhase(MeasurementKind::Impedance, low, high, [&](double f) {
+                          return std::abs(zp::impedance(c.model, 2 * pi * f));
+                      }));
+        const Measurement &m = named.measurement;
+        double worst = 0;
+        std::string errors;
+        for (std::size_t k = 0; k < m.frequencies.size(); ++k) {
+            const double f = m.frequencies[k];
+            const double error = m.phasesDegrees[k] - std::arg(zp::impedance(c.model, 2 * pi * f)) * 180 / pi;
+            if (f >= 2 * low * 0.9999) {
+                EXPECT_NEAR(error, 0, 2.0) << c.name << " from " << low << " Hz, at " << f << " Hz";
+                worst = std::max(worst, std::abs(error));
+            }
+            for (const double at : {11.0, 20.0, 22.0})
+                if (f >= at && f < at * std::pow(2.0, 1.0 / 24))
+                    errors += " " + std::to_string(f).substr(0, 5) + " Hz " + std::to_string(error).substr(0, 6) + "°";
+        }
+        std::printf("[ figure   ] %-16s %5.0f Hz – %5.0f Hz: within %.2f° from %.0f Hz;%s\n", c.name, low, high,
+                    worst, 2 * low, errors.c_str());
+    }
 }
 
 // The drivers' list: a nominal branch by its resistance, a model by its

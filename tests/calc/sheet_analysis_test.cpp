@@ -83,6 +83,33 @@ TEST(SheetAnalysis, TheCrossingNearestTheTypedFrequencyIsTaken)
     EXPECT_NEAR(found->frequency, 137, 0.5);
 }
 
+// The lower band at half the source (8 Ohm in series with 8 Ohm) against a
+// band-pass (C in series with L into 8 Ohm): |H|² = R²/(R² + (ωL − 1/(ωC))²)
+// is ¼ where ωL − 1/(ωC) = ±√3·R, i.e. ω = (±√3·R + √(3R² + 4L/C))/(2L). At
+// the lower root the lower band falls below the upper one, a crossover; at
+// the higher root it rises through it again, which is none, however near the
+// typed frequency. Both at 20·log10(½) dB.
+TEST(SheetAnalysis, ACrossoverIsWhereTheLowerBandFallsBelowTheUpperOne)
+{
+    const double r = 8, mh = 1, uf = 25.33;
+    const Network pair{{Branch{Role::Woofer, {Section::series(resistor(r, "R1"))}, Load{r}},
+                        Branch{Role::Tweeter, {Section::series(capacitor(uf, "C1")), Section::series(coil(mh, "L1"))},
+                               Load{r}}}};
+    const double l = mh * 1e-3, c = uf * 1e-6, root = std::sqrt(3 * r * r + 4 * l / c);
+    const double falling = (root - std::sqrt(3.0) * r) / (2 * l) / (2 * std::numbers::pi); // 386 Hz
+    const double rising = (root + std::sqrt(3.0) * r) / (2 * l) / (2 * std::numbers::pi);  // 2591 Hz
+    for (const double typed : {300.0, 1000.0, 2000.0, rising, 40000.0}) {
+        const auto found = crossing(pair, 0, 1, typed);
+        ASSERT_TRUE(found.has_value()) << typed;
+        EXPECT_NEAR(found->frequency, falling, 1e-9 * falling) << typed;
+        EXPECT_NEAR(found->levelDb, 20 * std::log10(0.5), 1e-9) << typed;
+    }
+    // Taken the other way round, the band-pass is the lower band: it falls below at the higher root.
+    const auto reversed = crossing(pair, 1, 0, 400);
+    ASSERT_TRUE(reversed.has_value());
+    EXPECT_NEAR(reversed->frequency, rising, 1e-9 * rising);
+}
+
 TEST(SheetAnalysis, BranchesThatNeverCrossHaveNoCrossing)
 {
     // The whole source against half of it through 8 Ohm into 8 Ohm.

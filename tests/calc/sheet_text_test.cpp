@@ -183,6 +183,43 @@ TEST(SheetText, NumbersAndFrequenciesAreWrittenOneWay)
     EXPECT_EQ(axisRangeText(), "10 Hz \u2013 40 kHz");
 }
 
+// Every frequency with at least three significant digits, counted as it is
+// rounded; more where the decimals given or the default ask for them.
+TEST(SheetText, FrequenciesHaveAtLeastThreeSignificantDigits)
+{
+    struct Row {
+        double hz;
+        std::optional<int> decimals;
+        const char *text;
+    } rows[] = {
+        {66.3, 0, "66.3 Hz"},      {1.234, 0, "1.23 Hz"},        {0.04562, 0, "0.0456 Hz"},
+        {0.4, 0, "0.400 Hz"},      {17.04, 0, "17.0 Hz"},        {2070448.4, 0, "2070448 Hz"},
+        {999.6, 0, "1000 Hz"},     {0.9996, 0, "1.00 Hz"},       {99.96, 0, "100 Hz"},
+        {4.5, {}, "4.50 Hz"},      {46.34, {}, "46.3 Hz"},       {0.4, 2, "0.400 Hz"},
+        {3000.5, 1, "3000.5 Hz"},  {0.123456, 6, "0.123456 Hz"}, {4.56e-7, 0, "0.000000456 Hz"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(frequencyText(row.hz, row.decimals), row.text) << row.hz;
+}
+
+// A crossing far below the typed frequency, in the notes and the sets table:
+// 0.5 Hz and 66.3 Hz for 3000 Hz typed.
+TEST(SheetText, LowCrossingsKeepThreeSignificantDigits)
+{
+    const SheetSteps steps = stepsOf("Tzuvario2", {u"500", u"4000", u"6", u"8", u"4"}, Series::E12);
+    ASSERT_TRUE(steps.partsToBuy);
+    SheetText sheet = steps.quick;
+    PartsFit fit = handMadeThreeWayFit();
+    fit.corrected.crossings = {Crossing{0.5, -3.0}, Crossing{66.3, -3.0}};
+    addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
+    ASSERT_EQ(sheet.sets.rows.size(), 4u);
+    EXPECT_EQ(shown(sheet.sets.rows[1]), (std::vector<std::string>{"Opravené", "0.00 dB", "0.500 Hz", "66.3 Hz"}));
+    EXPECT_NE(sheet.notes[0].find(", s opraveným návrhem 0.500 Hz (−3.00 dB; mimo rozsah 10 Hz – 40 kHz)"),
+              std::string::npos)
+        << sheet.notes[0];
+    EXPECT_NE(sheet.notes[1].find(", s opraveným návrhem 66.3 Hz (−3.00 dB)"), std::string::npos) << sheet.notes[1];
+}
+
 // What a fault says is shown as it stands, even with a "%2" in it.
 TEST(SheetText, AFaultIsQuotedAsItStands)
 {
