@@ -5,6 +5,7 @@
 #include "app/design_file.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_drivers.h"
+#include "calc/bands.h"
 #include "core/numeric.h"
 
 #include <QDir>
@@ -56,9 +57,18 @@ QString bandsOf(const Calculator &row)
     if (row.drivers.empty())
         return QStringLiteral("nemá žádné reproduktory");
     QStringList names;
-    for (const std::string_view band : row.drivers)
-        names << nameText(band);
+    for (const network::Role band : row.drivers)
+        names << nameText(bandKey(band));
     return QStringLiteral("má ") + quotedList(names);
+}
+
+// Every band's key, for a refusal: „basy“, „stredy“, „vysky“ a „reproduktor“.
+QStringList bandKeys()
+{
+    QStringList keys;
+    for (const Band &band : kBands)
+        keys << nameText(band.key);
+    return keys;
 }
 
 // A model's number as a field takes it: digits and at most one decimal
@@ -149,9 +159,10 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
         return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, driverForm(option));
     const QString band = value.left(colon), rest = value.mid(colon + 1);
     const QByteArray bandName = band.toUtf8();
-    if (!roleOfBand(utf8View(bandName)))
-        return QStringLiteral("%1: neznámé pásmo „%2“ (zná „basy“, „stredy“, „vysky“ a „reproduktor“)").arg(option, band);
-    const auto place = std::ranges::find(row.drivers, utf8View(bandName));
+    const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
+    if (!role)
+        return QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+    const auto place = std::ranges::find(row.drivers, *role);
     if (place == row.drivers.end())
         return QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
     const std::size_t index = std::size_t(place - row.drivers.begin());

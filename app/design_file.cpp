@@ -6,6 +6,7 @@
 #include "app/file_output.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
+#include "calc/bands.h"
 #include "core/numeric.h"
 
 #include <QJsonArray>
@@ -189,7 +190,7 @@ QByteArray designBytes(const Design &design)
             results.insert(nameText(row.results[i]), (*design.results)[i]);
     QJsonObject drivers;
     for (std::size_t i = 0; i < row.drivers.size() && i < design.drivers.size(); ++i)
-        drivers.insert(nameText(row.drivers[i]), driverObject(design.drivers[i]));
+        drivers.insert(nameText(bandKey(row.drivers[i])), driverObject(design.drivers[i]));
 
     QJsonObject file;
     file.insert(QStringLiteral("format"), latin1(kDesignFormat));
@@ -273,7 +274,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     design.drivers.resize(row.drivers.size());
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {
-        const auto band = std::ranges::find_if(row.drivers, [&](std::string_view name) { return nameText(name) == it.key(); });
+        const auto band = std::ranges::find_if(row.drivers, [&](network::Role role) { return nameText(bandKey(role)) == it.key(); });
         if (band == row.drivers.end())
             return refused(QStringLiteral("okno „%1“ nemá reproduktor „%2“").arg(windowClass, it.key()));
         if (const QString refusal = readDriver(it.key(), it.value(), design.drivers[std::size_t(band - row.drivers.begin())]);

@@ -459,21 +459,6 @@ std::string seriesName(Series series)
     return "přesné hodnoty";
 }
 
-std::string bandName(Role role)
-{
-    switch (role) {
-    case Role::Woofer:
-        return "Basy";
-    case Role::Midrange:
-        return "Středy";
-    case Role::Tweeter:
-        return "Výšky";
-    case Role::Driver:
-        break;
-    }
-    return "Reproduktor";
-}
-
 std::vector<std::vector<std::string>> copyRows(const TextTable &table)
 {
     if (table.rows.empty())

@@ -4,6 +4,7 @@
 // whatever the desktop's language.
 #pragma once
 
+#include "calc/bands.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
@@ -33,8 +34,6 @@ std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt)
 std::string axisRangeText();
 // "E12", or "přesné hodnoty".
 std::string seriesName(Series series);
-// "Basy", "Středy", "Výšky", "Reproduktor".
-std::string bandName(network::Role role);
 
 // A table's cell: a text, and the unit after a number.
 struct TextCell {

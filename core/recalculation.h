@@ -1,11 +1,17 @@
 // What a calculator's recalculation gives: the result texts in the order the
-// window writes them, or one of the two early ends without a message.
+// window writes them, or one of the two early ends without a message; and the
+// one way every caller runs it.
 #pragma once
 
+#include "core/numeric.h"
+
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace zp {
 
@@ -40,6 +46,36 @@ using InputTexts = std::span<const std::u16string_view>;
 
 // A recalculation: input texts to outcome; throws ArithmeticFault.
 using Recalculation = Outcome (*)(InputTexts);
+
+// What a guarded run gives: the run's value, or the message of the fault
+// that stopped it, with a full stop as the window shows it.
+template <class T>
+struct Guarded {
+    std::optional<T> value; // none when a fault stopped the run
+    std::string fault;      // "Floating point overflow."; empty when none did
+};
+
+// Runs a recalculation (or anything computed with Ext) from the reset
+// floating-point state, catches its ArithmeticFault, and resets the state
+// again, so that neither a fault's flags nor its rounding reach the next run.
+template <class Run>
+Guarded<std::invoke_result_t<Run &>> guarded(Run &&run)
+{
+    Guarded<std::invoke_result_t<Run &>> outcome;
+    ResetFloatingPoint();
+    try {
+        outcome.value.emplace(run());
+    } catch (const ArithmeticFault &fault) {
+        outcome.fault = std::string(fault.what()) + '.';
+    }
+    ResetFloatingPoint();
+    return outcome;
+}
+
+inline Guarded<Outcome> guarded(Recalculation recalculate, InputTexts inputs)
+{
+    return guarded([&] { return recalculate(inputs); });
+}
 
 inline bool anyEmpty(InputTexts inputs)
 {

@@ -68,7 +68,7 @@ QMimeData *valuesMimeData(const std::vector<QStringList> &rows)
 void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet)
 {
     // The sheet's own page: its series and its drivers.
-    const SheetPage page = sheet ? sheet->page() : sheetPage(calculator.calculator(), CalculatorState::of(calculator), kDefaultSeries);
+    const SheetPage page = sheet ? sheet->page() : sheetPage(calculator.calculator(), stateOf(calculator), kDefaultSeries);
     QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(page, sheet != nullptr)));
 }
 

@@ -505,7 +505,7 @@ QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers);
 void DesignSheet::refresh()
 {
     stale_ = false;
-    SheetSteps steps = sheetStepsOf(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
+    SheetSteps steps = sheetStepsOf(calculator_.calculator(), stateOf(calculator_), series_, loads_);
     text_ = std::move(steps.quick);
     // The parts to buy from copies, on the worker: this keystroke's search
     // stops the one before, and only the newest result arrives.
@@ -590,8 +590,8 @@ SheetPage DesignSheet::page() const
 {
     // The sheet as it stands, once its parts to buy are in; else both steps now.
     if (!stale_ && !searchingParts())
-        return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), text_);
-    return sheetPage(calculator_.calculator(), CalculatorState::of(calculator_), series_, loads_);
+        return sheetPage(calculator_.calculator(), stateOf(calculator_), text_);
+    return sheetPage(calculator_.calculator(), stateOf(calculator_), series_, loads_);
 }
 
 void DesignSheet::printSheet()

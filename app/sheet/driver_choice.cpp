@@ -3,6 +3,7 @@
 #include "app/calculators/calculators.h"
 #include "app/platform.h"
 #include "app/sheet/sheet_drivers.h"
+#include "calc/bands.h"
 #include "calc/sheet_text.h"
 
 #include <QLocale>
@@ -23,7 +24,7 @@ constexpr std::pair<const char *, std::optional<double> DriverModel::*> kNumbers
 
 QString groupOf(const Calculator &row, std::size_t band)
 {
-    const std::string_view name = row.drivers[band];
+    const std::string_view name = bandKey(row.drivers[band]);
     return QStringLiteral("drivers/%1/%2")
         .arg(QString::fromLatin1(row.windowClass.data(), qsizetype(row.windowClass.size())),
              QString::fromLatin1(name.data(), qsizetype(name.size())));
@@ -77,7 +78,7 @@ RememberedDrivers rememberedDrivers(const Calculator &row)
                     QString refusal = read.refusal;
                     if (refusal.startsWith(QStringLiteral("Soubor ")))
                         refusal[0] = QLatin1Char('s');
-                    remembered.notes[band] = bandName(*roleOfBand(row.drivers[band])) + ": " + refusal.toStdString() +
+                    remembered.notes[band] = bandName(row.drivers[band]) + ": " + refusal.toStdString() +
                                              "; počítá se s nominální zátěží.";
                     continue;
                 }

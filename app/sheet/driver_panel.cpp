@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
+#include "calc/bands.h"
 #include "calc/sheet_text.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ DriverPanel::DriverPanel(const Calculator &row, QWidget *parent)
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(2, 1);
     for (std::size_t i = 0; i < bands_.size(); ++i)
-        buildBand(i, qtText(bandName(*roleOfBand(row.drivers[i]))));
+        buildBand(i, qtText(bandName(row.drivers[i])));
 }
 
 void DriverPanel::buildBand(std::size_t index, const QString &name)
@@ -268,7 +269,7 @@ void DriverPanel::showLoads(const SheetDrivers &loads)
 {
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         Band &band = bands_[i];
-        const std::shared_ptr<const DriverLoad> &load = loads.loads[std::size_t(*roleOfBand(row_.drivers[i]))];
+        const std::shared_ptr<const DriverLoad> &load = loads.loads[std::size_t(row_.drivers[i])];
         for (std::size_t f = 0; f < 2; ++f) {
             QString text = QString::fromUtf8(kNoFile);
             if (const std::optional<MeasurementFile> &file = band.measurements[f]) {

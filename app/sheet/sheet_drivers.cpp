@@ -11,13 +11,6 @@ namespace zp {
 
 namespace {
 
-constexpr std::pair<std::string_view, network::Role> kBands[] = {
-    {"basy", network::Role::Woofer},
-    {"stredy", network::Role::Midrange},
-    {"vysky", network::Role::Tweeter},
-    {"reproduktor", network::Role::Driver},
-};
-
 // A kept measurement read again; the text was accepted when it was chosen,
 // but a design file may hold any text.
 std::optional<NamedMeasurement> measured(const std::optional<MeasurementFile> &file, MeasurementKind kind,
@@ -37,24 +30,16 @@ std::optional<NamedMeasurement> measured(const std::optional<MeasurementFile> &f
 
 } // namespace
 
-std::optional<network::Role> roleOfBand(std::string_view band)
-{
-    for (const auto &[name, role] : kBands)
-        if (name == band)
-            return role;
-    return std::nullopt;
-}
-
 SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers)
 {
     SheetDrivers sheet;
     for (std::size_t i = 0; i < row.drivers.size() && i < drivers.size(); ++i) {
         const Driver &driver = drivers[i];
-        const std::optional<network::Role> role = roleOfBand(row.drivers[i]);
-        if (!role || driver.kind == Driver::Kind::Nominal)
+        const network::Role role = row.drivers[i];
+        if (driver.kind == Driver::Kind::Nominal)
             continue;
-        const std::string band = bandName(*role);
-        std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(*role)];
+        const std::string band = bandName(role);
+        std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(role)];
         if (driver.kind == Driver::Kind::Model) {
             if (!(driver.model.re > 0)) {
                 sheet.notes.push_back(band + ": model musí mít Re větší než 0 Ohm; počítá se s nominální zátěží.");

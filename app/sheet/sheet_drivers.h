@@ -5,9 +5,11 @@
 #pragma once
 
 #include "app/design_file.h"
+#include "calc/bands.h"
 #include "calc/driver_load.h"
 #include "calc/measurement_file.h"
 #include "calc/network.h"
+#include "calc/sheet_steps.h"
 
 #include <QString>
 
@@ -20,17 +22,6 @@
 namespace zp {
 
 struct Calculator;
-
-// The role of a band as a design file names it: "basy" → Woofer,
-// "stredy" → Midrange, "vysky" → Tweeter, "reproduktor" → Driver.
-std::optional<network::Role> roleOfBand(std::string_view band);
-
-// The drivers in the analysis's terms, and what could not be used: each such
-// driver stays nominal and the sheet says why in a note of its own.
-struct SheetDrivers {
-    CircuitDrivers loads;
-    std::vector<std::string> notes; // UTF-8
-};
 
 // The row's drivers, one per row.drivers in its order (missing ones nominal).
 SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers);

@@ -3,33 +3,15 @@
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/form_facts.h"
-#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/plot_widget.h"
-#include "core/numeric.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
-#include <optional>
 
 namespace zp {
 
-namespace {
-
-std::string withoutLeadingBlanks(std::string text)
-{
-    text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
-    return text;
-}
-
-std::vector<std::u16string_view> views(const std::vector<std::u16string> &texts)
-{
-    return {texts.begin(), texts.end()};
-}
-
-} // namespace
-
-CalculatorState CalculatorState::of(const CalculatorWindow &window)
+CalculatorState stateOf(const CalculatorWindow &window)
 {
     CalculatorState state;
     for (const QLineEdit *field : window.inputFields())
@@ -38,75 +20,6 @@ CalculatorState CalculatorState::of(const CalculatorWindow &window)
         state.results.push_back(withoutLeadingBlanks(field->text().toStdString()));
     state.fault = window.lastFault().toStdString();
     return state;
-}
-
-CalculatorState CalculatorState::recalculated(const Calculator &row, std::vector<std::u16string> inputs)
-{
-    CalculatorState state{std::move(inputs), std::vector<std::string>(row.results.size()), {}};
-    const std::vector<std::u16string_view> texts = views(state.inputs);
-    ResetFloatingPoint();
-    try {
-        const Outcome outcome = row.recalculate(texts);
-        if (outcome.kind == Outcome::Kind::Results)
-            for (int i = 0; i < outcome.count && std::size_t(i) < state.results.size(); ++i)
-                state.results[std::size_t(i)] = withoutLeadingBlanks(outcome.texts[std::size_t(i)]);
-    } catch (const ArithmeticFault &fault) {
-        // As the window says it: the message and a full stop.
-        state.fault = std::string(fault.what()) + '.';
-    }
-    ResetFloatingPoint();
-    return state;
-}
-
-SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series)
-{
-    return sheetTextOf(row, state, series, SheetDrivers{});
-}
-
-SheetSteps sheetStepsOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
-{
-    if (!state.fault.empty())
-        return {faultSheet(state.fault, series), std::nullopt};
-    const std::vector<std::u16string_view> inputs = views(state.inputs);
-    std::optional<SheetModel> model;
-    ResetFloatingPoint();
-    try {
-        model = row.sheetModel(inputs);
-    } catch (const ArithmeticFault &) {
-        model.reset();
-    }
-    ResetFloatingPoint();
-    if (!model)
-        return {emptySheet(series), std::nullopt};
-    const std::vector<FieldFacts> &facts = formFacts(row).results;
-    std::vector<PartField> fields;
-    for (std::size_t i = 0; i < row.parts.size(); ++i)
-        fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
-                          i < facts.size() ? facts[i].unit.toStdString() : std::string()});
-    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
-    SheetSteps steps{sheetText(analysis, fields, series), std::nullopt};
-    steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
-    if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series};
-    return steps;
-}
-
-std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop)
-{
-    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
-    if (stop.stop_requested())
-        return std::nullopt;
-    if (fit)
-        addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
-    return quick;
-}
-
-SheetText sheetTextOf(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
-{
-    SheetSteps steps = sheetStepsOf(row, state, series, drivers);
-    if (!steps.partsToBuy)
-        return std::move(steps.quick);
-    return *withPartsToBuy(std::move(steps.quick), *steps.partsToBuy);
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series)

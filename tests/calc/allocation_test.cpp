@@ -1,7 +1,7 @@
 // A recalculation allocates nothing but its temporary texts: a result text of
 // up to 15 characters lives inside its string, so a worked example of any
 // calculator allocates nothing at all.
-#include "app/calculators/calculators.h"
+#include "calc/calculator_table.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
 namespace {
 
-int allocationsOf(const zp::Calculator &c, zp::InputTexts inputs)
+int allocationsOf(const zp::CalculatorFormula &c, zp::InputTexts inputs)
 {
     allocations = 0;
     counting = true;
@@ -52,7 +52,7 @@ int allocationsOf(const zp::Calculator &c, zp::InputTexts inputs)
 
 TEST(Allocations, AWorkedExampleAllocatesNothing)
 {
-    for (const zp::Calculator &c : zp::calculators())
+    for (const zp::CalculatorFormula &c : zp::calculatorFormulas())
         EXPECT_EQ(allocationsOf(c, zp::test::workedExample(c.windowClass)), 0) << c.unit;
 }
 
@@ -61,7 +61,7 @@ TEST(Allocations, OnlyLongResultTextsAllocate)
     // 15915494309199872.0000 is 22 characters: one text that does not fit
     // inside its string; 159154.9431 fits.
     const std::u16string_view inputs[] = {u"0.0000001", u"0.0001", u"0.0001"};
-    EXPECT_EQ(allocationsOf(*zp::calculatorOfClass("Tzuvario1"), inputs), 1);
+    EXPECT_EQ(allocationsOf(*zp::formulaOfClass("Tzuvario1"), inputs), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The parts to buy: the design corrected to its target, and the best
 // combination of standard values beside rounding each corrected part.
-#include "app/calculators/calculators.h"
+#include "calc/calculator_table.h"
 #include "calc/parts_fit.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 SheetModel modelOf(std::string_view windowClass, const std::vector<std::u16string> &texts)
 {
     const std::vector<std::u16string_view> views(texts.begin(), texts.end());
-    const std::optional<SheetModel> model = calculatorOfClass(windowClass)->sheetModel(views);
+    const std::optional<SheetModel> model = formulaOfClass(windowClass)->sheetModel(views);
     EXPECT_TRUE(model && model->network);
     return *model;
 }
@@ -152,7 +152,7 @@ TEST(PartsFit, TheBestCombinationIsNeverWorseThanRounding)
     auto frequency = [&] { return text(std::exp(uniform(std::log(40.0), std::log(15000.0))), 0); };
     auto resistance = [&] { return text(uniform(2, 16), 1); };
     int designs = 0;
-    for (const Calculator &calculator : calculators()) {
+    for (const CalculatorFormula &calculator : calculatorFormulas()) {
         if (calculator.parts.empty())
             continue;
         for (int i = 0; i < 12; ++i) {

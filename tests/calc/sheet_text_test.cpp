@@ -2,9 +2,8 @@
 // the formatter, without any window: the crossover notes of the three-way
 // worked examples in full, each part beside its own result field, what the
 // attenuator and the compensation declare, and how a number is written.
-#include "app/calculators/calculators.h"
-#include "app/sheet/sheet_drivers.h"
-#include "app/sheet/sheet_source.h"
+#include "calc/calculator_table.h"
+#include "calc/sheet_steps.h"
 #include "calc/sheet_text.h"
 #include "core/numeric.h"
 
@@ -25,7 +24,7 @@ std::vector<std::u16string> owned(const std::vector<std::u16string_view> &texts)
 
 SheetSteps stepsOf(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, Series series)
 {
-    const Calculator &row = *calculatorOfClass(windowClass);
+    const CalculatorFormula &row = *formulaOfClass(windowClass);
     return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), series, SheetDrivers{});
 }
 
@@ -148,7 +147,7 @@ TEST(SheetText, EachPartsRowIsItsOwnResultField)
         {"TZuvario7", {u"8", u"0.5"}},
     };
     for (const auto &[windowClass, inputs] : examples) {
-        const Calculator &row = *calculatorOfClass(windowClass);
+        const CalculatorFormula &row = *formulaOfClass(windowClass);
         const Outcome outcome = row.recalculate(inputs);
         const SheetAnalysis analysis = analyse(*row.sheetModel(inputs), Series::E12);
         const SheetText sheet = sheetOf(windowClass, inputs);

@@ -80,6 +80,41 @@ private slots:
             QVERIFY2(!QImage(facts.picture).isNull(), qPrintable(facts.picture));
     }
 
+    // The formulas' table states what the forms state of the fields, for
+    // the command line and the sheet that read no form: each input's length,
+    // each result's unit.
+    void every_form_states_the_formulas_lengths_and_units_data() { every_form_says_what_its_window_says_data(); }
+    void every_form_states_the_formulas_lengths_and_units()
+    {
+        QFETCH(int, index);
+        const Calculator &row = calculators()[std::size_t(index)];
+        const CalculatorFormula &formula = *formulaOfClass(row.windowClass);
+        const FormFacts &facts = formFacts(row);
+        QCOMPARE(facts.inputs.size(), formula.inputs.size());
+        QCOMPARE(formula.inputLengths.size(), formula.inputs.size());
+        for (std::size_t i = 0; i < facts.inputs.size(); ++i) {
+            QCOMPARE(facts.inputs[i].name, nameText(formula.inputs[i]));
+            QCOMPARE(facts.inputs[i].maxLength, formula.inputLengths[i]);
+        }
+        QCOMPARE(facts.results.size(), formula.results.size());
+        QCOMPARE(formula.resultUnits.size(), formula.results.size());
+        for (std::size_t i = 0; i < facts.results.size(); ++i) {
+            QCOMPARE(facts.results[i].name, nameText(formula.results[i]));
+            QCOMPARE(facts.results[i].unit, nameText(formula.resultUnits[i]));
+        }
+    }
+
+    // Every formula has its window and every window its formula, in one order.
+    void the_windows_are_the_formulas_in_their_order()
+    {
+        QStringList windows, formulas;
+        for (const Calculator &row : calculators())
+            windows << nameText(row.windowClass);
+        for (const CalculatorFormula &row : calculatorFormulas())
+            formulas << nameText(row.windowClass);
+        QCOMPARE(windows, formulas);
+    }
+
     // As the form gives it: "Dělící frekvence :" is the buddy of fd, which
     // lies at (96, 16) in the group box at (8, 8), takes 9 characters of Hz.
     void a_field_lies_where_its_group_box_puts_it()

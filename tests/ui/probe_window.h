@@ -18,7 +18,10 @@ inline const Calculator &probeCalculator()
 {
     static constexpr std::string_view inputs[] = {"a", "b"};
     static constexpr std::string_view results[] = {"Edit1", "Edit2"};
-    static const Calculator row{"ProbeWindow", "probe", &probe::recalculate, 3, "", inputs, results, "", nullptr, {}, {}, nullptr};
+    static constexpr int lengths[] = {9, 6};
+    static constexpr std::string_view units[] = {"", ""};
+    static const Calculator row{{"ProbeWindow", "probe", &probe::recalculate, inputs, lengths, results, units, nullptr, {}, {}},
+                                3, "", "", nullptr};
     return row;
 }
 

@@ -1,0 +1,80 @@
+#include "calc/sheet_steps.h"
+
+#include "calc/calculator_table.h"
+
+#include <algorithm>
+
+namespace zp {
+
+namespace {
+
+std::vector<std::u16string_view> views(const std::vector<std::u16string> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+} // namespace
+
+std::string withoutLeadingBlanks(std::string text)
+{
+    text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+    return text;
+}
+
+CalculatorState CalculatorState::recalculated(const CalculatorFormula &row, std::vector<std::u16string> inputs)
+{
+    CalculatorState state{std::move(inputs), std::vector<std::string>(row.results.size()), {}};
+    const std::vector<std::u16string_view> texts = views(state.inputs);
+    const Guarded<Outcome> run = guarded(row.recalculate, texts);
+    if (run.value && run.value->kind == Outcome::Kind::Results)
+        for (int i = 0; i < run.value->count && std::size_t(i) < state.results.size(); ++i)
+            state.results[std::size_t(i)] = withoutLeadingBlanks(run.value->texts[std::size_t(i)]);
+    state.fault = run.fault;
+    return state;
+}
+
+SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series)
+{
+    return sheetTextOf(row, state, series, SheetDrivers{});
+}
+
+SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+{
+    if (!state.fault.empty())
+        return {faultSheet(state.fault, series), std::nullopt};
+    const std::vector<std::u16string_view> inputs = views(state.inputs);
+    // A fault here is the recalculation's, which the state already tells.
+    const std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
+    if (!model)
+        return {emptySheet(series), std::nullopt};
+    std::vector<PartField> fields;
+    for (std::size_t i = 0; i < row.parts.size(); ++i)
+        fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
+                          std::string(row.resultUnits[i])});
+    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
+    SheetSteps steps{sheetText(analysis, fields, series), std::nullopt};
+    steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
+    if (analysis.circuit && model->network)
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series};
+    return steps;
+}
+
+std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop)
+{
+    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
+    if (stop.stop_requested())
+        return std::nullopt;
+    if (fit)
+        addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
+    return quick;
+}
+
+SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+{
+    SheetSteps steps = sheetStepsOf(row, state, series, drivers);
+    if (!steps.partsToBuy)
+        return std::move(steps.quick);
+    return *withPartsToBuy(std::move(steps.quick), *steps.partsToBuy);
+}
+
+} // namespace zp
