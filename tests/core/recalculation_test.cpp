@@ -48,17 +48,21 @@ TEST(Recalculation, AFaultGivesItsMessageWithAFullStopAndLeavesTheStateClear)
     }
 }
 
-// Three results: 1/3 and 2/3 with four decimals, both inexact (the flag is
-// raised), and the number of inputs. A checked operation started on the dirty
-// flags would take them for its own fault.
+// Whether the last run of `thirds` found the state clear at its start.
+bool thirdsStartedClear = false;
+
+// Three results from the texts "1" and "3": 1/3 and 2/3 with four decimals,
+// both inexact (computed from the texts, so the flag is raised as it runs),
+// and the number of inputs.
 zp::Outcome thirds(zp::InputTexts inputs)
 {
+    thirdsStartedClear = floatingPointClear();
     if (zp::anyEmpty(inputs))
         return zp::Outcome::empty();
     zp::Outcome outcome = zp::Outcome::results();
-    const Ext third = Ext(1) / Ext(3);
-    outcome.add(zp::FormatFixed(third.value(), 1, 4));
-    outcome.add(zp::FormatFixed((third * Ext(2)).value(), 1, 4));
+    const Ext a = zp::TextToValue(inputs[0]).value, b = zp::TextToValue(inputs[1]).value;
+    outcome.add(zp::FormatFixed((a / b).value(), 1, 4));
+    outcome.add(zp::FormatFixed((a * Ext(2) / b).value(), 1, 4));
     outcome.add(std::to_string(inputs.size()));
     return outcome;
 }
@@ -68,6 +72,7 @@ TEST(Recalculation, ARunThatEndsGivesItsOutcomeFromACleanStart)
     const std::u16string_view inputs[] = {u"1", u"3"};
     dirtyFloatingPoint();
     const zp::Guarded<zp::Outcome> run = zp::guarded(&thirds, inputs);
+    EXPECT_TRUE(thirdsStartedClear);
     ASSERT_TRUE(run.value);
     EXPECT_TRUE(run.fault.empty()) << run.fault;
     EXPECT_EQ(run.value->kind, zp::Outcome::Kind::Results);
