@@ -732,3 +732,41 @@ TEST(PartsFit, TheCorrectedDesignIsTheLeastSquaresWithinReach)
         }
     }
 }
+
+// A compensation levels the coil's rise, from the driver's smallest impedance
+// up: the resonance below it is not for a resistor and a capacitor across
+// the driver to level. Into a model with its resonance at 40 Hz the sets'
+// errors are those of that range alone (the resonance's peak would add many
+// dB), by the test's own evaluation, which finds the smallest impedance on
+// the axis above the resonance.
+TEST(PartsFit, ACompensationIsJudgedAboveTheDriversSmallestImpedance)
+{
+    const SheetModel model = modelOf("TZuvario7", {u"6", u"0.5"});
+    DriverModel driver;
+    driver.re = 6;
+    driver.le = 0.5;
+    driver.fs = 40;
+    driver.qms = 3;
+    driver.qes = 0.5;
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Driver)] = DriverLoad::fromModel(driver);
+    const network::Network loaded = withDrivers(*model.network, drivers);
+    const std::optional<PartsFit> fit = fitParts(model, loaded, Series::E12);
+    ASSERT_TRUE(fit);
+    double smallest = INFINITY, from = 0;
+    for (const double f : axis())
+        if (const double z = std::abs(network::impedance(loaded.branches[0].load, kTwoPi * f)); z < smallest) {
+            smallest = z;
+            from = f;
+        }
+    EXPECT_GT(from, 80.0);
+    const std::pair<const PartSet *, double FittedPart::*> sets[] = {
+        {&fit->computed, &FittedPart::computed}, {&fit->corrected, &FittedPart::corrected}, {&fit->best, &FittedPart::best}};
+    for (const auto &[set, which] : sets) {
+        const Errors expected = errorsOf(deviationsOf(model, loaded, valuesOf(*fit, which)));
+        EXPECT_NEAR(set->errorDb, expected.largest, 1e-6);
+        EXPECT_NEAR(set->rmsDb, expected.rms, 1e-6);
+    }
+    // The resonance's peak, had it been judged.
+    EXPECT_GT(20 * std::log10(std::abs(network::impedance(loaded.branches[0].load, kTwoPi * 40)) / 6), 10.0);
+}
