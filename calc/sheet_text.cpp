@@ -87,7 +87,7 @@ SheetText withHeaders(Series series)
     sheet.coil.header = {"Drát cívky", "Hodnota"};
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
-    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle"};
+    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -550,15 +550,16 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         row.push_back(exact ? TextCell{kNothing} : TextCell{standardText(part->best), unit});
     }
 
-    // Each set: its error, and where its bands cross, with the typed frequency's decimals.
+    // Each set: its errors (the largest and the root mean square), and where
+    // its bands cross, with the typed frequency's decimals.
     const PartSet *sets[] = {&fit.computed, &fit.corrected, &fit.rounded, &fit.best};
     const std::vector<std::string> names = setNames(series);
     auto decimalsOf = [&](std::size_t i) {
         return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
     };
     for (std::size_t s = 0; s < names.size(); ++s) {
-        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}};
-        for (std::size_t i = 0; i + 2 < sheet.sets.header.size(); ++i) {
+        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}, {numberText(sets[s]->rmsDb, 2), "dB"}};
+        for (std::size_t i = 0; i + 3 < sheet.sets.header.size(); ++i) {
             const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
             row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
@@ -573,6 +574,10 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         if (!exact)
             sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
     }
+    if (fit.corrected.errorDb > kUnreachableTargetDb)
+        sheet.notes.push_back(fill("Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory "
+                                   "dosáhnout.",
+                                   {numberText(fit.corrected.errorDb, 1)}));
 
     if (sheet.frequencies.empty())
         return;

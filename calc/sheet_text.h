@@ -20,6 +20,9 @@ namespace zp {
 // How far the real drivers may move a crossing from the typed frequency
 // before the sheet warns: 10 %.
 inline constexpr double kDriverCrossingTolerance = 0.10;
+// How far the corrected design may stray from its target (its largest
+// deviation, dB) before the sheet says the target is out of reach: 3 dB.
+inline constexpr double kUnreachableTargetDb = 3;
 
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
@@ -87,8 +90,9 @@ struct SheetText {
     std::string status; // why the sheet shows nothing; empty when it shows results
     TextTable parts, coil, wires;
     TextTable drivers; // rows only where a real driver is chosen
-    // The parts to buy (addPartsToBuy): each set of values, its error and
-    // where its bands cross; rows only once they are added (or searched for).
+    // The parts to buy (addPartsToBuy): each set of values, its errors (the
+    // largest and the root mean square) and where its bands cross; rows only
+    // once they are added (or searched for).
     TextTable sets;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
@@ -105,8 +109,9 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
 // corrected value and the best standard value of each part, the sets table its
 // rows (computed, corrected, the corrected rounded each to its nearest value,
 // the best combination; for Exact the first two), each crossover note the
-// crossings of the corrected and the best set after whatever it ends with, and
-// the plots the curves of those two sets. For the series the sheet was made
+// crossings of the corrected and the best set after whatever it ends with, the
+// notes a warning where the corrected design strays more than
+// kUnreachableTargetDb from its target, and the plots the curves of those two sets. For the series the sheet was made
 // for, into the loads `loaded` of the fit (the sheet's circuit, with real
 // drivers where any is chosen).
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,

@@ -325,7 +325,8 @@ private slots:
     // crossings, in the form scripts read. The three-way 12 dB target is
     // exactly what its ladders can give into 8 Ohm, so the corrected design
     // crosses at the typed frequencies, where the second-order low-pass and
-    // the midrange's M1² are both |1/(1 + j)|² = −6.02 dB.
+    // the midrange's M1² are both |1/(1 + j)|² = −6.02 dB. The sets' table
+    // has both errors, the largest and the RMS.
     void the_page_names_the_crossings_of_the_parts_to_buy()
     {
         QTemporaryDir dir;
@@ -336,7 +337,7 @@ private slots:
         const QString text = pdfText(contentsOf(pdf)).simplified();
         for (const QString &wanted : {QStringLiteral(", s opraveným návrhem 500 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
                                       QStringLiteral(", s opraveným návrhem 3000 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
-                                      QStringLiteral("Nejlepší kombinace E12"), QStringLiteral("Odchylka od cíle")})
+                                      QStringLiteral("Nejlepší kombinace E12"), QStringLiteral("Odchylka od cíle RMS")})
             QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
         // The page is made whole: no cell of it is still searched for.
         QVERIFY(!text.contains(QChar(0x2026)));
