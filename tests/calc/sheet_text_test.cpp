@@ -219,7 +219,7 @@ TEST(SheetText, LowCrossingsKeepThreeSignificantDigits)
     fit.corrected.crossings = {Crossing{0.5, -3.0}, Crossing{66.3, -3.0}};
     addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
     ASSERT_EQ(sheet.sets.rows.size(), 4u);
-    EXPECT_EQ(shown(sheet.sets.rows[1]), (std::vector<std::string>{"Opravené", "0.00 dB", "0.500 Hz", "66.3 Hz"}));
+    EXPECT_EQ(shown(sheet.sets.rows[1]), (std::vector<std::string>{"Opravené", "0.00 dB", "0.00 dB", "0.500 Hz", "66.3 Hz"}));
     EXPECT_NE(sheet.notes[0].find(", s opraveným návrhem 0.500 Hz (−3.00 dB; mimo rozsah 10 Hz – 40 kHz)"),
               std::string::npos)
         << sheet.notes[0];
