@@ -325,7 +325,7 @@ private slots:
             QCOMPARE(sheet->drivers()[0], chosen[0]);
             QCOMPARE(sheet->drivers()[1], Driver{});
             QCOMPARE(control<QComboBox>(sheet, QStringLiteral("VýškyKind"))->currentText(), QStringLiteral("nominální"));
-            QVERIFY2(sheet->noteLines().contains(QStringLiteral("Výšky: soubor „%1“ nelze otevřít: soubor neexistuje; "
+            QVERIFY2(sheet->noteLines().contains(QStringLiteral("Výšky: soubor „%1“: nelze otevřít, soubor neexistuje; "
                                                                 "počítá se s nominální zátěží.")
                                                      .arg(copy)),
                      qPrintable(sheet->noteLines().join('\n')));
