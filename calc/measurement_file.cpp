@@ -305,13 +305,15 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
     if (bytes.size() > kMaximumMeasurementBytes)
         return refuse(0, "je větší než 16 MiB");
 
+    // UTF-16 is read as its text in UTF-8, the text a design keeps: so it is
+    // read again alike, under the same limit.
     const std::optional<std::string> wide = utf16Text(bytes);
     if (wide) {
-        // Its text is what a design keeps, and is read again under the same limit.
         if (wide->size() > kMaximumMeasurementBytes)
             return refuse(0, "je větší než 16 MiB");
         bytes = *wide;
-    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     } else if (isUtf16WithoutMark(bytes)) {
         return refuse(0, "je v kódování UTF-16 bez značky pořadí bajtů (BOM); uložte ho v UTF-8, nebo v UTF-16 se značkou");
