@@ -51,7 +51,7 @@ private:
 
 // A line the reader skips whatever follows: empty, or a comment by its first
 // character. A line that starts with a double quote is a note too, unless it
-// is a row of quoted fields (quotedFields).
+// is a row of two or more quoted fields (quotedFields).
 bool isComment(std::string_view line) { return line.empty() || std::string_view("*;#'").find(line.front()) != line.npos; }
 
 bool isSeparator(char c) { return isBlank(c) || c == ',' || c == ';'; }
@@ -351,6 +351,8 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
             }
         }
         const Fields fields = fieldsOf(line, commaSeparates, decimalComma);
+        if (fields.count == 0)
+            continue; // separators alone: a spreadsheet's empty row
         double values[3] = {0, 0, 0};
         const auto column = [](std::size_t c) { return (c == 0 ? "v " : "ve ") + std::to_string(c + 1) + ". sloupci"; };
         const auto notANumber = [&](std::size_t c) { return column(c) + " není číslo, ale " + quoted(fields.field[c]); };

@@ -20,7 +20,7 @@ namespace zp {
 enum class MeasurementKind { Impedance, Response };
 
 // At least kMinimumMeasurementPoints points, their frequencies strictly
-// ascending, positive and finite. Phases, when the file had any that were not
+// ascending, positive and at most kMaximumMeasurementFrequency. Phases, when the file had any that were not
 // all zero, are unwrapped along the frequencies; otherwise they are empty and
 // a later step has to compute the minimum phase.
 struct Measurement {

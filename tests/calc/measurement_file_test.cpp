@@ -107,6 +107,9 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
         {"quoted fields apart by tabs, a quoted note among them", Frd,
          "\"10\"\t\"1.5\"\t\"-10\"\n\"20\"\t\"2.5\"\t\"-20\"\n\"a note, as ever\"\n\"30\"\t\"3.5\"\t\"-30\"\n" + kTenLines.substr(33),
          kF, kM, kP, ""},
+        {"a spreadsheet's empty rows between and after the data", Frd,
+         "10;1,5;-10\n20;2,5;-20\n;;\n30;3,5;-30\n40;4,5;-40\n50;5,5;-50\n60;6,5;-60\n70;7,5;-70\n80;8,5;-80\n"
+         "90;9,5;-90\n100;10,5;-100\n;;\n,,\n\"\",\"\",\"\"\n", kF, kM, kP, ""},
         {"a spectrum's line at 0 Hz, left out", Frd, "Freq SPL Phase\n0 -120 0\n" + kTenLines, kF, kM, kP, ""},
         {"a spectrum's lines at 0 Hz, left out whatever they hold", Frd, "0\t-inf\tnan\n0 -300\n" + kTenLines, kF, kM, kP, ""},
         {"up to 1 MHz", Frd, "1e5 1.5 -10\n2e5 2.5 -20\n3e5 3.5 -30\n4e5 4.5 -40\n5e5 5.5 -50\n6e5 6.5 -60\n"
