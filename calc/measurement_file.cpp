@@ -316,7 +316,8 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     } else if (isUtf16WithoutMark(bytes)) {
-        return refuse(0, "je v kódování UTF-16 bez značky pořadí bajtů (BOM); uložte ho v UTF-8, nebo v UTF-16 se značkou");
+        return refuse(0, "je v kódování UTF-16 bez značky pořadí bajtů (BOM); "
+                         "uložte ho v UTF-8, nebo v UTF-16 se značkou");
     }
 
     const bool impedance = kind == MeasurementKind::Impedance;

@@ -262,7 +262,8 @@ void DriverPanel::showLoads(const SheetDrivers &loads)
             if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
                 const std::optional<NamedMeasurement> *used =
                     load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
-                text = used && *used ? qtText(measurementFileText(**used)) : file->name + QStringLiteral(": nelze použít (viz poznámky)");
+                text = used && *used ? qtText(measurementFileText(**used))
+                                     : file->name + QStringLiteral(": nelze použít (viz poznámky)");
             }
             band.files[f]->setText(text);
             band.files[f]->setToolTip(band.measurements[f] ? text : QString());

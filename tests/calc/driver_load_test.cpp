@@ -230,7 +230,8 @@ TEST(DriverLoad, TwoFilesCoverTheirOverlap)
         ASSERT_TRUE(load->covered());
         EXPECT_EQ(load->covered()->lowest, 100);
         EXPECT_EQ(load->covered()->highest, 20000);
-        const std::vector<std::string> notes = sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+        const std::vector<std::string> notes =
+            sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
         EXPECT_NE(std::ranges::find(notes, "Basy: měření pokrývá 100 Hz – 20000 Hz; mimo tento rozsah se křivky nekreslí."),
                   notes.end());
     }
@@ -251,14 +252,17 @@ TEST(DriverLoad, TheSheetSaysWhenAMeasurementIsShortAtEitherEnd)
         {5, 39000, "Basy: měření pokrývá 5.0 Hz – 39000 Hz; mimo tento rozsah se křivky nekreslí."},
         {100, 10000, "Basy: měření pokrývá 100 Hz – 10000 Hz; mimo tento rozsah se křivky nekreslí."},
     };
+    const auto flat = [](double) { return std::pair(8.0, 0.0); };
     for (const auto &row : rows) {
         const auto load = DriverLoad::fromMeasurements(
-            withPhase("w.zma", sampled(MeasurementKind::Impedance, row.low, row.high, [](double) { return std::pair(8.0, 0.0); })),
-            std::nullopt);
-        const std::vector<std::string> notes = sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+            withPhase("w.zma", sampled(MeasurementKind::Impedance, row.low, row.high, flat)), std::nullopt);
+        const std::vector<std::string> notes =
+            sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
         std::vector<std::string> coverage;
-        std::ranges::copy_if(notes, std::back_inserter(coverage), [](const std::string &n) { return n.find("pokrývá") != n.npos; });
-        EXPECT_EQ(coverage, row.note[0] ? std::vector<std::string>{row.note} : std::vector<std::string>{}) << row.low << " – " << row.high;
+        std::ranges::copy_if(notes, std::back_inserter(coverage),
+                             [](const std::string &n) { return n.find("pokrývá") != n.npos; });
+        const std::vector<std::string> expected = row.note[0] ? std::vector<std::string>{row.note} : std::vector<std::string>{};
+        EXPECT_EQ(coverage, expected) << row.low << " – " << row.high;
     }
 }
 
