@@ -149,16 +149,6 @@ std::string modelText(const DriverModel &m)
     return text;
 }
 
-std::string measurementText(const NamedMeasurement &file)
-{
-    const FrequencyRange range = coveredRange(file.measurement);
-    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
-                                                     frequencyText(range.lowest), frequencyText(range.highest)});
-    if (file.minimumPhase)
-        text += ", fáze dopočtena z amplitudy";
-    return text;
-}
-
 TextTable driversTable(const CircuitAnalysis &a)
 {
     TextTable table;
@@ -180,7 +170,7 @@ TextTable driversTable(const CircuitAnalysis &a)
             std::string text;
             for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
                 if (*file)
-                    text += (text.empty() ? "" : "; ") + measurementText(**file);
+                    text += (text.empty() ? "" : "; ") + measurementFileText(**file);
             if (!driver.impedanceFile())
                 text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
             table.rows.push_back({{bandName(d.role)}, {"měření"}, {text}});
@@ -472,6 +462,18 @@ std::string bandName(Role role)
         break;
     }
     return "Reproduktor";
+}
+
+std::string measurementFileText(const NamedMeasurement &file)
+{
+    const FrequencyRange range = coveredRange(file.measurement);
+    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
+                                                     frequencyText(range.lowest), frequencyText(range.highest)});
+    if (file.measurement.zeroHertzLeftOut)
+        text += ", vynechán řádek 0 Hz";
+    if (file.minimumPhase)
+        text += ", fáze dopočtena z amplitudy";
+    return text;
 }
 
 std::vector<std::vector<std::string>> copyRows(const TextTable &table)

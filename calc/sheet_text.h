@@ -4,6 +4,7 @@
 // whatever the desktop's language.
 #pragma once
 
+#include "calc/driver_load.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
@@ -38,6 +39,10 @@ std::string axisRangeText();
 std::string seriesName(Series series);
 // "Basy", "Středy", "Výšky", "Reproduktor".
 std::string bandName(network::Role role);
+// A measurement file as the drivers' list and the sheet's panel show it:
+// "basy.zma: 289 bodů, 10.0 Hz – 40960 Hz", then what was left out of it or
+// computed for it (", vynechán řádek 0 Hz", ", fáze dopočtena z amplitudy").
+std::string measurementFileText(const NamedMeasurement &file);
 
 // A table's cell: a text, and the unit after a number.
 struct TextCell {

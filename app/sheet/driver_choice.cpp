@@ -73,12 +73,7 @@ RememberedDrivers rememberedDrivers(const Calculator &row)
                     continue;
                 MeasurementChoice read = readMeasurementFile(*path, fileKind);
                 if (!read.file) {
-                    // "Soubor „…“ nelze otevřít: …" inside the note's sentence.
-                    QString refusal = read.refusal;
-                    if (refusal.startsWith(QStringLiteral("Soubor ")))
-                        refusal[0] = QLatin1Char('s');
-                    remembered.notes[band] = bandName(*roleOfBand(row.drivers[band])) + ": " + refusal.toStdString() +
-                                             "; počítá se s nominální zátěží.";
+                    remembered.notes[band] = nominalNote(bandName(*roleOfBand(row.drivers[band])), read.refusal.toStdString());
                     continue;
                 }
                 *file = std::move(read.file);

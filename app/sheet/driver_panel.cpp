@@ -73,18 +73,6 @@ std::optional<double> DriverModel::*const kModelNumbers[] = {
     nullptr, &DriverModel::le, &DriverModel::fs, &DriverModel::qms, &DriverModel::qes,
     &DriverModel::r2, &DriverModel::l2, &DriverModel::sensitivity};
 
-QString fileText(const NamedMeasurement &file)
-{
-    const FrequencyRange range = coveredRange(file.measurement);
-    QString text = QStringLiteral("%1: %2 bodů, %3 – %4")
-                       .arg(qtText(file.name))
-                       .arg(file.measurement.frequencies.size())
-                       .arg(qtText(frequencyText(range.lowest)), qtText(frequencyText(range.highest)));
-    if (file.minimumPhase)
-        text += QStringLiteral(", fáze dopočtena z amplitudy");
-    return text;
-}
-
 } // namespace
 
 DriverPanel::DriverPanel(const Calculator &row, QWidget *parent)
@@ -274,7 +262,8 @@ void DriverPanel::showLoads(const SheetDrivers &loads)
             if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
                 const std::optional<NamedMeasurement> *used =
                     load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
-                text = used && *used ? fileText(**used) : file->name + QStringLiteral(": nelze použít (viz poznámky)");
+                text = used && *used ? qtText(measurementFileText(**used))
+                                     : file->name + QStringLiteral(": nelze použít (viz poznámky)");
             }
             band.files[f]->setText(text);
             band.files[f]->setToolTip(band.measurements[f] ? text : QString());

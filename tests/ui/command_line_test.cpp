@@ -525,15 +525,15 @@ private slots:
                                         << QStringLiteral("zuvario: reproduktor pásma „basy“ je zadán dvakrát (--zma a --zma)\n");
         // Files: looked at, never waited for; the reader's refusal names the file and the line.
         QTest::newRow("a missing file") << twoWay({"--zma", "basy:%/chybí.zma"})
-                                        << QStringLiteral("zuvario: Soubor „%/chybí.zma“ nelze otevřít: soubor neexistuje\n");
+                                        << QStringLiteral("zuvario: Soubor „%/chybí.zma“: nelze otevřít, soubor neexistuje\n");
         QTest::newRow("a FIFO") << twoWay({"--zma", "basy:%/fifo.zma"})
-                                << QStringLiteral("zuvario: Soubor „%/fifo.zma“ nelze otevřít: je to roura (FIFO), ne obyčejný soubor\n");
+                                << QStringLiteral("zuvario: Soubor „%/fifo.zma“: nelze otevřít, je to roura (FIFO), ne obyčejný soubor\n");
         QTest::newRow("a device") << twoWay({"--frd", "vysky:/dev/zero"})
-                                  << QStringLiteral("zuvario: Soubor „/dev/zero“ nelze otevřít: je to zařízení, ne obyčejný soubor\n");
+                                  << QStringLiteral("zuvario: Soubor „/dev/zero“: nelze otevřít, je to zařízení, ne obyčejný soubor\n");
         QTest::newRow("a folder") << twoWay({"--frd", "vysky:%"})
-                                  << QStringLiteral("zuvario: Soubor „%“ nelze otevřít: je to složka, ne obyčejný soubor\n");
+                                  << QStringLiteral("zuvario: Soubor „%“: nelze otevřít, je to složka, ne obyčejný soubor\n");
         QTest::newRow("past 16 MiB") << twoWay({"--frd", "vysky:%/big.frd"})
-                                     << QStringLiteral("zuvario: Soubor „%/big.frd“ nelze otevřít: je větší než 16 MiB\n");
+                                     << QStringLiteral("zuvario: Soubor „%/big.frd“: nelze otevřít, je větší než 16 MiB\n");
         QTest::newRow("a file the reader refuses") << twoWay({"--zma", "basy:%/bad.zma"})
                                                    << QStringLiteral("zuvario: Soubor „bad.zma“, řádek 3: ve 2. sloupci není číslo, ale „x“\n");
         // A saved design brings its own drivers.
