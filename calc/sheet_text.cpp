@@ -201,7 +201,11 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
     for (const BranchDriver &d : a.drivers)
         if (d.driver && d.driver->covered()) {
             const FrequencyRange range = *d.driver->covered();
-            if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
+            // Files of one driver that share no frequency leave nothing to draw.
+            if (!(range.lowest < range.highest))
+                notes.push_back(fill("%1: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se nekreslí.",
+                                     {bandName(d.role)}));
+            else if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
                 notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
                                      {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }

@@ -310,6 +310,22 @@ TEST(DriverLoad, TwoFilesCoverTheirOverlap)
     }
 }
 
+// A driver's two files that share no frequency: no range is claimed, and the
+// sheet says why nothing is drawn.
+TEST(DriverLoad, FilesWithoutACommonRangeAreSaidSo)
+{
+    const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
+    const auto load = DriverLoad::fromMeasurements(
+        withPhase("w.zma", sampled(MeasurementKind::Impedance, 20.0, 200.0, flat(8))),
+        withPhase("w.frd", sampled(MeasurementKind::Response, 1000.0, 20000.0, flat(90))));
+    const std::vector<std::string> notes =
+        sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+    EXPECT_NE(std::ranges::find(notes, "Basy: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se "
+                                       "nekreslí."),
+              notes.end());
+    EXPECT_TRUE(std::ranges::none_of(notes, [](const std::string &n) { return n.find("pokrývá") != n.npos; }));
+}
+
 // The note on what a file covers comes whenever it leaves out either end of
 // the axis (10 Hz – 40 kHz), and never when it covers the whole axis.
 TEST(DriverLoad, TheSheetSaysWhenAMeasurementIsShortAtEitherEnd)
