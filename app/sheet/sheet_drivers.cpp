@@ -56,8 +56,8 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         const std::string band = bandName(*role);
         std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(*role)];
         if (driver.kind == Driver::Kind::Model) {
-            if (!(driver.model.re > 0)) {
-                sheet.notes.push_back(band + ": model musí mít Re větší než 0 Ohm; počítá se s nominální zátěží.");
+            if (const std::optional<ModelFault> fault = modelFault(driver.model)) {
+                sheet.notes.push_back(modelNote(*role, fault->why));
                 continue;
             }
             load = DriverLoad::fromModel(driver.model, driver.compensated);
@@ -74,6 +74,11 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         load = DriverLoad::fromMeasurements(std::move(zma), std::move(frd));
     }
     return sheet;
+}
+
+std::string modelNote(network::Role role, const std::string &why)
+{
+    return bandName(role) + ": model nelze použít: " + why + "; počítá se s nominální zátěží.";
 }
 
 MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
