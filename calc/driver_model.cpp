@@ -36,16 +36,17 @@ struct NumberRule {
     std::optional<double> DriverModel::*value; // none for Re
     const char *name, *unit;
     double lowest, highest;
+    bool positive; // zero or below means nothing: no resistance, no resonance
 };
 constexpr NumberRule kRules[] = {
-    {ModelNumber::Re, nullptr, "Re", "Ohm", 0.01, 1000},
-    {ModelNumber::Le, &DriverModel::le, "Le", "mH", 0, 1000},
-    {ModelNumber::Fs, &DriverModel::fs, "fs", "Hz", 1, 100000},
-    {ModelNumber::Qms, &DriverModel::qms, "Qms", "", 0.01, 1000},
-    {ModelNumber::Qes, &DriverModel::qes, "Qes", "", 0.01, 1000},
-    {ModelNumber::R2, &DriverModel::r2, "R2", "Ohm", 0, 1000},
-    {ModelNumber::L2, &DriverModel::l2, "L2", "mH", 0, 1000},
-    {ModelNumber::Sensitivity, &DriverModel::sensitivity, "citlivost dB", "dB", 50, 130},
+    {ModelNumber::Re, nullptr, "Re", "Ohm", 0.01, 1000, true},
+    {ModelNumber::Le, &DriverModel::le, "Le", "mH", 0, 1000, false},
+    {ModelNumber::Fs, &DriverModel::fs, "fs", "Hz", 1, 100000, true},
+    {ModelNumber::Qms, &DriverModel::qms, "Qms", "", 0.01, 1000, true},
+    {ModelNumber::Qes, &DriverModel::qes, "Qes", "", 0.01, 1000, true},
+    {ModelNumber::R2, &DriverModel::r2, "R2", "Ohm", 0, 1000, false},
+    {ModelNumber::L2, &DriverModel::l2, "L2", "mH", 0, 1000, false},
+    {ModelNumber::Sensitivity, &DriverModel::sensitivity, "citlivost dB", "dB", 50, 130, false},
 };
 
 std::string limitText(double value)
@@ -74,7 +75,7 @@ std::optional<ModelFault> modelFault(const DriverModel &model)
             continue;
         const std::string unit = *rule.unit ? std::string(" ") + rule.unit : std::string();
         // A number that must be positive says so first: the range is then the detail.
-        if (rule.lowest > 0 && !(*value > 0))
+        if (rule.positive && !(*value > 0))
             return ModelFault{rule.number, std::string(rule.name) + " musí být větší než 0" + unit};
         return ModelFault{rule.number, std::string(rule.name) + " musí být od " + limitText(rule.lowest) + " do " +
                                            limitText(rule.highest) + unit};
