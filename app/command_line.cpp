@@ -61,6 +61,16 @@ QString bandsOf(const Calculator &row)
     return QStringLiteral("má ") + quotedList(names);
 }
 
+// A character as a refusal names it: "„e“"; beyond ASCII's visible
+// characters with its code as well, "„−“ (U+2212)": a blank, an invisible
+// one, or one that looks like another ("−" for "-") is told apart.
+QString characterName(char32_t c)
+{
+    const bool plain = c > U' ' && c < 0x7f;
+    return QStringLiteral("„%1“%2").arg(QString::fromUcs4(&c, 1),
+                                        plain ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+}
+
 // A model's number as a field takes it: digits and at most one decimal
 // point, no sign and no exponent.
 std::optional<double> modelNumber(const QString &text, QString &refusal, const QString &item)
@@ -68,6 +78,11 @@ std::optional<double> modelNumber(const QString &text, QString &refusal, const Q
     static const QRegularExpression digits(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     if (!digits.match(text).hasMatch()) {
         refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“").arg(item);
+        for (const char32_t c : text.toUcs4())
+            if (c >= 0x7f) {
+                refusal += QStringLiteral("; je v něm znak ") + characterName(c);
+                break;
+            }
         return std::nullopt;
     }
     const double value = text.toDouble();
@@ -209,14 +224,9 @@ QString untypableCharacter(const QString &text)
     for (const char32_t c : text.toUcs4()) {
         if (FilterNumericKey(c))
             continue;
-        const QString shown = QString::fromUcs4(&c, 1);
         if (c == U',')
             return QStringLiteral("znak „,“, který pole nepřijme: desetinná tečka je „.“");
-        // Beyond ASCII's visible characters each is named by its code as well:
-        // a blank, an invisible one, or one that looks like another ("−" for "-").
-        const bool plain = c > U' ' && c < 0x7f;
-        return QStringLiteral("znak „%1“%2, který pole nepřijme")
-            .arg(shown, plain ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+        return QStringLiteral("znak %1, který pole nepřijme").arg(characterName(c));
     }
     return {};
 }

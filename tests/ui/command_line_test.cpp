@@ -528,6 +528,9 @@ private slots:
                                                   << QStringLiteral("zuvario: --model basy: „%1“ je příliš velké číslo\n").arg(huge);
         QTest::newRow("no Re") << model("basy:Le=0.8") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
         QTest::newRow("nothing after the band") << model("basy:") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
+        QTest::newRow("a minus sign") << model(QStringLiteral("basy:Re=−5"))
+                                      << QStringLiteral("zuvario: --model basy: „Re=−5“ není číslo zapsané číslicemi a desetinnou "
+                                                        "tečkou „.“; je v něm znak „−“ (U+2212)\n");
         QTest::newRow("Re zero") << model("basy:Re=0.000") << QStringLiteral("zuvario: --model basy: Re musí být větší než 0 Ohm\n");
         // The rule of every model (the panel's, a design's): numbers within which the curves stay finite.
         QTest::newRow("Re of 1e-300 Ohm") << model("basy:Re=0." + QString(299, QLatin1Char('0')) + "1")
