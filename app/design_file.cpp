@@ -118,17 +118,21 @@ QString decodedString(const char *begin, const char *end)
         if (*c != '\\')
             continue;
         text += QString::fromUtf8(plain, c - plain);
-        const char escape = *++c;
+        if (++c == end)
+            return text;
+        const char escape = *c;
         switch (escape) {
         case 'b': text += QLatin1Char('\b'); break;
         case 'f': text += QLatin1Char('\f'); break;
         case 'n': text += QLatin1Char('\n'); break;
         case 'r': text += QLatin1Char('\r'); break;
         case 't': text += QLatin1Char('\t'); break;
-        case 'u':
-            text += QChar(char16_t(QByteArray(c + 1, 4).toUInt(nullptr, 16)));
-            c += 4;
+        case 'u': {
+            const qsizetype digits = std::min<qsizetype>(4, end - c - 1);
+            text += QChar(char16_t(QByteArray(c + 1, digits).toUInt(nullptr, 16)));
+            c += digits;
             break;
+        }
         default: text += QLatin1Char(escape); break; // " \ /
         }
         plain = c + 1;
@@ -137,7 +141,8 @@ QString decodedString(const char *begin, const char *end)
 }
 
 // A key given twice in one object, which QJsonDocument would pass over by
-// keeping one of them; the bytes are JSON it has already read. One pass.
+// keeping one of them; the bytes are JSON it has already read (the scan
+// only stays within them whatever they hold). One pass.
 struct RepeatedKey {
     QString key;
     qsizetype offset = -1;
@@ -160,7 +165,8 @@ std::optional<RepeatedKey> repeatedKey(const QByteArray &bytes)
             break;
         case '}':
         case ']':
-            open.pop_back();
+            if (!open.empty())
+                open.pop_back();
             keyNext = false;
             break;
         case ',':
@@ -168,10 +174,12 @@ std::optional<RepeatedKey> repeatedKey(const QByteArray &bytes)
             break;
         case '"': {
             const char *const first = c + 1;
-            for (++c; *c != '"'; ++c)
+            for (++c; c < end && *c != '"'; ++c)
                 if (*c == '\\')
                     ++c;
-            if (keyNext) {
+            if (c >= end)
+                return std::nullopt;
+            if (keyNext && !open.empty() && open.back()) {
                 const QString key = decodedString(first, c);
                 if (open.back()->contains(key))
                     return RepeatedKey{key, first - data};
