@@ -343,6 +343,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // The second file written would replace the first.
     if (pdfGiven && designGiven && sameFile(line.pdfPath, line.designPath))
         return failure(QStringLiteral("--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého").arg(line.designPath));
+    // The page over the design it is made from would leave neither.
+    if (fromDesign && pdfGiven && sameFile(line.pdfPath, arguments[1]))
+        return failure(QStringLiteral("--pdf míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
     line.action = CommandLine::Action::Sheet;
     return line;
 }

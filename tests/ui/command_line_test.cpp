@@ -471,6 +471,9 @@ private slots:
                                                         << QStringLiteral("zuvario: Soubor „%/long-name.zuv“ nelze otevřít: reproduktor "
                                                                           "„vysky“: název souboru „zma“ má 10485760 bajtů, název "
                                                                           "souboru jich má nejvýše 255\n");
+        QTest::newRow("the page over its own design") << QStringList{"--sheet", "%/good.zuv", "--pdf", "%/good.zuv"}
+                                                      << QStringLiteral("zuvario: --pdf míří na soubor návrhu „%/good.zuv“, ze "
+                                                                        "kterého se čte\n");
         QTest::newRow("a FIFO for a design") << QStringList{"--sheet", "%/fifo.zuv", "--pdf", "@"}
                                              << QStringLiteral("zuvario: Soubor „%/fifo.zuv“ nelze otevřít: je to roura "
                                                                "(FIFO), ne obyčejný soubor\n");
