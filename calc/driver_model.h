@@ -31,7 +31,7 @@ struct DriverModel {
 enum class ModelNumber { Re, Le, Fs, Qms, Qes, R2, L2, Sensitivity };
 
 // Why a model cannot stand for a driver: the first number out of its range,
-// or a resonance or an LR-2 branch given in part. The one rule for every way
+// or a resonance or an LR-2 branch given not whole. The one rule for every way
 // a model comes in (the sheet's panel, the command line, a design file, the
 // remembered choice): Re from 0.01 to 1000 Ohm, Le, L2 from 0 to 1000 mH,
 // R2 from 0 to 1000 Ohm, fs from 1 to 100000 Hz, Qms and Qes from 0.01 to

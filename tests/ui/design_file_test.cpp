@@ -468,7 +468,7 @@ private slots:
             "reproduktor „basy“: citlivost dB musí být od 50 do 130 dB");
         row("Re of 1e-300 Ohm", withModel({{"Re", 1e-300}}), "reproduktor „basy“: Re musí být od 0.01 do 1000 Ohm");
         row("a negative Re", withModel({{"Re", -8}}), "reproduktor „basy“: Re musí být větší než 0 Ohm");
-        row("a resonance in part", withModel({{"Re", 6.4}, {"fs", 40}, {"Qes", 0.4}}),
+        row("a resonance not whole", withModel({{"Re", 6.4}, {"fs", 40}, {"Qes", 0.4}}),
             "reproduktor „basy“: „fs“, „Qms“ a „Qes“ se zadávají jen spolu (chybí „Qms“)");
         row("R2 without L2", withModel({{"Re", 6.4}, {"R2", 3}}), "reproduktor „basy“: „R2“ a „L2“ se zadávají jen spolu (chybí „L2“)");
         row("a compensation that is text", withModel({{"Re", 6.4}, {"Le", 0.8}, {"compensated", "ano"}}),
