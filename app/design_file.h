@@ -27,6 +27,9 @@ inline constexpr char kDesignSuffix[] = ".zuv";
 inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
+// The longest file name the file systems take, in bytes of UTF-8: a
+// measurement file's name in a design is never longer.
+inline constexpr qsizetype kLongestFileName = 255;
 
 // A measurement file as the user chose it: its name and its whole text.
 struct MeasurementFile {

@@ -63,6 +63,11 @@ RememberedDrivers rememberedDrivers(const Calculator &row)
             for (const auto &[key, number] : kNumbers)
                 choice.driver.model.*number = numberOf(store.value(QString::fromLatin1(key)));
             choice.driver.compensated = store.value(QStringLiteral("compensated")).toBool();
+            // The settings may have been edited by hand: the model obeys the panel's rule.
+            if (const std::optional<ModelFault> fault = modelFault(choice.driver.model)) {
+                remembered.notes[band] = modelNote(*roleOfBand(row.drivers[band]), fault->why);
+                choice = DriverChoice{};
+            }
         } else if (kind == QLatin1String("measured")) {
             choice.driver.kind = Driver::Kind::Measured;
             choice.zmaPath = store.value(QStringLiteral("zma")).toString();

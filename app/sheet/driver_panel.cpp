@@ -283,13 +283,14 @@ void DriverPanel::showChoice(std::size_t index)
 
     const DriverChoice choice = choiceOf(band);
     const DriverModel &model = choice.driver.model;
+    const std::optional<ModelFault> fault = modelFault(model);
     for (std::size_t n = 0; n < kNumbers; ++n) {
         const QString text = band.numbers[n]->text();
         QString why;
         if (readNumber(text).refused)
             why = QStringLiteral("„%1“ není číslo: číslice a desetinná tečka „.“").arg(text);
-        else if (n == 0 && !(model.re > 0))
-            why = QStringLiteral("Re musí být větší než 0 Ohm; počítá se s nominální zátěží");
+        else if (fault && std::size_t(fault->number) == n)
+            why = QString::fromStdString(fault->why) + QStringLiteral("; počítá se s nominální zátěží");
         else if (!text.isEmpty() && std::ranges::find(kResonance, n) != std::end(kResonance) && !model.fs)
             why = QStringLiteral("fs, Qms a Qes platí jen spolu");
         else if (!text.isEmpty() && std::ranges::find(kSecondCoil, n) != std::end(kSecondCoil) && !model.r2)

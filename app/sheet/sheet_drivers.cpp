@@ -56,8 +56,8 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         const std::string band = bandName(*role);
         std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(*role)];
         if (driver.kind == Driver::Kind::Model) {
-            if (!(driver.model.re > 0)) {
-                sheet.notes.push_back(nominalNote(band, "model musí mít Re větší než 0 Ohm"));
+            if (const std::optional<ModelFault> fault = modelFault(driver.model)) {
+                sheet.notes.push_back(modelNote(*role, fault->why));
                 continue;
             }
             load = DriverLoad::fromModel(driver.model, driver.compensated);
@@ -73,6 +73,11 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         load = DriverLoad::fromMeasurements(std::move(zma), std::move(frd));
     }
     return sheet;
+}
+
+std::string modelNote(network::Role role, const std::string &why)
+{
+    return nominalNote(bandName(role), "model nelze použít: " + why);
 }
 
 MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)

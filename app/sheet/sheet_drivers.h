@@ -35,6 +35,10 @@ struct SheetDrivers {
 // The row's drivers, one per row.drivers in its order (missing ones nominal).
 SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers);
 
+// The note of a band whose model breaks the rule (modelFault): "Basy: model
+// nelze použít: Re musí být větší než 0 Ohm; počítá se s nominální zátěží."
+std::string modelNote(network::Role role, const std::string &why);
+
 // A measurement file from disk as a driver keeps it: its name without the
 // folders and its text, after the reader has accepted it. The refusal is the
 // whole message, in the reader's form: "Soubor „…“: nelze otevřít, …" or the

@@ -401,6 +401,30 @@ private slots:
         QCOMPARE(control<QLineEdit>(window->designSheet(), QStringLiteral("BasyLe"))->text(), QStringLiteral("0.82"));
         QVERIFY(scope.recorder.faults.empty());
     }
+
+    // The panel keeps the rule every model keeps (the command line's, a
+    // design's): a number out of its range is marked with the reason, and the
+    // band stays nominal with a note.
+    void a_number_out_of_its_range_is_marked_and_its_band_stays_nominal()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasydB"), QStringLiteral("200"));
+        const QString why = QStringLiteral("citlivost dB musí být od 50 do 130 dB");
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasydB"))->toolTip(), why + QStringLiteral("; počítá se s nominální zátěží"));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasyRe"))->toolTip().isEmpty());
+        QVERIFY2(sheet->noteLines().contains(QStringLiteral("Basy: model nelze použít: %1; počítá se s nominální zátěží.").arg(why)),
+                 qPrintable(sheet->noteLines().join('\n')));
+        QVERIFY(sheet->driverLines().isEmpty()); // every band nominal
+        // Within the range the model counts.
+        typeInto(sheet, QStringLiteral("BasydB"), QStringLiteral("90"));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasydB"))->toolTip().isEmpty());
+        QVERIFY(!sheet->driverLines().isEmpty() && sheet->driverLines().front().startsWith(QStringLiteral("Basy\tmodel\tRe 6.4 Ohm")));
+        QVERIFY(scope.recorder.faults.empty());
+    }
 };
 
 ZP_UI_TEST_MAIN(DriverPanelTest)
