@@ -29,6 +29,7 @@ namespace {
 QString programName() { return QStringLiteral("Zuvario Points ") + QStringLiteral(ZUVARIO_VERSION); }
 
 constexpr std::array kSeries = {Series::E6, Series::E12, Series::E24, Series::Exact};
+constexpr std::array kCurveSets = {CurveSet::Computed, CurveSet::Corrected, CurveSet::Best};
 
 struct KindName {
     Driver::Kind kind;
@@ -267,6 +268,19 @@ QString seriesKey(Series series)
     return QStringLiteral("exact");
 }
 
+QString curvesKey(CurveSet curves)
+{
+    switch (curves) {
+    case CurveSet::Corrected:
+        return QStringLiteral("corrected");
+    case CurveSet::Best:
+        return QStringLiteral("best");
+    case CurveSet::Computed:
+        break;
+    }
+    return QStringLiteral("computed");
+}
+
 std::vector<QString> recalculatedResults(const Design &design, QString *fault)
 {
     const Calculator &row = *design.calculator;
@@ -327,7 +341,8 @@ QByteArray designBytes(const Design &design)
     if (design.results)
         file.insert(QStringLiteral("results"), results);
     file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
-                                                     {QStringLiteral("open"), design.sheetOpen}});
+                                                     {QStringLiteral("open"), design.sheetOpen},
+                                                     {QStringLiteral("curves"), curvesKey(design.curves)}});
     file.insert(QStringLiteral("drivers"), drivers);
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
@@ -399,6 +414,14 @@ DesignReading parseDesign(const QByteArray &bytes)
         design.series = *found;
     }
     design.sheetOpen = sheet.value(QStringLiteral("open")).toBool();
+    // A file written before the sheet kept its choice of curves draws the calculator's on top.
+    if (const QJsonValue curves = sheet.value(QStringLiteral("curves")); !curves.isUndefined()) {
+        const auto found = std::ranges::find(kCurveSets, curves.toString(), curvesKey);
+        if (found == kCurveSets.end())
+            return refused(QStringLiteral("neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)")
+                               .arg(shown(jsonText(curves))));
+        design.curves = *found;
+    }
 
     design.drivers.resize(row.drivers.size());
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();

@@ -295,7 +295,7 @@ private slots:
     void every_field_of_a_design_comes_back_from_its_file()
     {
         // A field added to these stops the bindings compiling: it then needs a case below and a key in the file.
-        [[maybe_unused]] const auto &[calculator, inputs, results, series, sheetOpen, drivers, program, date] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, series, sheetOpen, curves, drivers, program, date] = Design{};
         [[maybe_unused]] const auto &[kind, model, zma, frd, compensated] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
         [[maybe_unused]] const auto &[name, text] = MeasurementFile{};
@@ -321,6 +321,8 @@ private slots:
             {"series E24", [](Design &d) { d.series = Series::E24; }},
             {"series exact", [](Design &d) { d.series = Series::Exact; }},
             {"sheetOpen", [](Design &d) { d.sheetOpen = true; }},
+            {"curves corrected", [](Design &d) { d.curves = CurveSet::Corrected; }},
+            {"curves best", [](Design &d) { d.curves = CurveSet::Best; }},
             {"program", [](Design &d) { d.program = QStringLiteral("Zuvario Points 0.9"); }},
             {"date", [](Design &d) { d.date = QDate(2024, 2, 29); }},
             {"kind nominal", [](Design &d) { d.drivers[0] = Driver{}; }},
@@ -435,6 +437,8 @@ private slots:
             "neznámá řada hodnot „E48“ (zná „E6“, „E12“, „E24“ a „exact“)");
         row("a series that is a number", with(crossoverDesign(), "sheet", QJsonObject{{"series", 12}}),
             "neznámá řada hodnot „12“ (zná „E6“, „E12“, „E24“ a „exact“)");
+        row("an unknown set of curves", with(crossoverDesign(), "sheet", QJsonObject{{"curves", "nahoře"}}),
+            "neznámá volba křivek „nahoře“ (zná „computed“, „corrected“ a „best“)");
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
             "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
         // A name from the file is quoted as far as a line can show it.
@@ -553,7 +557,7 @@ private slots:
         QCOMPARE(scope.recorder.notes.size(), std::size_t(1));
     }
 
-    void the_sheets_series_and_the_file_name_go_with_the_design()
+    void the_sheets_series_its_curves_and_the_file_name_go_with_the_design()
     {
         RecordingScope scope;
         const QString file = path("series.zuv");
@@ -565,6 +569,7 @@ private slots:
             typeInto(*window, exampleOf("Tzuvario1"));
             window->showDesignSheet();
             window->designSheet()->setSeries(Series::E24);
+            window->designSheet()->setCurves(CurveSet::Best);
             scope.recorder.saveAs = file;
             // F2 in the sheet saves once, over the sheet.
             window->designSheet()->activateWindow();
@@ -575,6 +580,7 @@ private slots:
         const QJsonObject sheet = QJsonDocument::fromJson(contentsOf(file)).object().value("sheet").toObject();
         QCOMPARE(sheet.value("series").toString(), QStringLiteral("E24"));
         QCOMPARE(sheet.value("open").toBool(), true);
+        QCOMPARE(sheet.value("curves").toString(), QStringLiteral("best"));
 
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
@@ -587,6 +593,7 @@ private slots:
             QTRY_VERIFY(window->designSheet() && window->designSheet()->isVisible());
             DesignSheet *shown = window->designSheet();
             QCOMPARE(shown->series(), Series::E24);
+            QCOMPARE(shown->curves(), CurveSet::Best);
             QCOMPARE(window->windowTitle(), caption);
             QCOMPARE(shown->windowTitle(), QStringLiteral("Návrhový list – %1 – series.zuv[*]").arg(caption));
             QVERIFY(!shown->isWindowModified());
