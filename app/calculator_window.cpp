@@ -245,6 +245,7 @@ void CalculatorWindow::showDesignSheet()
     if (!sheet_) {
         sheet_ = new DesignSheet(*this);
         sheet_->setSeries(sheetSeries_);
+        sheet_->setCurves(sheetCurves_);
         if (sheetDrivers_)
             sheet_->setDrivers(*sheetDrivers_);
         sheetDrivers_.reset();
@@ -252,6 +253,7 @@ void CalculatorWindow::showDesignSheet()
         if (auto *choice = sheet_->findChild<QComboBox *>(QStringLiteral("series")))
             connect(choice, &QComboBox::currentIndexChanged, this, &CalculatorWindow::markDesignChanged);
         connect(sheet_, &DesignSheet::driversChanged, this, &CalculatorWindow::markDesignChanged);
+        connect(sheet_, &DesignSheet::curvesChanged, this, &CalculatorWindow::markDesignChanged);
         showDesignInTitle();
     }
     sheet_->showBeside();
@@ -264,6 +266,15 @@ void CalculatorWindow::setSheetSeries(Series series)
     sheetSeries_ = series;
     if (sheet_)
         sheet_->setSeries(series);
+}
+
+CurveSet CalculatorWindow::sheetCurves() const { return sheet_ ? sheet_->curves() : sheetCurves_; }
+
+void CalculatorWindow::setSheetCurves(CurveSet curves)
+{
+    sheetCurves_ = curves;
+    if (sheet_)
+        sheet_->setCurves(curves);
 }
 
 std::vector<Driver> CalculatorWindow::sheetDrivers() const

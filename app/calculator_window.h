@@ -85,6 +85,9 @@ public:
     // made; until then the series it will be made with (E12, or a design's).
     Series sheetSeries() const;
     void setSheetSeries(Series series);
+    // The same for the set whose curves the sheet draws on top.
+    CurveSet sheetCurves() const;
+    void setSheetCurves(CurveSet curves);
     // The drivers of the design sheet, one per row.drivers: the sheet's own
     // once it is made; until then those it will be made with (a design's),
     // else the ones chosen last time.
@@ -127,6 +130,7 @@ private:
     CalculatorWindow *opened_ = nullptr;
     DesignSheet *sheet_ = nullptr;
     Series sheetSeries_ = Series::E12;
+    CurveSet sheetCurves_ = CurveSet::Computed;
     std::optional<std::vector<Driver>> sheetDrivers_;
     QString designPath_;
     bool designChanged_ = false;

@@ -71,6 +71,16 @@ QStringList bandKeys()
     return keys;
 }
 
+// A character as a refusal names it: "„e“"; beyond ASCII's visible
+// characters with its code as well, "„−“ (U+2212)": a blank, an invisible
+// one, or one that looks like another ("−" for "-") is told apart.
+QString characterName(char32_t c)
+{
+    const bool plain = c > U' ' && c < 0x7f;
+    return QStringLiteral("„%1“%2").arg(QString::fromUcs4(&c, 1),
+                                        plain ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+}
+
 // A model's number as a field takes it: digits and at most one decimal
 // point, no sign and no exponent.
 std::optional<double> modelNumber(const QString &text, QString &refusal, const QString &item)
@@ -78,6 +88,11 @@ std::optional<double> modelNumber(const QString &text, QString &refusal, const Q
     static const QRegularExpression digits(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     if (!digits.match(text).hasMatch()) {
         refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“").arg(item);
+        for (const char32_t c : text.toUcs4())
+            if (c >= 0x7f) {
+                refusal += QStringLiteral("; je v něm znak ") + characterName(c);
+                break;
+            }
         return std::nullopt;
     }
     const double value = text.toDouble();
@@ -121,20 +136,45 @@ QString readModel(const QString &text, DriverModel &model)
     }
     if (!re)
         return QStringLiteral("chybí Re (odpor kmitací cívky v Ohm)");
-    if (!(*re > 0))
-        return QStringLiteral("Re musí být větší než 0 Ohm");
     model.re = *re;
-    // The model leaves out a resonance or an LR-2 branch that is not whole:
-    // a number given would not count and the sheet would list it all the same.
-    for (const QStringList &group : {QStringList{"fs", "Qms", "Qes"}, QStringList{"R2", "L2"}}) {
-        QStringList missing;
-        for (const QString &key : group)
-            if (!given.contains(key))
-                missing << key;
-        if (!missing.isEmpty() && missing.size() < group.size())
-            return QStringLiteral("%1 se zadávají jen spolu (chybí %2)").arg(quotedList(group), quotedList(missing));
-    }
+    if (const std::optional<ModelFault> fault = modelFault(model))
+        return QString::fromStdString(fault->why);
     return {};
+}
+
+// Why an embedded measurement of a design's drivers is one the reader
+// refuses, as --zma and --frd refuse its file: "reproduktor „basy“: Soubor
+// „m.zma“, řádek 2: …"; empty when every one is read.
+QString measurementRefusal(const Calculator &row, const std::vector<Driver> &drivers)
+{
+    for (std::size_t i = 0; i < drivers.size() && i < row.drivers.size(); ++i)
+        for (const auto &[file, kind] : {std::pair(&drivers[i].zma, MeasurementKind::Impedance),
+                                         std::pair(&drivers[i].frd, MeasurementKind::Response)}) {
+            if (drivers[i].kind != Driver::Kind::Measured || !*file)
+                continue;
+            const QByteArray name = (*file)->name.toUtf8(), bytes = measurementBytes((*file)->text);
+            const MeasurementReading reading = readMeasurement(utf8View(name), utf8View(bytes), kind);
+            if (!reading.measurement)
+                return QStringLiteral("reproduktor „%1“: %2").arg(nameText(bandKey(row.drivers[i])), QString::fromStdString(reading.refusal));
+        }
+    return {};
+}
+
+// Whether two paths name one file, their links followed: the file's own path
+// where it exists, else its folder's with its name.
+bool sameFile(const QString &first, const QString &second)
+{
+    const auto canonical = [](const QString &path) {
+        QFileInfo file(path);
+        // A link to a file not yet there leads to where the file will be.
+        for (int hops = 0; file.isSymLink() && hops < 40; ++hops)
+            file = QFileInfo(file.symLinkTarget());
+        if (const QString existing = file.canonicalFilePath(); !existing.isEmpty())
+            return existing;
+        const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+        return (folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/') + file.fileName();
+    };
+    return canonical(first) == canonical(second);
 }
 
 bool isDriverOption(const QString &argument)
@@ -195,14 +235,9 @@ QString untypableCharacter(const QString &text)
     for (const char32_t c : text.toUcs4()) {
         if (FilterNumericKey(c))
             continue;
-        const QString shown = QString::fromUcs4(&c, 1);
         if (c == U',')
             return QStringLiteral("znak „,“, který pole nepřijme: desetinná tečka je „.“");
-        // A blank or an invisible character is named by its code as well.
-        const QChar first = shown.front();
-        const bool visible = first.isPrint() && !first.isSpace();
-        return QStringLiteral("znak „%1“%2, který pole nepřijme")
-            .arg(shown, visible ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+        return QStringLiteral("znak %1, který pole nepřijme").arg(characterName(c));
     }
     return {};
 }
@@ -254,6 +289,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             line.fields.emplace_back(nameText(line.calculator->inputs[i]), reading.design->inputs[i]);
         line.series = reading.design->series;
         line.drivers = reading.design->drivers;
+        if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
+            return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
     }
     if (!line.calculator)
         return failure(QStringLiteral("neznámé okno „%1“").arg(arguments[1]));
@@ -314,6 +351,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
     if (!pdfGiven && !designGiven)
         return failure(QStringLiteral("chybí --pdf SOUBOR nebo --design SOUBOR"));
+    // The second file written would replace the first.
+    if (pdfGiven && designGiven && sameFile(line.pdfPath, line.designPath))
+        return failure(QStringLiteral("--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého").arg(line.designPath));
+    // The page over the design it is made from would leave neither.
+    if (fromDesign && pdfGiven && sameFile(line.pdfPath, arguments[1]))
+        return failure(QStringLiteral("--pdf míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
     line.action = CommandLine::Action::Sheet;
     return line;
 }

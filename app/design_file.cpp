@@ -12,10 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #ifndef ZUVARIO_VERSION
 #error "ZUVARIO_VERSION names the program's version (app/CMakeLists.txt)"
@@ -28,6 +30,7 @@ namespace {
 QString programName() { return QStringLiteral("Zuvario Points ") + QStringLiteral(ZUVARIO_VERSION); }
 
 constexpr std::array kSeries = {Series::E6, Series::E12, Series::E24, Series::Exact};
+constexpr std::array kCurveSets = {CurveSet::Computed, CurveSet::Corrected, CurveSet::Best};
 
 struct KindName {
     Driver::Kind kind;
@@ -68,6 +71,7 @@ QJsonObject driverObject(const Driver &driver)
         for (const ModelKey &key : kModelKeys)
             if (const std::optional<double> &value = driver.model.*key.value)
                 object.insert(latin1(key.key), *value);
+        object.insert(QStringLiteral("compensated"), driver.compensated);
     }
     if (driver.kind == Driver::Kind::Measured)
         for (const MeasurementKey &key : kMeasurementKeys)
@@ -76,10 +80,121 @@ QJsonObject driverObject(const Driver &driver)
     return object;
 }
 
+// A text from the file as a refusal quotes it: a file may hold megabytes
+// where a name is expected, and a line of the window shows only a few words.
+QString shown(const QString &text)
+{
+    constexpr qsizetype kLongest = 60;
+    if (text.size() <= kLongest)
+        return text;
+    qsizetype end = kLongest;
+    if (text[end - 1].isHighSurrogate())
+        --end;
+    return text.left(end) + QStringLiteral("…");
+}
+
+// What stands in the file where a text was expected, as JSON: 12, true, {…};
+// nothing where nothing stands.
+QString jsonText(const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return {};
+    if (value.isString())
+        return value.toString();
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
 // The line of a byte offset in the text, counted from 1.
 qsizetype lineOf(const QByteArray &bytes, qsizetype offset)
 {
     return 1 + std::count(bytes.constBegin(), bytes.constBegin() + std::clamp<qsizetype>(offset, 0, bytes.size()), '\n');
+}
+
+// A JSON string's text from its bytes between the quotes, escapes decoded.
+QString decodedString(const char *begin, const char *end)
+{
+    QString text;
+    const char *plain = begin;
+    for (const char *c = begin; c < end; ++c) {
+        if (*c != '\\')
+            continue;
+        text += QString::fromUtf8(plain, c - plain);
+        if (++c == end)
+            return text;
+        const char escape = *c;
+        switch (escape) {
+        case 'b': text += QLatin1Char('\b'); break;
+        case 'f': text += QLatin1Char('\f'); break;
+        case 'n': text += QLatin1Char('\n'); break;
+        case 'r': text += QLatin1Char('\r'); break;
+        case 't': text += QLatin1Char('\t'); break;
+        case 'u': {
+            const qsizetype digits = std::min<qsizetype>(4, end - c - 1);
+            text += QChar(char16_t(QByteArray(c + 1, digits).toUInt(nullptr, 16)));
+            c += digits;
+            break;
+        }
+        default: text += QLatin1Char(escape); break; // " \ /
+        }
+        plain = c + 1;
+    }
+    return text + QString::fromUtf8(plain, end - plain);
+}
+
+// A key given twice in one object, which QJsonDocument would pass over by
+// keeping one of them; the bytes are JSON it has already read (the scan
+// only stays within them whatever they hold). One pass.
+struct RepeatedKey {
+    QString key;
+    qsizetype offset = -1;
+};
+std::optional<RepeatedKey> repeatedKey(const QByteArray &bytes)
+{
+    // Each open object's keys; an array stands as none.
+    std::vector<std::optional<QSet<QString>>> open;
+    bool keyNext = false; // after "{" or "," inside an object
+    const char *const data = bytes.constData(), *const end = data + bytes.size();
+    for (const char *c = data; c < end; ++c) {
+        switch (*c) {
+        case '{':
+            open.emplace_back(QSet<QString>());
+            keyNext = true;
+            break;
+        case '[':
+            open.emplace_back(std::nullopt);
+            keyNext = false;
+            break;
+        case '}':
+        case ']':
+            if (!open.empty())
+                open.pop_back();
+            keyNext = false;
+            break;
+        case ',':
+            keyNext = !open.empty() && open.back().has_value();
+            break;
+        case '"': {
+            const char *const first = c + 1;
+            for (++c; c < end && *c != '"'; ++c)
+                if (*c == '\\')
+                    ++c;
+            if (c >= end)
+                return std::nullopt;
+            if (keyNext && !open.empty() && open.back()) {
+                const QString key = decodedString(first, c);
+                if (open.back()->contains(key))
+                    return RepeatedKey{key, first - data};
+                open.back()->insert(key);
+                keyNext = false;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 // Reading one driver; returns the refusal, empty when it is read.
@@ -92,7 +207,7 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
     const QString kind = object.value(QStringLiteral("kind")).toString();
     const auto found = std::ranges::find_if(kKinds, [&](const KindName &k) { return kind == latin1(k.name); });
     if (found == std::end(kKinds))
-        return refused(QStringLiteral("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(kind));
+        return refused(QStringLiteral("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(shown(jsonText(object.value(QStringLiteral("kind"))))));
     driver.kind = found->kind;
     if (driver.kind == Driver::Kind::Model) {
         const QJsonValue re = object.value(QStringLiteral("Re"));
@@ -107,6 +222,12 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
                 return refused(QStringLiteral("číslo modelu „%1“ není konečné číslo").arg(latin1(key.key)));
             driver.model.*key.value = number.toDouble();
         }
+        if (const std::optional<ModelFault> fault = modelFault(driver.model))
+            return refused(QString::fromStdString(fault->why));
+        const QJsonValue compensated = object.value(QStringLiteral("compensated"));
+        if (!compensated.isUndefined() && !compensated.isBool())
+            return refused(QStringLiteral("„compensated“ musí být true nebo false"));
+        driver.compensated = compensated.toBool();
     }
     if (driver.kind == Driver::Kind::Measured) {
         for (const MeasurementKey &key : kMeasurementKeys) {
@@ -117,6 +238,12 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
             const QJsonValue text = file.toObject().value(QStringLiteral("text"));
             if (!name.isString() || !text.isString())
                 return refused(QStringLiteral("u souboru „%1“ chybí text „name“ nebo „text“").arg(latin1(key.key)));
+            // No file has a longer name: a longer one was never chosen from a folder.
+            if (const qsizetype length = name.toString().toUtf8().size(); length > kLongestFileName)
+                return refused(QStringLiteral("název souboru „%1“ má %2 bajtů, název souboru jich má nejvýše %3")
+                                   .arg(latin1(key.key))
+                                   .arg(length)
+                                   .arg(kLongestFileName));
             driver.*key.file = MeasurementFile{name.toString(), text.toString()};
         }
         if (!driver.zma && !driver.frd)
@@ -140,6 +267,19 @@ QString seriesKey(Series series)
         break;
     }
     return QStringLiteral("exact");
+}
+
+QString curvesKey(CurveSet curves)
+{
+    switch (curves) {
+    case CurveSet::Corrected:
+        return QStringLiteral("corrected");
+    case CurveSet::Best:
+        return QStringLiteral("best");
+    case CurveSet::Computed:
+        break;
+    }
+    return QStringLiteral("computed");
 }
 
 std::vector<QString> recalculatedResults(const Design &design, QString *fault)
@@ -202,7 +342,8 @@ QByteArray designBytes(const Design &design)
     if (design.results)
         file.insert(QStringLiteral("results"), results);
     file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
-                                                     {QStringLiteral("open"), design.sheetOpen}});
+                                                     {QStringLiteral("open"), design.sheetOpen},
+                                                     {QStringLiteral("curves"), curvesKey(design.curves)}});
     file.insert(QStringLiteral("drivers"), drivers);
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
@@ -214,6 +355,10 @@ DesignReading parseDesign(const QByteArray &bytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return refused(QStringLiteral("není to text JSON (chyba na řádku %1)").arg(lineOf(bytes, error.offset)));
+    if (const std::optional<RepeatedKey> repeated = repeatedKey(bytes))
+        return refused(QStringLiteral("klíč „%1“ je v jednom objektu dvakrát (řádek %2)")
+                           .arg(shown(repeated->key))
+                           .arg(lineOf(bytes, repeated->offset)));
     const QJsonObject file = document.object();
     if (!document.isObject() || file.value(QStringLiteral("format")).toString() != latin1(kDesignFormat))
         return refused(QStringLiteral("není to návrh programu Zuvario Points (chybí „format“: „%1“)").arg(latin1(kDesignFormat)));
@@ -233,7 +378,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     design.calculator = calculatorOfClass(std::string_view(windowName.constData(), std::size_t(windowName.size())));
     if (!design.calculator)
         return refused(windowClass.isEmpty() ? QStringLiteral("chybí okno („calculator“)")
-                                             : QStringLiteral("neznámé okno „%1“").arg(windowClass));
+                                             : QStringLiteral("neznámé okno „%1“").arg(shown(windowClass)));
     const Calculator &row = *design.calculator;
 
     const QJsonValue inputsValue = file.value(QStringLiteral("inputs"));
@@ -242,7 +387,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     const QJsonObject inputs = inputsValue.toObject();
     for (auto it = inputs.begin(); it != inputs.end(); ++it)
         if (std::ranges::none_of(row.inputs, [&](std::string_view name) { return nameText(name) == it.key(); }))
-            return refused(QStringLiteral("okno „%1“ nemá pole „%2“").arg(windowClass, it.key()));
+            return refused(QStringLiteral("okno „%1“ nemá pole „%2“").arg(windowClass, shown(it.key())));
     for (std::size_t i = 0; i < row.inputs.size(); ++i) {
         const QString name = nameText(row.inputs[i]);
         const QJsonValue text = inputs.value(name);
@@ -266,17 +411,25 @@ DesignReading parseDesign(const QByteArray &bytes)
     if (const QJsonValue series = sheet.value(QStringLiteral("series")); !series.isUndefined()) {
         const auto found = std::ranges::find(kSeries, series.toString(), seriesKey);
         if (found == kSeries.end())
-            return refused(QStringLiteral("neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)").arg(series.toString()));
+            return refused(QStringLiteral("neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)").arg(shown(jsonText(series))));
         design.series = *found;
     }
     design.sheetOpen = sheet.value(QStringLiteral("open")).toBool();
+    // A file written before the sheet kept its choice of curves draws the calculator's on top.
+    if (const QJsonValue curves = sheet.value(QStringLiteral("curves")); !curves.isUndefined()) {
+        const auto found = std::ranges::find(kCurveSets, curves.toString(), curvesKey);
+        if (found == kCurveSets.end())
+            return refused(QStringLiteral("neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)")
+                               .arg(shown(jsonText(curves))));
+        design.curves = *found;
+    }
 
     design.drivers.resize(row.drivers.size());
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {
         const auto band = std::ranges::find_if(row.drivers, [&](network::Role role) { return nameText(bandKey(role)) == it.key(); });
         if (band == row.drivers.end())
-            return refused(QStringLiteral("okno „%1“ nemá reproduktor „%2“").arg(windowClass, it.key()));
+            return refused(QStringLiteral("okno „%1“ nemá reproduktor „%2“").arg(windowClass, shown(it.key())));
         if (const QString refusal = readDriver(it.key(), it.value(), design.drivers[std::size_t(band - row.drivers.begin())]);
             !refusal.isEmpty())
             return refused(refusal);

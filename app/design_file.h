@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calc/driver_model.h"
+#include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
 #include <QByteArray>
@@ -27,6 +28,9 @@ inline constexpr char kDesignSuffix[] = ".zuv";
 inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
+// The longest file name the file systems take, in bytes of UTF-8: a
+// measurement file's name in a design is never longer.
+inline constexpr qsizetype kLongestFileName = 255;
 
 // A measurement file as the user chose it: its name and its whole text.
 struct MeasurementFile {
@@ -55,6 +59,7 @@ struct Design {
     std::optional<std::vector<QString>> results;
     Series series = Series::E12;  // the design sheet's standard series
     bool sheetOpen = false;       // the sheet was open when the design was saved
+    CurveSet curves = CurveSet::Computed; // the set whose curves the sheet's plots draw over the others
     std::vector<Driver> drivers;  // one per driver of the row, in its order
     QString program;              // the program that wrote the file: "Zuvario Points 1.1"
     QDate date;                   // the day it was written
@@ -98,5 +103,7 @@ QString proposedDesignName(const QString &caption, QDate date);
 
 // The series as the file names it: "E6", "E12", "E24", "exact".
 QString seriesKey(Series series);
+// The set of curves drawn on top as the file names it: "computed", "corrected", "best".
+QString curvesKey(CurveSet curves);
 
 } // namespace zp

@@ -69,6 +69,7 @@ Design designOfWindow(const CalculatorWindow &window)
     const DesignSheet *sheet = window.designSheet();
     Design design = designFromTexts(window.calculator(), texts, window.sheetSeries(), sheet && sheet->isVisible());
     design.drivers = window.sheetDrivers();
+    design.curves = window.sheetCurves();
     return design;
 }
 
@@ -105,6 +106,7 @@ void fillWindow(CalculatorWindow &window, const Design &design, const QString &p
     }
     window.recalculate();
     window.setSheetSeries(design.series);
+    window.setSheetCurves(design.curves);
     window.setSheetDrivers(design.drivers);
     window.setDesignPath(path);
 

@@ -180,20 +180,25 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes)
 
 QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
 {
+    const QString reason = whyNotRead(path, limit, bytes);
+    return reason.isEmpty() ? reason : QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reason);
+}
+
+QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes)
+{
     bytes.clear();
-    auto failed = [&](const QString &reason) { return QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reason); };
     if (path.isEmpty())
-        return failed(failureReason(ENOENT));
+        return failureReason(ENOENT);
     const std::string name = QFile::encodeName(path).toStdString();
     // Looked at before it is opened: opening a device may already do something.
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0)
-        return failed(errno == ENOENT ? QStringLiteral("soubor neexistuje") : failureReason(errno));
+        return errno == ENOENT ? QStringLiteral("soubor neexistuje") : failureReason(errno);
     if (!S_ISREG(status.st_mode))
-        return failed(kindOf(status.st_mode));
+        return kindOf(status.st_mode);
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return failed(failureReason(errno));
+        return failureReason(errno);
     // What was opened may not be what was looked at, if the name changed meanwhile.
     QString refusal;
     if (::fstat(fd, &status) != 0)
@@ -219,10 +224,9 @@ QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
             refusal = QStringLiteral("je větší než %1 MiB").arg(limit / (1024 * 1024));
     }
     ::close(fd);
-    if (refusal.isEmpty())
-        return {};
-    bytes.clear();
-    return failed(refusal);
+    if (!refusal.isEmpty())
+        bytes.clear();
+    return refusal;
 }
 
 } // namespace zp

@@ -27,5 +27,8 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes);
 // read), and so is a longer file. Returns the message to show, "Soubor „…“
 // nelze otevřít: …", or an empty text when the file is read.
 QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes);
+// The same with the reason alone ("soubor neexistuje", "je větší než 16 MiB"),
+// for a message of the caller's own form.
+QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes);
 
 } // namespace zp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -31,7 +32,73 @@ Complex coilImpedance(const DriverModel &d, double omega)
     return z;
 }
 
+struct NumberRule {
+    ModelNumber number;
+    std::optional<double> DriverModel::*value; // none for Re
+    const char *name, *unit;
+    double lowest, highest;
+    bool positive; // zero or below means nothing: no resistance, no resonance
+};
+constexpr NumberRule kRules[] = {
+    {ModelNumber::Re, nullptr, "Re", "Ohm", 0.01, 1000, true},
+    {ModelNumber::Le, &DriverModel::le, "Le", "mH", 0, 1000, false},
+    {ModelNumber::Fs, &DriverModel::fs, "fs", "Hz", 1, 100000, true},
+    {ModelNumber::Qms, &DriverModel::qms, "Qms", "", 0.01, 1000, true},
+    {ModelNumber::Qes, &DriverModel::qes, "Qes", "", 0.01, 1000, true},
+    {ModelNumber::R2, &DriverModel::r2, "R2", "Ohm", 0, 1000, false},
+    {ModelNumber::L2, &DriverModel::l2, "L2", "mH", 0, 1000, false},
+    {ModelNumber::Sensitivity, &DriverModel::sensitivity, "citlivost dB", "dB", 50, 130, false},
+};
+
+std::string limitText(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
+// "„fs“, „Qms“ a „Qes“": names quoted, the last one after "a".
+std::string quotedList(const std::vector<const char *> &names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + std::string("„") + names[i] + "“";
+    return text;
+}
+
 } // namespace
+
+std::optional<ModelFault> modelFault(const DriverModel &model)
+{
+    for (const NumberRule &rule : kRules) {
+        const std::optional<double> value = rule.value ? model.*rule.value : std::optional<double>(model.re);
+        if (!value || (*value >= rule.lowest && *value <= rule.highest))
+            continue;
+        const std::string unit = *rule.unit ? std::string(" ") + rule.unit : std::string();
+        // A number that must be positive says so first: the range is then the detail.
+        if (rule.positive && !(*value > 0))
+            return ModelFault{rule.number, std::string(rule.name) + " musí být větší než 0" + unit};
+        return ModelFault{rule.number, std::string(rule.name) + " musí být od " + limitText(rule.lowest) + " do " +
+                                           limitText(rule.highest) + unit};
+    }
+    // The resonance and the LR-2 branch count only whole: a number given
+    // alone would not count, and the sheet would list it all the same.
+    const std::vector<const NumberRule *> groups[] = {{&kRules[2], &kRules[3], &kRules[4]}, {&kRules[5], &kRules[6]}};
+    for (const std::vector<const NumberRule *> &group : groups) {
+        std::vector<const char *> names, missing;
+        std::optional<ModelNumber> first;
+        for (const NumberRule *rule : group) {
+            names.push_back(rule->name);
+            if (!(model.*rule->value)) {
+                missing.push_back(rule->name);
+                first = first.value_or(rule->number);
+            }
+        }
+        if (!missing.empty() && missing.size() < group.size())
+            return ModelFault{*first, quotedList(names) + " se zadávají jen spolu (chybí " + quotedList(missing) + ")"};
+    }
+    return std::nullopt;
+}
 
 Complex impedance(const DriverModel &d, double omega)
 {

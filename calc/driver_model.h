@@ -7,6 +7,7 @@
 #include <complex>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace zp {
@@ -25,6 +26,22 @@ struct DriverModel {
     std::optional<double> sensitivity;  // dB at 2.83 V / 1 m
     bool operator==(const DriverModel &) const = default;
 };
+
+// The model's numbers, in the order of DriverModel.
+enum class ModelNumber { Re, Le, Fs, Qms, Qes, R2, L2, Sensitivity };
+
+// Why a model cannot stand for a driver: the first number out of its range,
+// or a resonance or an LR-2 branch given not whole. The one rule for every way
+// a model comes in (the sheet's panel, the command line, a design file, the
+// remembered choice): Re from 0.01 to 1000 Ohm, Le, L2 from 0 to 1000 mH,
+// R2 from 0 to 1000 Ohm, fs from 1 to 100000 Hz, Qms and Qes from 0.01 to
+// 1000, the sensitivity from 50 to 130 dB. Within these the impedance and
+// the response stay finite and far from 0 on the sheet's frequencies.
+struct ModelFault {
+    ModelNumber number;
+    std::string why; // UTF-8: "Re musí být větší než 0 Ohm"
+};
+std::optional<ModelFault> modelFault(const DriverModel &model);
 
 // The impedance at the angular frequency ω (rad/s):
 // Z = Re + jωLe [+ R2 ‖ jωL2] + (Res ‖ Cmes ‖ Lces), the resonance as the

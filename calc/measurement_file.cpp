@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace zp {
@@ -48,8 +49,33 @@ private:
     std::size_t number_ = 0;
 };
 
-// A line the reader skips whatever follows: empty, or a comment by its first character.
-bool isComment(std::string_view line) { return line.empty() || std::string_view("*;#'\"").find(line.front()) != line.npos; }
+// A line the reader skips whatever follows: empty, or a comment by its first
+// character. A line that starts with a double quote is a note too, unless it
+// is a row of two or more quoted fields (quotedFields).
+bool isComment(std::string_view line) { return line.empty() || std::string_view("*;#'").find(line.front()) != line.npos; }
+
+bool isSeparator(char c) { return isBlank(c) || c == ',' || c == ';'; }
+
+// A line of fields each in double quotes, as spreadsheets write CSV
+// ("100.0","6,2";"-12"): into `fields` the fields out of their quotes with a
+// tab between them, so that a comma inside a field never separates; how many
+// fields, or 0 when anything but separators stands outside the quotes.
+std::size_t quotedFields(std::string_view line, std::string &fields)
+{
+    fields.clear();
+    std::size_t count = 0, i = 0;
+    while (i < line.size()) {
+        const std::size_t close = line[i] == '"' ? line.find('"', i + 1) : line.npos;
+        if (close == line.npos || (close + 1 < line.size() && !isSeparator(line[close + 1])))
+            return 0;
+        if (count++)
+            fields += '\t';
+        fields.append(line.substr(i + 1, close - i - 1));
+        for (i = close + 1; i < line.size() && isSeparator(line[i]);)
+            ++i;
+    }
+    return count;
+}
 
 // What a comma is on a line without semicolons.
 enum class Commas { Decimal, Separator, Ambiguous };
@@ -136,11 +162,57 @@ bool overflows(std::string_view s)
     return power + exponent > 0;
 }
 
+// A number with thousands separators where they cannot be read otherwise:
+// beside the decimal mark, which comes last ("1.000,5", "1,000.5"), or
+// repeated ("1.000.000"); into `scratch` without them and with a decimal
+// point. False for any other field: "1.000" and "1,000" stay read as ever,
+// as a decimal mark.
+bool ungrouped(std::string_view field, std::string &scratch)
+{
+    const std::size_t start = (!field.empty() && field[0] == '-') ? 1 : 0;
+    std::size_t end = start;
+    while (end < field.size() && (isDigit(field[end]) || field[end] == '.' || field[end] == ','))
+        ++end;
+    const std::string_view mantissa = field.substr(start, end - start);
+    const std::size_t last = mantissa.find_last_of(".,");
+    if (last == mantissa.npos)
+        return false;
+    const char other = mantissa[last] == '.' ? ',' : '.';
+    std::string_view whole = mantissa, fraction;
+    char group = other;
+    if (mantissa.find(other) != mantissa.npos) {
+        whole = mantissa.substr(0, last);
+        fraction = mantissa.substr(last);
+    } else if (std::count(mantissa.begin(), mantissa.end(), mantissa[last]) >= 2) {
+        group = mantissa[last];
+    } else {
+        return false;
+    }
+    // One to three digits, then groups of three.
+    scratch.assign(field.substr(0, start));
+    for (std::size_t i = 0, digits = 0; i <= whole.size(); ++i) {
+        if (i < whole.size() && isDigit(whole[i])) {
+            scratch += whole[i];
+            ++digits;
+            continue;
+        }
+        if (digits == 0 || digits > 3 || (digits != 3 && i != digits) || (i < whole.size() && whole[i] != group))
+            return false;
+        digits = 0;
+    }
+    if (!fraction.empty())
+        scratch.append(".").append(fraction.substr(1));
+    scratch.append(field.substr(end));
+    return true;
+}
+
 Number numberOf(std::string_view field, bool decimalComma, std::string &scratch, double &value)
 {
     if (field.size() > 1 && field[0] == '+' && field[1] != '-' && field[1] != '+')
         field.remove_prefix(1); // from_chars takes no plus sign
-    if (decimalComma && field.find(',') != field.npos) {
+    if (ungrouped(field, scratch)) {
+        field = scratch;
+    } else if (decimalComma && field.find(',') != field.npos) {
         scratch.assign(field);
         std::replace(scratch.begin(), scratch.end(), ',', '.');
         field = scratch;
@@ -165,18 +237,35 @@ std::string quoted(std::string_view field)
     return s + (field.size() > 24 ? "…“" : "“");
 }
 
-// Text in UTF-16 (by its byte-order mark) as bytes: ASCII stays, anything
-// else becomes one byte outside ASCII, which no number holds.
-std::string narrowed(std::string_view bytes, bool bigEndian)
+// Whether the file looks like UTF-16 without its byte-order mark: text
+// holds no NUL bytes, but such a file has one in every other place, at the
+// same side of most characters' two bytes (judged by the first 512 bytes).
+bool isUtf16WithoutMark(std::string_view bytes)
 {
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const unsigned hi = (unsigned char)bytes[bigEndian ? i : i + 1];
-        const unsigned lo = (unsigned char)bytes[bigEndian ? i + 1 : i];
-        text.push_back(hi == 0 && lo < 0x80 ? char(lo) : '\x80');
+    const std::size_t pairs = std::min<std::size_t>(bytes.size(), 512) / 2;
+    std::size_t nul[2] = {0, 0};
+    for (std::size_t i = 0; i < 2 * pairs; ++i)
+        nul[i % 2] += bytes[i] == '\0';
+    return pairs >= 2 && ((nul[0] == 0 && 2 * nul[1] > pairs) || (nul[1] == 0 && 2 * nul[0] > pairs));
+}
+
+void appendUtf8(std::string &text, char32_t c)
+{
+    if (c < 0x80) {
+        text += char(c);
+    } else if (c < 0x800) {
+        text += char(0xC0 | (c >> 6));
+        text += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += char(0xE0 | (c >> 12));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    } else {
+        text += char(0xF0 | (c >> 18));
+        text += char(0x80 | ((c >> 12) & 0x3F));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
     }
-    return text;
 }
 
 struct Point {
@@ -216,26 +305,40 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
     if (bytes.size() > kMaximumMeasurementBytes)
         return refuse(0, "je větší než 16 MiB");
 
-    std::string wide;
+    // UTF-16 is read as its text in UTF-8, the text a design keeps: so it is
+    // read again alike, under the same limit.
+    const std::optional<std::string> wide = utf16Text(bytes);
+    if (wide) {
+        if (wide->size() > kMaximumMeasurementBytes)
+            return refuse(0, "je větší než 16 MiB");
+        bytes = *wide;
+    }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
-    } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        wide = narrowed(bytes, bytes[0] == '\xFE');
-        bytes = wide;
+    } else if (isUtf16WithoutMark(bytes)) {
+        return refuse(0, "je v kódování UTF-16 bez značky pořadí bajtů (BOM); "
+                         "uložte ho v UTF-8, nebo v UTF-16 se značkou");
     }
 
     const bool impedance = kind == MeasurementKind::Impedance;
     const char *const magnitudeName = impedance ? "impedance" : "hladina";
     std::vector<Point> points;
     std::size_t dataLines = 0, lineWithPhase = 0, lineWithoutPhase = 0;
+    bool zeroHertzLeftOut = false;
     int commaFile = -1; // fileSeparatesByCommas, once asked
-    std::string scratch;
+    std::string scratch, unquoted;
     Lines lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
         line = trimmed(line);
-        if (isComment(line))
+        if (line.starts_with('"')) {
+            // A quoted note, as ever, unless it is a row of quoted fields.
+            if (quotedFields(line, unquoted) < 2)
+                continue;
+            line = unquoted;
+        } else if (isComment(line)) {
             continue;
+        }
         bool commaSeparates = false, decimalComma = false, ambiguous = false;
         if (line.find(',') != line.npos) {
             if (line.find(';') != line.npos) {
@@ -249,14 +352,27 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
             }
         }
         const Fields fields = fieldsOf(line, commaSeparates, decimalComma);
+        if (fields.count == 0)
+            continue; // separators alone: a spreadsheet's empty row
         double values[3] = {0, 0, 0};
-        // A line whose first field is no number is a header or a note.
+        const auto column = [](std::size_t c) { return (c == 0 ? "v " : "ve ") + std::to_string(c + 1) + ". sloupci"; };
+        const auto notANumber = [&](std::size_t c) { return column(c) + " není číslo, ale " + quoted(fields.field[c]); };
         const Number first = numberOf(fields.field[0], decimalComma, scratch, values[0]);
-        if (first == Number::Text)
-            continue;
         const std::size_t n = lines.number();
+        // Before the data a line whose first field is no number is a header;
+        // after it, a line of data gone wrong, never to be dropped unsaid.
+        if (first == Number::Text) {
+            if (dataLines == 0)
+                continue;
+            return refuse(n, notANumber(0));
+        }
         if (++dataLines > kMaximumMeasurementLines)
             return refuse(n, "víc než 200 000 řádků s daty");
+        // A spectrum starts at 0 Hz, where no driver is measured.
+        if (first == Number::Finite && values[0] == 0 && points.empty()) {
+            zeroHertzLeftOut = true;
+            continue;
+        }
         if (ambiguous) {
             if (commaFile < 0)
                 commaFile = fileSeparatesByCommas(bytes);
@@ -268,14 +384,15 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
             return refuse(n, std::string("chybí 2. sloupec (") + magnitudeName + ")");
         for (std::size_t c = 0; c < fields.count; ++c) {
             const Number number = c == 0 ? first : numberOf(fields.field[c], decimalComma, scratch, values[c]);
-            const auto column = [c] { return (c == 0 ? "v " : "ve ") + std::to_string(c + 1) + ". sloupci"; };
             if (number == Number::Text)
-                return refuse(n, column() + " není číslo, ale " + quoted(fields.field[c]));
+                return refuse(n, notANumber(c));
             if (number == Number::NotFinite)
-                return refuse(n, "číslo " + quoted(fields.field[c]) + " " + column() + " není konečné");
+                return refuse(n, "číslo " + quoted(fields.field[c]) + " " + column(c) + " není konečné");
         }
         if (!(values[0] > 0))
             return refuse(n, "frekvence musí být větší než 0 Hz, je " + quoted(fields.field[0]));
+        if (values[0] > kMaximumMeasurementFrequency)
+            return refuse(n, "frekvence musí být nejvýše 1 MHz, je " + quoted(fields.field[0]));
         if (impedance && !(values[1] > 0))
             return refuse(n, "impedance musí být větší než 0 Ohm, je " + quoted(fields.field[1]));
         std::size_t &thisKind = fields.count == 3 ? lineWithPhase : lineWithoutPhase;
@@ -307,7 +424,7 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
         }
     }
 
-    Measurement m{kind, {}, {}, {}};
+    Measurement m{kind, {}, {}, {}, zeroHertzLeftOut};
     m.frequencies.reserve(points.size());
     m.magnitudes.reserve(points.size());
     if (phase)
@@ -333,6 +450,31 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
                                                      " různých frekvencí, měření jich potřebuje aspoň 10");
     reading.measurement = std::move(m);
     return reading;
+}
+
+std::optional<std::string> utf16Text(std::string_view bytes)
+{
+    const bool big = bytes.starts_with("\xFE\xFF");
+    if (!big && !bytes.starts_with("\xFF\xFE"))
+        return std::nullopt;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const unsigned char first = bytes[i], second = bytes[i + 1];
+        return big ? first << 8 | second : second << 8 | first;
+    };
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        // A lone byte at the end, or half a surrogate pair, is no character.
+        char32_t c = i + 1 < bytes.size() ? unit(i) : 0xFFFD;
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        appendUtf8(text, c);
+    }
+    return text;
 }
 
 FrequencyRange coveredRange(const Measurement &measurement)

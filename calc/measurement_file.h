@@ -1,9 +1,10 @@
 // A driver's measurement as the measuring programs export it: plain text, one
 // point a line, the frequency (Hz), the magnitude (impedance in Ohm for a
 // .zma file, the level in dB for a .frd file) and optionally the phase (°).
-// The programs differ in separators, decimal commas, comments, headers and
-// line ends; this reads them all, or refuses the file with one Czech line that
-// names the file and the line. The app reads the bytes from disk.
+// The programs differ in separators, decimal commas, thousands separators,
+// quotes, comments, headers, line ends and encodings (UTF-8, 8-bit, UTF-16
+// with its byte-order mark); this reads them all, or refuses the file with one
+// Czech line that names the file and the line. The app reads the bytes from disk.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,7 @@ namespace zp {
 enum class MeasurementKind { Impedance, Response };
 
 // At least kMinimumMeasurementPoints points, their frequencies strictly
-// ascending, positive and finite. Phases, when the file had any that were not
+// ascending, positive and at most kMaximumMeasurementFrequency. Phases, when the file had any that were not
 // all zero, are unwrapped along the frequencies; otherwise they are empty and
 // a later step has to compute the minimum phase.
 struct Measurement {
@@ -27,6 +28,8 @@ struct Measurement {
     std::vector<double> frequencies;
     std::vector<double> magnitudes; // Ohm or dB, as in the file
     std::vector<double> phasesDegrees;
+    // The data began with a line at 0 Hz (as a spectrum's bins do), left out.
+    bool zeroHertzLeftOut = false;
 
     bool hasPhase() const { return !phasesDegrees.empty(); }
 };
@@ -40,9 +43,15 @@ struct MeasurementReading {
 inline constexpr std::size_t kMaximumMeasurementBytes = 16u << 20;
 inline constexpr std::size_t kMaximumMeasurementLines = 200'000; // data lines
 inline constexpr std::size_t kMinimumMeasurementPoints = 10;     // distinct frequencies
+inline constexpr double kMaximumMeasurementFrequency = 1e6;       // Hz
 
 // Reads a file's bytes; `fileName` (UTF-8) only names the file in a refusal.
 MeasurementReading readMeasurement(std::string_view fileName, std::string_view bytes, MeasurementKind kind);
+
+// The text of a file in UTF-16 with its byte-order mark (either byte order),
+// as UTF-8 without the mark; none for any other file. The reader reads it so,
+// and a design keeps this text.
+std::optional<std::string> utf16Text(std::string_view bytes);
 
 // The frequencies the measurement covers, its first and last (Hz).
 struct FrequencyRange {

@@ -100,7 +100,7 @@ struct BranchTarget {
     std::vector<std::array<int, 2>> valueIndex;   // per section and slot: the part's index, −1 for none
     std::vector<std::size_t> parts;               // the indices of its parts with a positive value
     std::vector<double> omega;
-    std::vector<Complex> load;
+    std::vector<Complex> admittance;               // of the load, per frequency
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
     std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
                                                   // the nominal resistance (the computed one but for a midrange)
@@ -110,6 +110,11 @@ struct BranchTarget {
 struct Rung {
     bool series;
     double resistance, inductance, capacitance; // Ohm, mH, µF; capacitance 0: none
+    // The fitted parts in it: their place in the branch's `parts` (−1 for
+    // none), kind and value, for the deviations' slopes.
+    std::array<int, 2> fitted{-1, -1};
+    std::array<network::PartKind, 2> kind{};
+    std::array<double, 2> value{};
 };
 
 std::vector<Rung> rungsOf(const BranchTarget &t, std::span<const double> values)
@@ -122,6 +127,12 @@ std::vector<Rung> rungsOf(const BranchTarget &t, std::span<const double> values)
         for (std::size_t p = 0; p < 2; ++p) {
             const int index = t.valueIndex[s][p];
             const double value = index < 0 ? section.parts[p].value : values[std::size_t(index)];
+            if (index >= 0)
+                if (const auto j = std::ranges::find(t.parts, std::size_t(index)); j != t.parts.end()) {
+                    rung.fitted[p] = int(j - t.parts.begin());
+                    rung.kind[p] = section.parts[p].kind;
+                    rung.value[p] = value;
+                }
             switch (section.parts[p].kind) {
             case network::PartKind::Coil:
                 rung.inductance += value;
@@ -139,36 +150,156 @@ std::vector<Rung> rungsOf(const BranchTarget &t, std::span<const double> values)
     return rungs;
 }
 
+constexpr std::size_t kMostPartsInABranch = 4;
+constexpr std::size_t kMostSectionsFitted = 8;
+constexpr double kDbPerNeper = 20 / std::numbers::ln10; // 20·log10(x) = kDbPerNeper·ln(x)
+
+// Complex arithmetic without std::complex's care for infinities and NaN
+// (there are none here, and it is the walk's dearest step).
+Complex inverse(Complex z)
+{
+    const double n = z.real() * z.real() + z.imag() * z.imag();
+    return {z.real() / n, -z.imag() / n};
+}
+
+Complex times(Complex a, Complex b)
+{
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+double realOfProduct(Complex a, Complex b) { return a.real() * b.real() - a.imag() * b.imag(); }
+
+// How a deviation changes with the logarithm of each of the branch's parts.
+using Slopes = std::array<double, kMostPartsInABranch>;
+
 // The deviations from the target at frequency k: the transfer's and the
-// impedance's, dB, each where it is aimed at. Walks the ladder from the
-// driver back with its voltage 1, as network::evaluate does.
-template <class Out>
+// impedance's, dB, each where it is aimed at, given to `out` with their
+// slopes when `withSlopes`. Walks the ladder from the driver back with its
+// voltage 1, as network::evaluate does; the slopes walk it forth again: the
+// amplifier's (v, i) is linear in each section's (v, i), through the product
+// P of the sections' matrices between, and a part moves its section's
+// impedance z by z_part·d ln(part) (a capacitor's by −z_part).
+template <bool withSlopes, class Out>
 void deviationsAt(const BranchTarget &t, const std::vector<Rung> &rungs, std::size_t k, Out &&out)
 {
     const double omega = t.omega[k];
-    Complex v = 1.0, i = 1.0 / t.load[k];
-    for (auto r = rungs.rbegin(); r != rungs.rend(); ++r) {
-        double x = omega * r->inductance * 1e-3;
-        if (r->capacitance > 0)
-            x -= 1e6 / (omega * r->capacitance);
-        const Complex z{r->resistance, x};
-        if (r->series)
-            v += i * z;
-        else
-            i += v / z;
+    const std::size_t m = rungs.size();
+    // Each section's (v, i) before it, its z and 1/z, for the walk forth;
+    // plain doubles, left unset (a Complex would be zeroed at every call).
+    struct Step {
+        double v[2], i[2], z[2], y[2];
+    };
+    std::array<Step, kMostSectionsFitted> steps;
+    auto get = [](const double (&c)[2]) { return Complex{c[0], c[1]}; };
+    auto put = [](double (&c)[2], Complex value) {
+        c[0] = value.real();
+        c[1] = value.imag();
+    };
+    Complex v = 1.0, i = t.admittance[k];
+    for (std::size_t q = 0; q < m; ++q) {
+        const Rung &r = rungs[m - 1 - q];
+        double x = omega * r.inductance * 1e-3;
+        if (r.capacitance > 0)
+            x -= 1e6 / (omega * r.capacitance);
+        const Complex zq{r.resistance, x};
+        if constexpr (withSlopes) {
+            put(steps[q].v, v);
+            put(steps[q].i, i);
+            put(steps[q].z, zq);
+        }
+        if (r.series) {
+            v += times(i, zq);
+        } else {
+            const Complex yq = inverse(zq);
+            if constexpr (withSlopes)
+                put(steps[q].y, yq);
+            i += times(v, yq);
+        }
+    }
+    const double vv = std::norm(v), ii = std::norm(i);
+    Slopes transferSlopes{}, impedanceSlopes{};
+    if constexpr (withSlopes) {
+        const Complex vInverse = std::conj(v) / vv, iInverse = std::conj(i) / ii;
+        // P maps the (v, i) after section q to the amplifier's.
+        Complex p00 = 1.0, p01 = 0.0, p10 = 0.0, p11 = 1.0;
+        for (std::size_t q = m; q-- > 0;) {
+            const Rung &r = rungs[m - 1 - q];
+            if (r.fitted[0] >= 0 || r.fitted[1] >= 0) {
+                // d(v, i) = (pv, pi)·a·dz, relative to (v, i): a series z
+                // moves v by i·dz, a shunt one i by −v·y²·dz.
+                const Complex a = r.series ? get(steps[q].i)
+                                           : -times(get(steps[q].v), times(get(steps[q].y), get(steps[q].y)));
+                const Complex pv = times(r.series ? p00 : p01, vInverse), pi = times(r.series ? p10 : p11, iInverse);
+                for (std::size_t s = 0; s < 2; ++s) {
+                    if (r.fitted[s] < 0)
+                        continue;
+                    Complex ad; // a·dz
+                    switch (r.kind[s]) {
+                    case network::PartKind::Coil: { // dz = jωL
+                        const double x = omega * r.value[s] * 1e-3;
+                        ad = {-a.imag() * x, a.real() * x};
+                        break;
+                    }
+                    case network::PartKind::Capacitor: { // dz = −1/(jωC) = j/(ωC)
+                        const double x = 1e6 / (omega * r.value[s]);
+                        ad = {-a.imag() * x, a.real() * x};
+                        break;
+                    }
+                    case network::PartKind::Resistor:
+                        ad = a * r.value[s];
+                        break;
+                    }
+                    const double dLnV = realOfProduct(pv, ad), dLnI = realOfProduct(pi, ad);
+                    transferSlopes[std::size_t(r.fitted[s])] = -kDbPerNeper * dLnV;
+                    impedanceSlopes[std::size_t(r.fitted[s])] = kDbPerNeper * (dLnV - dLnI);
+                }
+            }
+            if (r.series) {
+                p01 += times(p00, get(steps[q].z));
+                p11 += times(p10, get(steps[q].z));
+            } else {
+                p00 += times(p01, get(steps[q].y));
+                p10 += times(p11, get(steps[q].y));
+            }
+        }
     }
     if (!t.transferDb.empty())
-        out(-10 * std::log10(std::norm(v)) - t.transferDb[k]);
+        out(-10 * std::log10(vv) - t.transferDb[k], transferSlopes);
     if (!t.impedanceDb.empty())
-        out(10 * std::log10(std::norm(v) / std::norm(i)) - t.impedanceDb[k]);
+        out(10 * std::log10(vv / ii) - t.impedanceDb[k], impedanceSlopes);
 }
 
-void residuals(const BranchTarget &t, std::span<const double> values, std::vector<double> &out)
+using Normal = std::array<std::array<double, kMostPartsInABranch>, kMostPartsInABranch>;
+
+// The fit's own measure: the sum of the squared deviations over the branch's
+// frequencies; with `normal` also the least squares' normal matrix JᵀJ and
+// its descent −Jᵀr (J: the deviations' slopes by the parts' logarithms).
+double squaresOf(const BranchTarget &t, std::span<const double> values, Normal *normal = nullptr,
+                 Slopes *descent = nullptr)
 {
-    out.clear();
     const std::vector<Rung> rungs = rungsOf(t, values);
+    double sum = 0;
+    if (!normal) {
+        for (std::size_t k = 0; k < t.omega.size(); ++k)
+            deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { sum += d * d; });
+        return sum;
+    }
+    const std::size_t n = t.parts.size();
+    *normal = {};
+    *descent = {};
     for (std::size_t k = 0; k < t.omega.size(); ++k)
-        deviationsAt(t, rungs, k, [&](double d) { out.push_back(d); });
+        deviationsAt<true>(t, rungs, k, [&](double d, const Slopes &s) {
+            sum += d * d;
+            for (std::size_t a = 0; a < n; ++a) {
+                (*descent)[a] -= s[a] * d;
+                for (std::size_t b = 0; b <= a; ++b)
+                    (*normal)[a][b] += s[a] * s[b];
+            }
+        });
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            (*normal)[a][b] = (*normal)[b][a];
+    return sum;
 }
 
 // The largest deviation over the branch's frequencies; it stops as soon as it
@@ -179,7 +310,7 @@ double largestDeviation(const BranchTarget &t, std::span<const double> values,
     const std::vector<Rung> rungs = rungsOf(t, values);
     double largest = 0;
     for (std::size_t k = 0; k < t.omega.size() && largest <= bound; ++k)
-        deviationsAt(t, rungs, k, [&](double d) { largest = std::max(largest, std::abs(d)); });
+        deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { largest = std::max(largest, std::abs(d)); });
     return largest;
 }
 
@@ -272,7 +403,7 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
-            t.load.push_back(z);
+            t.admittance.push_back(inverse(z));
             if (transfer)
                 t.transferDb.push_back(level);
             if (impedanceDb)
@@ -315,79 +446,85 @@ bool solve(std::array<std::array<double, N>, N> a, std::array<double, N> &b, std
     return true;
 }
 
-constexpr std::size_t kMostPartsInABranch = 4;
-
 // How far a corrected part may stray from its ideal value, as a factor either
 // way: a driver whose own impedance does a part's work drives that part
 // towards nothing (or an open circuit towards infinity), and a part ten times
 // off is another circuit rather than a correction.
 constexpr double kFarthestFactor = 10;
 
+bool withinReach(double value, double ideal)
+{
+    constexpr double kSlack = 1e-12; // a value at the edge, by rounding on either side of it
+    return value >= ideal / kFarthestFactor * (1 - kSlack) && value <= ideal * kFarthestFactor * (1 + kSlack);
+}
+
 // Levenberg–Marquardt on the logarithms of the branch's part values (they
 // stay positive, and a step means the same for a coil of 0.1 mH and of 10 mH),
-// from the values given, with a forward-difference Jacobian; a step that
-// would leave kFarthestFactor is cut at its edge. The sum of the squared
-// deviations it reached; none when stopped.
+// from the values given, with the deviations' exact slopes. Each part stays
+// within kFarthestFactor of its ideal value: one at its edge whose descent
+// leads out is held there while the others go on, and a step that would
+// leave the edge stops at it. The sum of the squared deviations it reached;
+// none when stopped.
 std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     const std::size_t n = t.parts.size();
-    auto withinReach = [&](std::size_t j, double value) {
-        return std::clamp(value, t.ideal[j] / kFarthestFactor, t.ideal[j] * kFarthestFactor);
-    };
-    for (std::size_t j = 0; j < n; ++j)
-        values[t.parts[j]] = withinReach(j, values[t.parts[j]]);
-    std::vector<double> trial = values, r, shifted;
-    auto costOf = [&](const std::vector<double> &v) {
-        residuals(t, v, r);
-        return std::inner_product(r.begin(), r.end(), r.begin(), 0.0);
-    };
-    double cost = costOf(values);
+    std::array<double, kMostPartsInABranch> lowest{}, highest{};
+    for (std::size_t j = 0; j < n; ++j) {
+        lowest[j] = t.ideal[j] / kFarthestFactor;
+        highest[j] = t.ideal[j] * kFarthestFactor;
+        values[t.parts[j]] = std::clamp(values[t.parts[j]], lowest[j], highest[j]);
+    }
+    std::vector<double> trial = values;
+    Normal normal, trialNormal;
+    Slopes descent, trialDescent;
+    double cost = squaresOf(t, values, &normal, &descent);
     double damping = 1e-3;
-    constexpr double kStep = 1e-6;
-    std::vector<std::vector<double>> jacobian(n);
     for (int iteration = 0; iteration < 200 && cost > 1e-24; ++iteration) {
         if (stop.stop_requested())
             return std::nullopt;
-        residuals(t, values, r);
-        const std::vector<double> base = r;
+        // The free parts: all but those at an edge that the descent pushes out.
+        std::array<std::size_t, kMostPartsInABranch> free{};
+        std::size_t nFree = 0;
         for (std::size_t j = 0; j < n; ++j) {
-            trial = values;
-            trial[t.parts[j]] *= std::exp(kStep);
-            residuals(t, trial, shifted);
-            jacobian[j].resize(base.size());
-            for (std::size_t k = 0; k < base.size(); ++k)
-                jacobian[j][k] = (shifted[k] - base[k]) / kStep;
+            const double value = values[t.parts[j]];
+            if (!(value <= lowest[j] && descent[j] < 0) && !(value >= highest[j] && descent[j] > 0))
+                free[nFree++] = j;
         }
-        std::array<std::array<double, kMostPartsInABranch>, kMostPartsInABranch> normal{};
-        std::array<double, kMostPartsInABranch> gradient{};
-        for (std::size_t i = 0; i < n; ++i) {
-            gradient[i] = -std::inner_product(jacobian[i].begin(), jacobian[i].end(), base.begin(), 0.0);
-            for (std::size_t j = 0; j < n; ++j)
-                normal[i][j] = std::inner_product(jacobian[i].begin(), jacobian[i].end(), jacobian[j].begin(), 0.0);
+        if (nFree == 0)
+            break;
+        Normal reduced{};
+        Slopes gradient{};
+        for (std::size_t a = 0; a < nFree; ++a) {
+            gradient[a] = descent[free[a]];
+            for (std::size_t b = 0; b < nFree; ++b)
+                reduced[a][b] = normal[free[a]][free[b]];
         }
         bool improved = false, converged = false;
         while (!improved && damping < 1e12) {
-            auto damped = normal;
-            std::array<double, kMostPartsInABranch> step = gradient;
-            for (std::size_t i = 0; i < n; ++i)
-                damped[i][i] += damping * std::max(normal[i][i], 1e-12);
-            if (!solve(damped, step, n)) {
+            Normal damped = reduced;
+            Slopes step = gradient;
+            for (std::size_t a = 0; a < nFree; ++a)
+                damped[a][a] += damping * std::max(reduced[a][a], 1e-12);
+            if (!solve(damped, step, nFree)) {
                 damping *= 4;
                 continue;
             }
             double largestStep = 0;
             trial = values;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double s = std::clamp(step[i], -1.0, 1.0); // at most a factor e at once
-                const double moved = withinReach(i, values[t.parts[i]] * std::exp(s));
-                largestStep = std::max(largestStep, std::abs(std::log(moved / values[t.parts[i]])));
-                trial[t.parts[i]] = moved;
+            for (std::size_t a = 0; a < nFree; ++a) {
+                const std::size_t j = free[a];
+                const double s = std::clamp(step[a], -1.0, 1.0); // at most a factor e at once
+                const double moved = std::clamp(values[t.parts[j]] * std::exp(s), lowest[j], highest[j]);
+                largestStep = std::max(largestStep, std::abs(std::log(moved / values[t.parts[j]])));
+                trial[t.parts[j]] = moved;
             }
-            const double trialCost = costOf(trial);
+            const double trialCost = squaresOf(t, trial, &trialNormal, &trialDescent);
             if (trialCost < cost) { // (false for NaN)
-                converged = largestStep < 1e-10 || cost - trialCost < 1e-15 * cost;
+                converged = largestStep < 1e-10 || cost - trialCost < 1e-10 * cost;
                 values = trial;
                 cost = trialCost;
+                normal = trialNormal;
+                descent = trialDescent;
                 damping = std::max(damping / 3, 1e-9);
                 improved = true;
             } else {
@@ -402,29 +539,44 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
     return cost;
 }
 
-// The branch's corrected values: least squares from the calculator's values,
-// and where they differ (a midrange) also from the ideal ones into the nominal
-// resistance (far from the calculator's when f2/f1 is small, where the
-// deviations' landscape has more than one valley); the better of the two.
-// False when stopped.
+// The branch's corrected values: the least squares from several starts, the
+// best of them by its own measure, since the deviations' landscape can have
+// more than one valley (a midrange whose f2/f1 is small, a driver's impedance
+// far from its nominal one): the calculator's values, the ideal ones into the
+// nominal resistance, and the ideal ones moved by √10 each way in four fixed
+// patterns, all within reach. The calculator's own values where none does
+// better. False when stopped.
 bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
-    if (t.parts.empty() || t.parts.size() > kMostPartsInABranch)
+    if (t.parts.empty() || t.parts.size() > kMostPartsInABranch || t.ladder.sections.size() > kMostSectionsFitted)
         return !stop.stop_requested();
-    std::vector<double> fromIdeal = values;
-    for (std::size_t j = 0; j < t.parts.size(); ++j)
-        fromIdeal[t.parts[j]] = t.ideal[j];
-    const bool twoStarts = fromIdeal != values;
-    const std::optional<double> cost = leastSquares(t, values, stop);
-    if (!cost)
-        return false;
-    if (!twoStarts)
-        return true;
-    const std::optional<double> idealCost = leastSquares(t, fromIdeal, stop);
-    if (!idealCost)
-        return false;
-    if (*idealCost < *cost)
-        values = fromIdeal;
+    const std::size_t n = t.parts.size();
+    double bestCost = squaresOf(t, values);
+    const std::vector<double> computed = values;
+
+    const double spread = std::sqrt(kFarthestFactor);
+    std::vector<std::vector<double>> starts(2, computed);
+    for (std::size_t j = 0; j < n; ++j)
+        starts[1][t.parts[j]] = t.ideal[j];
+    for (const int pattern : {0b1111, 0b0000, 0b0101, 0b1010}) {
+        std::vector<double> start = computed;
+        for (std::size_t j = 0; j < n; ++j)
+            start[t.parts[j]] = t.ideal[j] * (pattern >> j & 1 ? spread : 1 / spread);
+        starts.push_back(std::move(start));
+    }
+    constexpr double kMet = 1e-20; // dB²: the target met to rounding, nothing to look further for
+    for (std::size_t s = 0; s < starts.size() && bestCost > kMet; ++s) {
+        if (std::find(starts.begin(), starts.begin() + std::ptrdiff_t(s), starts[s]) != starts.begin() + std::ptrdiff_t(s))
+            continue; // the same start again (the calculator's values are the ideal ones)
+        std::vector<double> fitted = starts[s];
+        const std::optional<double> cost = leastSquares(t, fitted, stop);
+        if (!cost)
+            return false;
+        if (*cost < bestCost) {
+            bestCost = *cost;
+            values = std::move(fitted);
+        }
+    }
     return true;
 }
 
@@ -449,9 +601,11 @@ std::vector<double> candidatesAround(double value, Series series)
     return around;
 }
 
-// Every combination of the candidates of the branch's parts, each judged by
-// its largest deviation, stopping a combination as soon as it does worse than
-// the best so far; `best` comes in as the rounded values. False when stopped.
+// Every combination of the candidates of the branch's parts within reach of
+// their ideal values (where none is, the nearest), each judged by its
+// largest deviation, stopping a combination as soon as it does worse than
+// the best so far; `best` comes in as the rounded values, the first to beat
+// where they are within reach. False when stopped.
 bool searchBranch(const BranchTarget &t, const std::vector<double> &corrected, Series series,
                   std::vector<double> &best, std::stop_token stop)
 {
@@ -459,9 +613,18 @@ bool searchBranch(const BranchTarget &t, const std::vector<double> &corrected, S
     if (n == 0)
         return true;
     std::vector<std::vector<double>> candidates;
-    for (const std::size_t i : t.parts)
-        candidates.push_back(candidatesAround(corrected[i], series));
-    double bound = largestDeviation(t, best);
+    for (std::size_t j = 0; j < n; ++j) {
+        std::vector<double> around = candidatesAround(corrected[t.parts[j]], series);
+        std::erase_if(around, [&](double v) { return !withinReach(v, t.ideal[j]); });
+        if (around.empty())
+            around.push_back(nearestStandard(corrected[t.parts[j]], series).value);
+        candidates.push_back(std::move(around));
+    }
+    // Rounding is the bound to beat, where it keeps within reach itself.
+    bool roundedWithinReach = true;
+    for (std::size_t j = 0; j < n; ++j)
+        roundedWithinReach = roundedWithinReach && withinReach(best[t.parts[j]], t.ideal[j]);
+    double bound = roundedWithinReach ? largestDeviation(t, best) : std::numeric_limits<double>::infinity();
     std::vector<double> trial = best;
     std::vector<std::size_t> choice(n, 0);
     for (;;) {
@@ -494,8 +657,14 @@ PartSet setOf(const SheetModel &model, const network::Network &loaded, const std
               const std::vector<BranchTarget> &targets, std::span<const double> values)
 {
     PartSet set{0, {}};
-    for (const BranchTarget &t : targets)
+    double squares = 0;
+    std::size_t points = 0;
+    for (const BranchTarget &t : targets) {
         set.errorDb = std::max(set.errorDb, largestDeviation(t, values));
+        squares += squaresOf(t, values);
+        points += t.omega.size() * ((t.transferDb.empty() ? 0 : 1) + (t.impedanceDb.empty() ? 0 : 1));
+    }
+    set.rmsDb = points > 0 ? std::sqrt(squares / double(points)) : 0;
     if (model.purpose != CircuitPurpose::Crossover || model.crossovers.empty())
         return set;
     const network::Network circuit = withValues(loaded, places, values);

@@ -72,13 +72,16 @@ struct FittedPart {
 };
 
 // One set of values for every part: how far its branches' levels stray from
-// the target (the largest deviation over every branch and frequency, dB),
-// and where its neighbouring bands cross, into the loads the sheet uses and
-// with the drivers' sound where they have one, as the sheet's crossings
-// (crossing(); lowest pair first; empty for an L-pad or a compensation).
+// the target (the largest deviation over every branch and frequency, dB, and
+// the root mean square of the deviations over all of them, the measure the
+// corrected design is the least of), and where its neighbouring bands cross,
+// into the loads the sheet uses and with the drivers' sound where they have
+// one, as the sheet's crossings (crossing(); lowest pair first; empty for an
+// L-pad or a compensation).
 struct PartSet {
     double errorDb;
     std::vector<std::optional<Crossing>> crossings;
+    double rmsDb = 0;
 };
 
 struct PartsFit {
@@ -90,11 +93,15 @@ struct PartsFit {
 // same circuit, with real drivers where any is chosen, else the same): per
 // branch the least squares of the deviations, each part within ten times its
 // ideal value either way (the value that meets the target into the nominal
-// resistance), by Levenberg–Marquardt on the values' logarithms; and
-// the best combination of `series` values (for Exact: the corrected values).
-// Best: the smallest error among the combinations of each part's two series
-// values below and two above its corrected value, which include the nearest,
-// so it is never worse than rounding. None for a model without a circuit, a
+// resistance), by Levenberg–Marquardt on the values' logarithms from several
+// starts (the calculator's values, the ideal ones, and four spread around
+// them), the best of them, and never worse by that measure than the
+// calculator's values (which it then keeps); and the best combination of
+// `series` values (for Exact: the corrected values). Best: the smallest
+// error among the combinations of each part's two series values below and
+// two above its corrected value, which include the nearest, within the same
+// reach of the ideal value; so it is never worse than rounding where the
+// rounded values are within reach. None for a model without a circuit, a
 // `loaded` of another shape, or when `stop` is requested before the end.
 std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network &loaded, Series series,
                                  std::stop_token stop = {});

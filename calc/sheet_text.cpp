@@ -87,7 +87,7 @@ SheetText withHeaders(Series series)
     sheet.coil.header = {"Drát cívky", "Hodnota"};
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
-    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle"};
+    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -149,16 +149,6 @@ std::string modelText(const DriverModel &m)
     return text;
 }
 
-std::string measurementText(const NamedMeasurement &file)
-{
-    const FrequencyRange range = coveredRange(file.measurement);
-    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
-                                                     frequencyText(range.lowest), frequencyText(range.highest)});
-    if (file.minimumPhase)
-        text += ", fáze dopočtena z amplitudy";
-    return text;
-}
-
 TextTable driversTable(const CircuitAnalysis &a)
 {
     TextTable table;
@@ -180,7 +170,7 @@ TextTable driversTable(const CircuitAnalysis &a)
             std::string text;
             for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
                 if (*file)
-                    text += (text.empty() ? "" : "; ") + measurementText(**file);
+                    text += (text.empty() ? "" : "; ") + measurementFileText(**file);
             if (!driver.impedanceFile())
                 text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
             table.rows.push_back({{bandName(d.role)}, {"měření"}, {text}});
@@ -211,7 +201,11 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
     for (const BranchDriver &d : a.drivers)
         if (d.driver && d.driver->covered()) {
             const FrequencyRange range = *d.driver->covered();
-            if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
+            // Files of one driver that share no frequency leave nothing to draw.
+            if (!(range.lowest < range.highest))
+                notes.push_back(fill("%1: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se nekreslí.",
+                                     {bandName(d.role)}));
+            else if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
                 notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
                                      {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }
@@ -459,6 +453,18 @@ std::string seriesName(Series series)
     return "přesné hodnoty";
 }
 
+std::string measurementFileText(const NamedMeasurement &file)
+{
+    const FrequencyRange range = coveredRange(file.measurement);
+    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
+                                                     frequencyText(range.lowest), frequencyText(range.highest)});
+    if (file.measurement.zeroHertzLeftOut)
+        text += ", vynechán řádek 0 Hz";
+    if (file.minimumPhase)
+        text += ", fáze dopočtena z amplitudy";
+    return text;
+}
+
 std::vector<std::vector<std::string>> copyRows(const TextTable &table)
 {
     if (table.rows.empty())
@@ -535,15 +541,16 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         row.push_back(exact ? TextCell{kNothing} : TextCell{standardText(part->best), unit});
     }
 
-    // Each set: its error, and where its bands cross, with the typed frequency's decimals.
+    // Each set: its errors (the largest and the root mean square), and where
+    // its bands cross, with the typed frequency's decimals.
     const PartSet *sets[] = {&fit.computed, &fit.corrected, &fit.rounded, &fit.best};
     const std::vector<std::string> names = setNames(series);
     auto decimalsOf = [&](std::size_t i) {
         return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
     };
     for (std::size_t s = 0; s < names.size(); ++s) {
-        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}};
-        for (std::size_t i = 0; i + 2 < sheet.sets.header.size(); ++i) {
+        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}, {numberText(sets[s]->rmsDb, 2), "dB"}};
+        for (std::size_t i = 0; i + 3 < sheet.sets.header.size(); ++i) {
             const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
             row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
@@ -558,6 +565,10 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         if (!exact)
             sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
     }
+    if (fit.corrected.errorDb > kUnreachableTargetDb)
+        sheet.notes.push_back(fill("Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory "
+                                   "dosáhnout.",
+                                   {numberText(fit.corrected.errorDb, 1)}));
 
     if (sheet.frequencies.empty())
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/bands.h"
+#include "calc/driver_load.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
@@ -21,6 +22,9 @@ namespace zp {
 // How far the real drivers may move a crossing from the typed frequency
 // before the sheet warns: 10 %.
 inline constexpr double kDriverCrossingTolerance = 0.10;
+// How far the corrected design may stray from its target (its largest
+// deviation, dB) before the sheet says the target is out of reach: 3 dB.
+inline constexpr double kUnreachableTargetDb = 3;
 
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
@@ -34,6 +38,10 @@ std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt)
 std::string axisRangeText();
 // "E12", or "přesné hodnoty".
 std::string seriesName(Series series);
+// A measurement file as the drivers' list and the sheet's panel show it:
+// "basy.zma: 289 bodů, 10.0 Hz – 40960 Hz", then what was left out of it or
+// computed for it (", vynechán řádek 0 Hz", ", fáze dopočtena z amplitudy").
+std::string measurementFileText(const NamedMeasurement &file);
 
 // A table's cell: a text, and the unit after a number.
 struct TextCell {
@@ -86,8 +94,9 @@ struct SheetText {
     std::string status; // why the sheet shows nothing; empty when it shows results
     TextTable parts, coil, wires;
     TextTable drivers; // rows only where a real driver is chosen
-    // The parts to buy (addPartsToBuy): each set of values, its error and
-    // where its bands cross; rows only once they are added (or searched for).
+    // The parts to buy (addPartsToBuy): each set of values, its errors (the
+    // largest and the root mean square) and where its bands cross; rows only
+    // once they are added (or searched for).
     TextTable sets;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
@@ -104,8 +113,9 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
 // corrected value and the best standard value of each part, the sets table its
 // rows (computed, corrected, the corrected rounded each to its nearest value,
 // the best combination; for Exact the first two), each crossover note the
-// crossings of the corrected and the best set after whatever it ends with, and
-// the plots the curves of those two sets. For the series the sheet was made
+// crossings of the corrected and the best set after whatever it ends with, the
+// notes a warning where the corrected design strays more than
+// kUnreachableTargetDb from its target, and the plots the curves of those two sets. For the series the sheet was made
 // for, into the loads `loaded` of the fit (the sheet's circuit, with real
 // drivers where any is chosen).
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,

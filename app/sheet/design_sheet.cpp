@@ -425,6 +425,7 @@ void DesignSheet::setCurves(CurveSet curves)
     if (curveChoice_)
         curveChoice_->setCurrentIndex(curveChoice_->findData(int(curves)));
     showText();
+    emit curvesChanged();
 }
 
 bool DesignSheet::searchingParts() const { return worker_ && (pendingSearch_ || worker_->busy()); }

@@ -91,6 +91,8 @@ public:
 signals:
     // The builder chose another driver in the sheet.
     void driversChanged();
+    // Another set's curves are drawn on top.
+    void curvesChanged();
 
 protected:
     bool event(QEvent *event) override;

@@ -64,6 +64,11 @@ RememberedDrivers rememberedDrivers(const Calculator &row)
             for (const auto &[key, number] : kNumbers)
                 choice.driver.model.*number = numberOf(store.value(QString::fromLatin1(key)));
             choice.driver.compensated = store.value(QStringLiteral("compensated")).toBool();
+            // The settings may have been edited by hand: the model obeys the panel's rule.
+            if (const std::optional<ModelFault> fault = modelFault(choice.driver.model)) {
+                remembered.notes[band] = modelNote(row.drivers[band], fault->why);
+                choice = DriverChoice{};
+            }
         } else if (kind == QLatin1String("measured")) {
             choice.driver.kind = Driver::Kind::Measured;
             choice.zmaPath = store.value(QStringLiteral("zma")).toString();
@@ -74,12 +79,7 @@ RememberedDrivers rememberedDrivers(const Calculator &row)
                     continue;
                 MeasurementChoice read = readMeasurementFile(*path, fileKind);
                 if (!read.file) {
-                    // "Soubor „…“ nelze otevřít: …" inside the note's sentence.
-                    QString refusal = read.refusal;
-                    if (refusal.startsWith(QStringLiteral("Soubor ")))
-                        refusal[0] = QLatin1Char('s');
-                    remembered.notes[band] = bandName(row.drivers[band]) + ": " + refusal.toStdString() +
-                                             "; počítá se s nominální zátěží.";
+                    remembered.notes[band] = nominalNote(bandName(row.drivers[band]), read.refusal.toStdString());
                     continue;
                 }
                 *file = std::move(read.file);

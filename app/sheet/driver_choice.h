@@ -29,7 +29,7 @@ std::vector<Driver> driversOf(const std::vector<DriverChoice> &choices);
 
 // The row's remembered choice, one per row.drivers, nominal where none is
 // kept. A file that has gone or is now refused leaves its band nominal, and
-// the band's note says so ("Basy: soubor „…“ nelze otevřít: …; počítá se s
+// the band's note says so ("Basy: soubor „…“: nelze otevřít, …; počítá se s
 // nominální zátěží."); the other notes are empty. UTF-8.
 struct RememberedDrivers {
     std::vector<DriverChoice> choices;

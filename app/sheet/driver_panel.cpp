@@ -74,18 +74,6 @@ std::optional<double> DriverModel::*const kModelNumbers[] = {
     nullptr, &DriverModel::le, &DriverModel::fs, &DriverModel::qms, &DriverModel::qes,
     &DriverModel::r2, &DriverModel::l2, &DriverModel::sensitivity};
 
-QString fileText(const NamedMeasurement &file)
-{
-    const FrequencyRange range = coveredRange(file.measurement);
-    QString text = QStringLiteral("%1: %2 bodů, %3 – %4")
-                       .arg(qtText(file.name))
-                       .arg(file.measurement.frequencies.size())
-                       .arg(qtText(frequencyText(range.lowest)), qtText(frequencyText(range.highest)));
-    if (file.minimumPhase)
-        text += QStringLiteral(", fáze dopočtena z amplitudy");
-    return text;
-}
-
 } // namespace
 
 DriverPanel::DriverPanel(const Calculator &row, QWidget *parent)
@@ -275,7 +263,8 @@ void DriverPanel::showLoads(const SheetDrivers &loads)
             if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
                 const std::optional<NamedMeasurement> *used =
                     load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
-                text = used && *used ? fileText(**used) : file->name + QStringLiteral(": nelze použít (viz poznámky)");
+                text = used && *used ? qtText(measurementFileText(**used))
+                                     : file->name + QStringLiteral(": nelze použít (viz poznámky)");
             }
             band.files[f]->setText(text);
             band.files[f]->setToolTip(band.measurements[f] ? text : QString());
@@ -295,13 +284,14 @@ void DriverPanel::showChoice(std::size_t index)
 
     const DriverChoice choice = choiceOf(band);
     const DriverModel &model = choice.driver.model;
+    const std::optional<ModelFault> fault = modelFault(model);
     for (std::size_t n = 0; n < kNumbers; ++n) {
         const QString text = band.numbers[n]->text();
         QString why;
         if (readNumber(text).refused)
             why = QStringLiteral("„%1“ není číslo: číslice a desetinná tečka „.“").arg(text);
-        else if (n == 0 && !(model.re > 0))
-            why = QStringLiteral("Re musí být větší než 0 Ohm; počítá se s nominální zátěží");
+        else if (fault && std::size_t(fault->number) == n)
+            why = QString::fromStdString(fault->why) + QStringLiteral("; počítá se s nominální zátěží");
         else if (!text.isEmpty() && std::ranges::find(kResonance, n) != std::end(kResonance) && !model.fs)
             why = QStringLiteral("fs, Qms a Qes platí jen spolu");
         else if (!text.isEmpty() && std::ranges::find(kSecondCoil, n) != std::end(kSecondCoil) && !model.r2)

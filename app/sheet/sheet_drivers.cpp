@@ -41,8 +41,8 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         const std::string band = bandName(role);
         std::shared_ptr<const DriverLoad> &load = sheet.loads[std::size_t(role)];
         if (driver.kind == Driver::Kind::Model) {
-            if (!(driver.model.re > 0)) {
-                sheet.notes.push_back(band + ": model musí mít Re větší než 0 Ohm; počítá se s nominální zátěží.");
+            if (const std::optional<ModelFault> fault = modelFault(driver.model)) {
+                sheet.notes.push_back(modelNote(role, fault->why));
                 continue;
             }
             load = DriverLoad::fromModel(driver.model, driver.compensated);
@@ -52,8 +52,7 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
         std::optional<NamedMeasurement> zma = measured(driver.zma, MeasurementKind::Impedance, refusal);
         std::optional<NamedMeasurement> frd = measured(driver.frd, MeasurementKind::Response, refusal);
         if (!refusal.empty() || (!zma && !frd)) {
-            sheet.notes.push_back(band + ": " + (refusal.empty() ? std::string("měření nemá žádný soubor") : refusal) +
-                                  "; počítá se s nominální zátěží.");
+            sheet.notes.push_back(nominalNote(band, refusal.empty() ? std::string("měření nemá žádný soubor") : refusal));
             continue;
         }
         load = DriverLoad::fromMeasurements(std::move(zma), std::move(frd));
@@ -61,11 +60,16 @@ SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers
     return sheet;
 }
 
+std::string modelNote(network::Role role, const std::string &why)
+{
+    return nominalNote(bandName(role), "model nelze použít: " + why);
+}
+
 MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
 {
     QByteArray bytes;
-    if (const QString error = readWholeFile(path, qint64(kMaximumMeasurementBytes), bytes); !error.isEmpty())
-        return {std::nullopt, error};
+    if (const QString why = whyNotRead(path, qint64(kMaximumMeasurementBytes), bytes); !why.isEmpty())
+        return {std::nullopt, QStringLiteral("Soubor „%1“: nelze otevřít, %2").arg(path, why)};
     const QString name = QFileInfo(path).fileName();
     const QByteArray utf8Name = name.toUtf8();
     const MeasurementReading reading =
@@ -76,8 +80,19 @@ MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
     return {MeasurementFile{name, measurementText(bytes)}, {}};
 }
 
+std::string nominalNote(const std::string &band, std::string_view why)
+{
+    // "Soubor „…“: …" goes on inside the sentence.
+    std::string text = band + ": " + std::string(why);
+    if (why.starts_with("Soubor "))
+        text[band.size() + 2] = 's';
+    return text + "; počítá se s nominální zátěží.";
+}
+
 QString measurementText(const QByteArray &bytes)
 {
+    if (const std::optional<std::string> text = utf16Text(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return QString::fromStdString(*text);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
@@ -89,7 +104,7 @@ QByteArray measurementBytes(const QString &text)
     const QByteArray latin1 = text.toLatin1();
     if (QString::fromLatin1(latin1) == text) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)utf8(latin1);
+        const QString decoded = utf8(latin1); // decodes only when taken as a QString
         if (utf8.hasError())
             return latin1;
     }

@@ -26,18 +26,27 @@ struct Calculator;
 // The row's drivers, one per row.drivers in its order (missing ones nominal).
 SheetDrivers sheetDrivers(const Calculator &row, std::span<const Driver> drivers);
 
+// The note of a band whose model breaks the rule (modelFault): "Basy: model
+// nelze použít: Re musí být větší než 0 Ohm; počítá se s nominální zátěží."
+std::string modelNote(network::Role role, const std::string &why);
+
 // A measurement file from disk as a driver keeps it: its name without the
 // folders and its text, after the reader has accepted it. The refusal is the
-// whole message: "Soubor „…“ nelze otevřít: …" or the reader's line.
+// whole message, in the reader's form: "Soubor „…“: nelze otevřít, …" or the
+// reader's line ("Soubor „…“, řádek 12: …").
 struct MeasurementChoice {
     std::optional<MeasurementFile> file;
     QString refusal;
 };
 MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind);
 
-// A measurement's text as it is kept (UTF-8 where the bytes are, else each
-// byte a character, so that any 8-bit file comes back byte for byte), and
-// back to the bytes the reader takes.
+// A band's note when its driver stays nominal, "Basy: soubor „…“: …; počítá
+// se s nominální zátěží.", from why (a refusal or a reason of its own). UTF-8.
+std::string nominalNote(const std::string &band, std::string_view why);
+
+// A measurement's text as it is kept (UTF-16 decoded as the reader decodes
+// it, UTF-8 where the bytes are, else each byte a character, so that any 8-bit
+// file comes back byte for byte), and back to the bytes the reader takes.
 QString measurementText(const QByteArray &bytes);
 QByteArray measurementBytes(const QString &text);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -286,6 +287,88 @@ TEST(DriverLoad, NothingIsDrawnBeyondAMeasurement)
     const std::vector<std::string> notes = sheetText(analysis, {}, Series::Exact).notes;
     EXPECT_NE(std::ranges::find(notes, "Basy: měření pokrývá 100 Hz – 10000 Hz; mimo tento rozsah se křivky nekreslí."),
               notes.end());
+}
+
+// A driver's two files cover together only what both cover: an impedance
+// from 20 Hz to 20 kHz and a response from 100 Hz to 40 kHz give 100 Hz to
+// 20 kHz, whichever file is the wider at either end; so says the note.
+TEST(DriverLoad, TwoFilesCoverTheirOverlap)
+{
+    const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
+    for (const auto &[zma, frd] : {std::pair(std::pair(20.0, 20000.0), std::pair(100.0, 40000.0)),
+                                   std::pair(std::pair(100.0, 40000.0), std::pair(20.0, 20000.0))}) {
+        const auto load = DriverLoad::fromMeasurements(
+            withPhase("w.zma", sampled(MeasurementKind::Impedance, zma.first, zma.second, flat(8))),
+            withPhase("w.frd", sampled(MeasurementKind::Response, frd.first, frd.second, flat(90))));
+        ASSERT_TRUE(load->covered());
+        EXPECT_EQ(load->covered()->lowest, 100);
+        EXPECT_EQ(load->covered()->highest, 20000);
+        const std::vector<std::string> notes =
+            sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+        EXPECT_NE(std::ranges::find(notes, "Basy: měření pokrývá 100 Hz – 20000 Hz; mimo tento rozsah se křivky nekreslí."),
+                  notes.end());
+    }
+}
+
+// A driver's two files that share no frequency: no range is claimed, and the
+// sheet says why nothing is drawn.
+TEST(DriverLoad, FilesWithoutACommonRangeAreSaidSo)
+{
+    const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
+    const auto load = DriverLoad::fromMeasurements(
+        withPhase("w.zma", sampled(MeasurementKind::Impedance, 20.0, 200.0, flat(8))),
+        withPhase("w.frd", sampled(MeasurementKind::Response, 1000.0, 20000.0, flat(90))));
+    const std::vector<std::string> notes =
+        sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+    EXPECT_NE(std::ranges::find(notes, "Basy: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se "
+                                       "nekreslí."),
+              notes.end());
+    EXPECT_TRUE(std::ranges::none_of(notes, [](const std::string &n) { return n.find("pokrývá") != n.npos; }));
+}
+
+// The note on what a file covers comes whenever it leaves out either end of
+// the axis (10 Hz – 40 kHz), and never when it covers the whole axis.
+TEST(DriverLoad, TheSheetSaysWhenAMeasurementIsShortAtEitherEnd)
+{
+    const struct {
+        double low, high;
+        const char *note; // "" for none
+    } rows[] = {
+        {10, 40000, ""},
+        {5, 50000, ""},
+        {12, 40000, "Basy: měření pokrývá 12.0 Hz – 40000 Hz; mimo tento rozsah se křivky nekreslí."},
+        {10, 39000, "Basy: měření pokrývá 10.0 Hz – 39000 Hz; mimo tento rozsah se křivky nekreslí."},
+        {5, 39000, "Basy: měření pokrývá 5.00 Hz – 39000 Hz; mimo tento rozsah se křivky nekreslí."},
+        {100, 10000, "Basy: měření pokrývá 100 Hz – 10000 Hz; mimo tento rozsah se křivky nekreslí."},
+    };
+    const auto flat = [](double) { return std::pair(8.0, 0.0); };
+    for (const auto &row : rows) {
+        const auto load = DriverLoad::fromMeasurements(
+            withPhase("w.zma", sampled(MeasurementKind::Impedance, row.low, row.high, flat)), std::nullopt);
+        const std::vector<std::string> notes =
+            sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).notes;
+        std::vector<std::string> coverage;
+        std::ranges::copy_if(notes, std::back_inserter(coverage),
+                             [](const std::string &n) { return n.find("pokrývá") != n.npos; });
+        const std::vector<std::string> expected = row.note[0] ? std::vector<std::string>{row.note} : std::vector<std::string>{};
+        EXPECT_EQ(coverage, expected) << row.low << " – " << row.high;
+    }
+}
+
+// A file whose data began at 0 Hz is listed with the line left out, after
+// its points and range.
+TEST(DriverLoad, TheListSaysWhenAFilesZeroHertzLineWasLeftOut)
+{
+    std::string frd = "Freq SPL\n0 -120\n";
+    for (int f = 100; f <= 1000; f += 100)
+        frd += std::to_string(f) + " 90\n";
+    MeasurementReading reading = readMeasurement("fft.frd", frd, MeasurementKind::Response);
+    ASSERT_TRUE(reading.measurement) << reading.refusal;
+    const auto load = DriverLoad::fromMeasurements(std::nullopt, withPhase("fft.frd", std::move(*reading.measurement)));
+    const TextTable table = sheetText(analyse(twoWay(), Series::Exact, drivers(load)), {}, Series::Exact).drivers;
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0][2].shown(), "fft.frd: 10 bodů, 100 Hz – 1000 Hz, vynechán řádek 0 Hz, fáze dopočtena z amplitudy; "
+                                        "impedance nominální 8.00 Ohm");
 }
 
 // A response file without phase gets the minimum phase of its magnitude: a

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -368,3 +369,78 @@ TEST(MinimumPhase, FewPointsAndRefusals)
 }
 
 } // namespace
+
+namespace {
+
+using zp::ModelNumber;
+
+struct FaultCase {
+    const char *what;
+    DriverModel model;
+    std::optional<ModelNumber> number; // none: the model is taken
+    const char *why;
+};
+
+} // namespace
+
+// The one rule of a model's numbers, at each edge of its ranges and past it.
+TEST(DriverModel, FaultNamesTheFirstNumberOutOfItsRange)
+{
+    const std::optional<double> none;
+    const FaultCase cases[] = {
+        {"a plain resistance", {8, none, none, none, none, none, none, none}, std::nullopt, ""},
+        {"every number at its lowest", {0.01, 0, 1, 0.01, 0.01, 0, 0, 50}, std::nullopt, ""},
+        {"every number at its highest", {1000, 1000, 100000, 1000, 1000, 1000, 1000, 130}, std::nullopt, ""},
+        {"no Re", {0, none, none, none, none, none, none, none}, ModelNumber::Re, "Re musí být větší než 0 Ohm"},
+        {"a negative Re", {-8, none, none, none, none, none, none, none}, ModelNumber::Re, "Re musí být větší než 0 Ohm"},
+        {"Re of 1e-300", {1e-300, none, none, none, none, none, none, none}, ModelNumber::Re, "Re musí být od 0.01 do 1000 Ohm"},
+        {"Re past 1000", {1000.001, none, none, none, none, none, none, none}, ModelNumber::Re, "Re musí být od 0.01 do 1000 Ohm"},
+        {"Re not a number", {std::nan(""), none, none, none, none, none, none, none}, ModelNumber::Re, "Re musí být větší než 0 Ohm"},
+        {"a negative Le", {6.4, -5, none, none, none, none, none, none}, ModelNumber::Le, "Le musí být od 0 do 1000 mH"},
+        {"fs of 0", {6.4, none, 0, 3, 0.4, none, none, none}, ModelNumber::Fs, "fs musí být větší než 0 Hz"},
+        {"fs below 1 Hz", {6.4, none, 0.5, 3, 0.4, none, none, none}, ModelNumber::Fs, "fs musí být od 1 do 100000 Hz"},
+        {"a negative Qms", {6.4, none, 40, -3, 0.4, none, none, none}, ModelNumber::Qms, "Qms musí být větší než 0"},
+        {"a negative Qes", {6.4, none, 40, 3, -0.4, none, none, none}, ModelNumber::Qes, "Qes musí být větší než 0"},
+        {"R2 infinite", {6.4, none, none, none, none, HUGE_VAL, 1, none}, ModelNumber::R2, "R2 musí být od 0 do 1000 Ohm"},
+        {"a negative L2", {6.4, none, none, none, none, 3, -1, none}, ModelNumber::L2, "L2 musí být od 0 do 1000 mH"},
+        {"a sensitivity of -1e6 dB", {6.4, none, none, none, none, none, none, -1e6}, ModelNumber::Sensitivity,
+         "citlivost dB musí být od 50 do 130 dB"},
+        {"a sensitivity of 1e300 dB", {6.4, none, none, none, none, none, none, 1e300}, ModelNumber::Sensitivity,
+         "citlivost dB musí být od 50 do 130 dB"},
+        {"the first of two faults", {-1, -5, none, none, none, none, none, -1}, ModelNumber::Re, "Re musí být větší než 0 Ohm"},
+        {"a resonance without Qms", {6.4, none, 40, none, 0.4, none, none, none}, ModelNumber::Qms,
+         "„fs“, „Qms“ a „Qes“ se zadávají jen spolu (chybí „Qms“)"},
+        {"a resonance of fs alone", {6.4, none, 40, none, none, none, none, none}, ModelNumber::Qms,
+         "„fs“, „Qms“ a „Qes“ se zadávají jen spolu (chybí „Qms“ a „Qes“)"},
+        {"L2 without R2", {6.4, none, none, none, none, none, 1, none}, ModelNumber::R2, "„R2“ a „L2“ se zadávají jen spolu (chybí „R2“)"},
+    };
+    for (const FaultCase &c : cases) {
+        const std::optional<zp::ModelFault> fault = zp::modelFault(c.model);
+        ASSERT_EQ(fault.has_value(), c.number.has_value()) << c.what;
+        if (fault) {
+            EXPECT_EQ(fault->number, *c.number) << c.what;
+            EXPECT_EQ(fault->why, c.why) << c.what;
+        }
+    }
+}
+
+// Within the ranges every model is a finite impedance and a finite, audible
+// response on the sheet's frequencies: each corner of the ranges, where the
+// numbers are most extreme together.
+TEST(DriverModel, EveryModelTheRuleTakesHasFiniteCurves)
+{
+    const double lowest[] = {0.01, 0, 1, 0.01, 0.01, 0, 0, 50};
+    const double highest[] = {1000, 1000, 100000, 1000, 1000, 1000, 1000, 130};
+    for (unsigned corner = 0; corner < 256; ++corner) {
+        double v[8];
+        for (int n = 0; n < 8; ++n)
+            v[n] = (corner >> n & 1) ? highest[n] : lowest[n];
+        const DriverModel model{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+        ASSERT_FALSE(zp::modelFault(model)) << corner;
+        for (const double hz : {10.0, 20.0, 1000.0, 20000.0, 40000.0}) {
+            const Complex z = zp::impedance(model, omegaOf(hz)), h = zp::acousticResponse(model, omegaOf(hz));
+            EXPECT_TRUE(std::isfinite(std::abs(z)) && std::abs(z) > 0) << corner << " at " << hz;
+            EXPECT_TRUE(std::isfinite(db(h))) << corner << " at " << hz;
+        }
+    }
+}

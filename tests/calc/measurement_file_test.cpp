@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,25 @@ std::string utf16le(std::string_view ascii)
     std::string s = "\xFF\xFE";
     for (char c : ascii)
         s += {c, '\0'};
+    return s;
+}
+
+std::string utf16be(std::string_view ascii)
+{
+    std::string s = "\xFE\xFF";
+    for (char c : ascii)
+        s += {'\0', c};
+    return s;
+}
+
+// The ten lines in quotes, the fields apart by `separator`, with decimal commas or points.
+std::string quotedTenLines(char separator, bool decimalComma)
+{
+    std::string s = std::string("\"Freq\"") + separator + "\"SPL\"" + separator + "\"Phase\"\n";
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::string f = std::to_string(10 * (i + 1)), m = std::to_string(i + 1) + (decimalComma ? ",5" : ".5");
+        s += "\"" + f + "\"" + separator + "\"" + m + "\"" + separator + "\"-" + f + "\"\n";
+    }
     return s;
 }
 
@@ -62,7 +83,7 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
                               "80 8.5 -80\n90 9.5 -90\n100 10.5 -100", kF, kM, kP, ""},
         {"comments and headers before and between data", Frd,
          "* Zuvario test\n; semicolon\n# hash\n' apostrophe\n\"quoted\"\nFreq(Hz)\tSPL(dB)\tPhase(degrees)\n"
-         "10\t1.5\t-10\n20\t2.5\t-20\n30\t3.5\t-30\n40\t4.5\t-40\n\n   \n* between\nHz dB deg\n50\t5.5\t-50\n"
+         "10\t1.5\t-10\n20\t2.5\t-20\n30\t3.5\t-30\n40\t4.5\t-40\n\n   \n* between\n; Hz dB deg\n50\t5.5\t-50\n"
          "60\t6.5\t-60\n70\t7.5\t-70\n80\t8.5\t-80\n90\t9.5\t-90\n100\t10.5\t-100\n* end\n", kF, kM, kP, ""},
         {"CRLF after a UTF-8 byte-order mark", Frd,
          "\xEF\xBB\xBF" "Freq SPL Phase\r\n10 1.5 -10\r\n20 2.5 -20\r\n30 3.5 -30\r\n40 4.5 -40\r\n50 5.5 -50\r\n"
@@ -77,6 +98,23 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
         {"UTF-16 with its byte-order mark", Frd,
          utf16le("Freq SPL Phase\r\n10 1.5 -10\r\n20 2.5 -20\r\n30 3.5 -30\r\n40 4.5 -40\r\n50 5.5 -50\r\n"
                  "60 6.5 -60\r\n70 7.5 -70\r\n80 8.5 -80\r\n90 9.5 -90\r\n100 10.5 -100\r\n"), kF, kM, kP, ""},
+        {"UTF-16 big endian with its byte-order mark", Zma,
+         utf16be("Freq Z Phase\n10 1.5 -10\n20 2.5 -20\n30 3.5 -30\n40 4.5 -40\n50 5.5 -50\n60 6.5 -60\n"
+                 "70 7.5 -70\n80 8.5 -80\n90 9.5 -90\n100 10.5 -100\n"), kF, kM, kP, ""},
+        {"quoted fields apart by commas", Frd, quotedTenLines(',', false), kF, kM, kP, ""},
+        {"quoted fields with decimal commas apart by commas", Frd, quotedTenLines(',', true), kF, kM, kP, ""},
+        {"quoted fields with decimal commas apart by semicolons", Frd, quotedTenLines(';', true), kF, kM, kP, ""},
+        {"quoted fields apart by tabs, a quoted note among them", Frd,
+         "\"10\"\t\"1.5\"\t\"-10\"\n\"20\"\t\"2.5\"\t\"-20\"\n\"a note, as ever\"\n\"30\"\t\"3.5\"\t\"-30\"\n" + kTenLines.substr(33),
+         kF, kM, kP, ""},
+        {"a spreadsheet's empty rows between and after the data", Frd,
+         "10;1,5;-10\n20;2,5;-20\n;;\n30;3,5;-30\n40;4,5;-40\n50;5,5;-50\n60;6,5;-60\n70;7,5;-70\n80;8,5;-80\n"
+         "90;9,5;-90\n100;10,5;-100\n;;\n,,\n\"\",\"\",\"\"\n", kF, kM, kP, ""},
+        {"a spectrum's line at 0 Hz, left out", Frd, "Freq SPL Phase\n0 -120 0\n" + kTenLines, kF, kM, kP, ""},
+        {"a spectrum's lines at 0 Hz, left out whatever they hold", Frd, "0\t-inf\tnan\n0 -300\n" + kTenLines, kF, kM, kP, ""},
+        {"up to 1 MHz", Frd, "1e5 1.5 -10\n2e5 2.5 -20\n3e5 3.5 -30\n4e5 4.5 -40\n5e5 5.5 -50\n6e5 6.5 -60\n"
+                             "7e5 7.5 -70\n8e5 8.5 -80\n9e5 9.5 -90\n1000000.0 10.5 -100\n",
+         {1e5, 2e5, 3e5, 4e5, 5e5, 6e5, 7e5, 8e5, 9e5, 1e6}, kM, kP, ""},
         {"commas with decimal points", Frd,
          "Freq,SPL,Phase\n10.0,1.5,-10.0\n20.0,2.5,-20.0\n30.0,3.5,-30.0\n40.0,4.5,-40.0\n50.0,5.5,-50.0\n"
          "60.0,6.5,-60.0\n70.0,7.5,-70.0\n80.0,8.5,-80.0\n90.0,9.5,-90.0\n100.0,10.5,-100.0\n", kF, kM, kP, ""},
@@ -131,8 +169,8 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
          "Soubor „m.frd“, řádek 2: číslo „nan“ ve 3. sloupci není konečné"},
         {"an infinite frequency", Frd, "10 1.5 -10\ninf 2.5 -20\n", {}, {}, {},
          "Soubor „m.frd“, řádek 2: číslo „inf“ v 1. sloupci není konečné"},
-        {"a frequency of zero", Frd, "0 1.5 -10\n20 2.5 -20\n", {}, {}, {},
-         "Soubor „m.frd“, řádek 1: frekvence musí být větší než 0 Hz, je „0“"},
+        {"a frequency of zero after the first point", Frd, "10 1.5 -10\n0 2.5 -20\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: frekvence musí být větší než 0 Hz, je „0“"},
         {"a negative frequency", Frd, "* x\r\n10 1.5 -10\r\n-20 2.5 -20\r\n", {}, {}, {},
          "Soubor „m.frd“, řádek 3: frekvence musí být větší než 0 Hz, je „-20“"},
         {"an impedance of zero", Zma, "10 1.5 -10\n20 0 -20\n", {}, {}, {},
@@ -145,6 +183,29 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
         {"ten lines, nine frequencies", Frd, "10 1.5 -10\n20 2.5 -20\n30 3.5 -30\n40 4.5 -40\n50 5.5 -50\n"
                                              "60 6.5 -60\n70 7.5 -70\n80 8.5 -80\n90 9.5 -90\n90 9.5 -90\n", {}, {}, {},
          "Soubor „m.frd“: má jen 9 různých frekvencí, měření jich potřebuje aspoň 10"},
+        {"a frequency of zero at the end of a falling file", Frd,
+         "100 10.5 -100\n90 9.5 -90\n80 8.5 -80\n70 7.5 -70\n60 6.5 -60\n50 5.5 -50\n40 4.5 -40\n30 3.5 -30\n"
+         "20 2.5 -20\n10 1.5 -10\n0 1 0\n", {}, {}, {}, "Soubor „m.frd“, řádek 11: frekvence musí být větší než 0 Hz, je „0“"},
+        {"a frequency of 10^301", Frd, "10 1.5 -10\n1e301 2.5 -20\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: frekvence musí být nejvýše 1 MHz, je „1e301“"},
+        {"a frequency just above 1 MHz", Zma, "10 1.5 -10\n1000000.1 2.5 -20\n", {}, {}, {},
+         "Soubor „m.zma“, řádek 2: frekvence musí být nejvýše 1 MHz, je „1000000.1“"},
+        {"a typo in the frequency after the data", Frd, "Freq SPL\n10 1.5 -10\n20 2.5 -20\n1O00 3.5 -30\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 4: v 1. sloupci není číslo, ale „1O00“"},
+        {"an infinity as one program writes it, for a frequency", Frd, "10 1.5 -10\n1.#INF 2.5 -20\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: v 1. sloupci není číslo, ale „1.#INF“"},
+        {"the same for a level", Frd, "10 1.5 -10\n20 1.#INF -20\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: ve 2. sloupci není číslo, ale „1.#INF“"},
+        {"a header between the data", Frd, "10 1.5 -10\nHz dB deg\n20 2.5 -20\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: v 1. sloupci není číslo, ale „Hz“"},
+        {"a quoted row with a typo after the data", Frd, "\"10\",\"1.5\"\n\"1O00\",\"2.5\"\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: v 1. sloupci není číslo, ale „1O00“"},
+        {"a quoted header between the data", Frd, "\"10\",\"1.5\"\n\"Freq\",\"SPL\"\n\"20\",\"2.5\"\n", {}, {}, {},
+         "Soubor „m.frd“, řádek 2: v 1. sloupci není číslo, ale „Freq“"},
+        {"UTF-16 without its byte-order mark, little endian", Frd, utf16le(kTenLines).substr(2), {}, {}, {},
+         "Soubor „m.frd“: je v kódování UTF-16 bez značky pořadí bajtů (BOM); uložte ho v UTF-8, nebo v UTF-16 se značkou"},
+        {"UTF-16 without its byte-order mark, big endian", Zma, utf16be("Freq Z\n" + kTenLines).substr(2), {}, {}, {},
+         "Soubor „m.zma“: je v kódování UTF-16 bez značky pořadí bajtů (BOM); uložte ho v UTF-8, nebo v UTF-16 se značkou"},
         {"only comments", Frd, "* nothing\nFreq SPL\n", {}, {}, {}, "Soubor „m.frd“: neobsahuje žádné řádky s daty"},
         {"text for the level", Frd, "Freq SPL\n10 1.5 -10\n20 2.5 -20\n30 abc -30\n", {}, {}, {},
          "Soubor „m.frd“, řádek 4: ve 2. sloupci není číslo, ale „abc“"},
@@ -182,6 +243,98 @@ TEST(MeasurementFile, EachWayOfWritingAFileIsReadOrRefusedWithItsLine)
         EXPECT_EQ(r.measurement->phasesDegrees, row.p) << row.what;
         EXPECT_EQ(r.measurement->hasPhase(), !row.p.empty()) << row.what;
     }
+}
+
+// A line at ~1 kHz after ten lines from 20 kHz up (line 11): the first point
+// it gives, or why the file is refused. Both marks in a number: the last is
+// the decimal mark, and the other must group the digits by three. One mark
+// repeated groups them. One mark alone stays a decimal mark, as ever, even
+// where it could be read as grouping ("1.000", "1,000").
+TEST(MeasurementFile, ThousandsSeparatorsAreReadWhereTheyCanBeNothingElse)
+{
+    std::string base;
+    for (int i = 1; i <= 10; ++i)
+        base += std::to_string(20000 * i) + " 80 -45\n";
+    const struct {
+        const char *line;
+        double f, m, p;
+        const char *refusal;
+    } rows[] = {
+        {"1.000,00;85,10;-12,30", 1000, 85.1, -12.3, ""},
+        {"1.234,5;85,1;-12,3", 1234.5, 85.1, -12.3, ""},
+        {"12.345,6 85,1 -12,3", 12345.6, 85.1, -12.3, ""},
+        {"1,234.5 85.1 -12.3", 1234.5, 85.1, -12.3, ""},
+        {"1,234.5;85.1;-12.3", 1234.5, 85.1, -12.3, ""},
+        {"1000;-1.000,5;+12,3", 1000, -1000.5, 12.3, ""},
+        {"1000;1.000.000;-12,3", 1000, 1e6, -12.3, ""},
+        {"1000 1,000,000 -12.3", 1000, 1e6, -12.3, ""},
+        {"1.234,5e0;85,1;-12,3", 1234.5, 85.1, -12.3, ""},
+        {"\"1,234.5\",\"85.1\",\"-12.3\"", 1234.5, 85.1, -12.3, ""},
+        {"\"1.234,5\";\"85,1\";\"-12,3\"", 1234.5, 85.1, -12.3, ""},
+        {"\"1.234,5\",\"85,1\",\"-12,3\"", 1234.5, 85.1, -12.3, ""},
+        // One mark alone: a decimal mark, as ever.
+        {"1.000;85,10;-12,30", 1, 85.1, -12.3, ""},
+        {"1,000 85,1 -12,3", 1, 85.1, -12.3, ""},
+        {"1.000 85.1 -12.3", 1, 85.1, -12.3, ""},
+        {"\"1,000\",\"85,1\",\"-12,3\"", 1, 85.1, -12.3, ""},
+        // No grouping by three: refused, as ever.
+        {"1.00,5;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1.00,5“"},
+        {"1.2345,6;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1.2345,6“"},
+        {"1234.567,8;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1234.567,8“"},
+        {".234,5;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „.234,5“"},
+        {"1,000,5;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1,000,5“"},
+        {"1.000,000.5;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1.000,000.5“"},
+        {"1.000.;85,1;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: v 1. sloupci není číslo, ale „1.000.“"},
+        {"1000;85,1.000;-12,3", 0, 0, 0, "Soubor „m.frd“, řádek 11: ve 2. sloupci není číslo, ale „85,1.000“"},
+    };
+    for (const auto &row : rows) {
+        const MeasurementReading r = readMeasurement("m.frd", base + row.line + "\n", Frd);
+        EXPECT_EQ(r.refusal, row.refusal) << row.line;
+        if (!r.measurement)
+            continue;
+        ASSERT_EQ(r.measurement->frequencies.size(), 11u) << row.line;
+        EXPECT_EQ(r.measurement->frequencies[0], row.f) << row.line;
+        EXPECT_EQ(r.measurement->magnitudes[0], row.m) << row.line;
+        EXPECT_EQ(r.measurement->phasesDegrees[0], row.p) << row.line;
+    }
+}
+
+// A spectrum's lines at 0 Hz before the data are left out, and the
+// measurement says so; without them it says nothing.
+TEST(MeasurementFile, TheMeasurementSaysWhenItsZeroHertzLineWasLeftOut)
+{
+    for (const auto &[file, leftOut] : {std::pair(kTenLines, false), std::pair("* spectrum\n0 -120 0\n" + kTenLines, true),
+                                        std::pair("0;-120;0\n0;-120;0\n" + kTenLines, true)}) {
+        const MeasurementReading r = readMeasurement("m.frd", file, Frd);
+        ASSERT_TRUE(r.measurement) << r.refusal;
+        EXPECT_EQ(r.measurement->frequencies, kF);
+        EXPECT_EQ(r.measurement->zeroHertzLeftOut, leftOut) << file;
+    }
+}
+
+// UTF-16 with its byte-order mark as UTF-8, each character as it is
+// (U+03A9 is CE A9, U+1F50A the pair D83D DD0A and F0 9F 94 8A); a half pair
+// or a byte left over is U+FFFD (EF BF BD). Anything else is no UTF-16.
+TEST(MeasurementFile, Utf16IsReadAsItsCharacters)
+{
+    const struct {
+        std::string bytes;
+        std::optional<std::string> text;
+    } rows[] = {
+        {std::string("\xFF\xFE" "A\0\xA9\x03", 6), "A\xCE\xA9"},
+        {std::string("\xFE\xFF" "\0A\x03\xA9", 6), "A\xCE\xA9"},
+        {std::string("\xFE\xFF\0M\x01\x1B\x01\x59\0e\0n\0\xED", 14), "M\xC4\x9B\xC5\x99" "en\xC3\xAD"},
+        {std::string("\xFF\xFE\x3D\xD8\x0A\xDD", 6), "\xF0\x9F\x94\x8A"},
+        {std::string("\xFF\xFE\x3D\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},
+        {std::string("\xFF\xFE\x0A\xDD" "A\0", 6), "\xEF\xBF\xBD" "A"},
+        {std::string("\xFF\xFE" "A\0B", 5), "A\xEF\xBF\xBD"},
+        {"\xFF\xFE", ""},
+        {"10 1.5\n", std::nullopt},
+        {"\xEF\xBB\xBF" "10 1.5\n", std::nullopt},
+        {"\xFF", std::nullopt},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(utf16Text(row.bytes), row.text) << row.bytes;
 }
 
 // A pure delay of 1 ms: −360°·f·τ, written wrapped into ±180° every 10 Hz from

@@ -1,14 +1,22 @@
 // The parts to buy: the design corrected to its target, and the best
 // combination of standard values beside rounding each corrected part.
 #include "calc/calculator_table.h"
+#include "calc/measurement_file.h"
 #include "calc/parts_fit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <numbers>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -309,4 +317,456 @@ TEST(PartsFit, ACorrectedPartStaysWithinTenTimesItsIdealValue)
     }
     EXPECT_TRUE(atAnEdge);
     EXPECT_LT(fit->corrected.errorDb, fit->computed.errorDb);
+}
+
+// The expectations below come from an evaluation of the test's own: each
+// branch a chain of ABCD matrices from the amplifier to its driver, the
+// targets as parts_fit.h writes them (as complex transfers), the deviations
+// on its 1/24-octave axis, the series' values from their table, and the best
+// combination by trying every one. Only the loads' impedances (the drivers'
+// data) and the ladders' shapes come from the program.
+namespace {
+
+using Complex = std::complex<double>;
+using Values = std::map<std::string, double>; // by part name
+
+constexpr double kE12[] = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
+
+std::vector<double> axis()
+{
+    std::vector<double> f;
+    for (int k = 0; 10 * std::exp2(k / 24.0) <= 40000; ++k)
+        f.push_back(10 * std::exp2(k / 24.0));
+    return f;
+}
+
+// A branch's transfer (driver's voltage over the amplifier's) and the
+// impedance the amplifier sees, into the load z, with the parts' values.
+std::pair<Complex, Complex> chainOf(const network::Branch &branch, const Values &values, double omega, Complex load)
+{
+    Complex a = 1, b = 0, c = 0, d = 1; // [V, I] at the amplifier = [[a b] [c d]]·[V, I] at the driver
+    for (const network::Section &section : branch.sections) {
+        Complex z = 0;
+        for (const network::Part &part : section.parts) {
+            const auto named = values.find(std::string(part.name));
+            const double value = named != values.end() ? named->second : part.value;
+            switch (part.kind) {
+            case network::PartKind::Coil:
+                z += Complex(0, omega * value * 1e-3);
+                break;
+            case network::PartKind::Capacitor:
+                z += Complex(0, -1 / (omega * value * 1e-6));
+                break;
+            case network::PartKind::Resistor:
+                z += value;
+                break;
+            }
+        }
+        if (section.placement == network::Section::Placement::Series) {
+            b += a * z;
+            d += c * z;
+        } else {
+            a += b / z;
+            c += d / z;
+        }
+    }
+    return {1.0 / (a + b / load), (a * load + b) / (c * load + d)};
+}
+
+// The deviations (dB) of every judged point of the circuit's branches (or of
+// the one given) from their targets.
+std::vector<double> deviationsOf(const SheetModel &model, const network::Network &loaded, const Values &values,
+                                 std::optional<std::size_t> only = std::nullopt)
+{
+    const Complex j(0, 1);
+    auto db = [](Complex h) { return 20 * std::log10(std::abs(h)); };
+    std::vector<double> deviations;
+    for (std::size_t b = 0; b < loaded.branches.size(); ++b) {
+        if (only && b != *only)
+            continue;
+        const network::Branch &branch = loaded.branches[b];
+        const network::Branch &nominal = model.network->branches[b];
+        const int sections = int(branch.sections.size());
+        std::function<Complex(double)> transfer; // the target's, at f
+        std::optional<double> impedanceDb;
+        double from = 0;
+        if (model.purpose == CircuitPurpose::Crossover) {
+            const double f1 = model.crossovers.front(), f2 = model.crossovers.back();
+            auto lowPass = [sections](Complex s) {
+                return sections == 1 ? 1.0 / (1.0 + s)
+                       : sections == 2 ? 1.0 / ((1.0 + s) * (1.0 + s))
+                                       : 1.0 / (1.0 + 2.0 * s + 2.0 * s * s + s * s * s);
+            };
+            if (branch.role == network::Role::Woofer)
+                transfer = [=](double f) { return lowPass(j * f / f1); };
+            else if (branch.role == network::Role::Tweeter)
+                transfer = [=](double f) { return std::pow(j * f / f2, sections) * lowPass(j * f / f2); };
+            else if (branch.role == network::Role::Midrange && f2 > f1)
+                transfer = [=](double f) {
+                    const Complex s = j * kTwoPi * f;
+                    const double band = kTwoPi * (f2 - f1), centreSquared = kTwoPi * f1 * kTwoPi * f2;
+                    const Complex m1 = s * band / (s * s + s * band + centreSquared);
+                    return sections == 2 ? m1 : m1 * m1;
+                };
+        } else if (model.purpose == CircuitPurpose::Attenuator) {
+            const Complex g = chainOf(nominal, {}, kTwoPi * 1000, nominal.load.resistance).first;
+            transfer = [=](double) { return g; };
+            impedanceDb = 20 * std::log10(nominal.load.resistance);
+        } else {
+            impedanceDb = 20 * std::log10(nominal.load.resistance);
+            double smallest = INFINITY;
+            for (const double f : axis())
+                if (const double z = std::abs(network::impedance(branch.load, kTwoPi * f)); z < smallest) {
+                    smallest = z;
+                    from = f;
+                }
+        }
+        if (!transfer && !impedanceDb)
+            continue;
+        for (const double f : axis()) {
+            const Complex load = network::impedance(branch.load, kTwoPi * f);
+            if (std::isnan(load.real()) || f < from)
+                continue;
+            if (model.purpose == CircuitPurpose::Crossover && !(db(transfer(f)) > -30))
+                continue;
+            const auto [h, z] = chainOf(branch, values, kTwoPi * f, load);
+            if (transfer)
+                deviations.push_back(db(h) - db(transfer(f)));
+            if (impedanceDb)
+                deviations.push_back(db(z) - *impedanceDb);
+        }
+    }
+    return deviations;
+}
+
+struct Errors {
+    double largest, rms;
+};
+
+Errors errorsOf(const std::vector<double> &deviations)
+{
+    double largest = 0, squares = 0;
+    for (const double d : deviations) {
+        largest = std::max(largest, std::abs(d));
+        squares += d * d;
+    }
+    return {largest, std::sqrt(squares / double(deviations.size()))};
+}
+
+Values valuesOf(const PartsFit &fit, double FittedPart::*which)
+{
+    Values values;
+    for (const FittedPart &part : fit.parts)
+        values[std::string(part.name)] = part.*which;
+    return values;
+}
+
+std::vector<double> e12Around(double value)
+{
+    std::vector<double> all;
+    for (int d = -4; d <= 5; ++d)
+        for (const double s : kE12)
+            all.push_back(s * std::pow(10.0, d));
+    std::ranges::sort(all);
+    const auto firstAbove = std::ranges::find_if(all, [&](double s) { return s >= value * (1 - 1e-12); });
+    return {firstAbove - 2, firstAbove + 2};
+}
+
+double nearestE12(double value)
+{
+    const std::vector<double> around = e12Around(value);
+    return *std::ranges::min_element(around, {}, [&](double s) { return std::abs(std::log(value / s)); });
+}
+
+// The combination of E12 values, two below and two above each part of the
+// branch `b` (of `parts`, by name, at their corrected values), within ten
+// times of each one's ideal value, that strays least from the target.
+Values bestE12(const SheetModel &model, const network::Network &loaded, std::size_t b, Values values,
+               const std::vector<std::string> &parts, const Values &ideal)
+{
+    std::vector<std::vector<double>> candidates;
+    for (const std::string &name : parts) {
+        std::vector<double> around = e12Around(values[name]);
+        std::erase_if(around, [&](double s) {
+            return s < ideal.at(name) / 10 * (1 - 1e-9) || s > ideal.at(name) * 10 * (1 + 1e-9);
+        });
+        candidates.push_back(around);
+    }
+    Values best = values;
+    double least = INFINITY;
+    std::vector<std::size_t> choice(parts.size(), 0);
+    for (;;) {
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            values[parts[p]] = candidates[p][choice[p]];
+        if (const double largest = errorsOf(deviationsOf(model, loaded, values, b)).largest; largest < least) {
+            least = largest;
+            best = values;
+        }
+        std::size_t p = 0;
+        while (p < parts.size() && ++choice[p] == candidates[p].size())
+            choice[p++] = 0;
+        if (p == parts.size())
+            return best;
+    }
+}
+
+// The ideal values, which meet each branch's target into its nominal
+// resistance, in closed form: the woofer and the tweeter the calculator's
+// own alignment (first order L = R/ω, C = 1/(ωR); second order L = 2R/ω,
+// C = 1/(2ωR)), the midrange the band-pass of M1 or M2 (the closed forms
+// above: in the line L = n·R/B and C = 1/(ω0²·L), across it C = 1/(2B·R)
+// and L = 1/(ω0²·C)). By part name, in mH and µF.
+Values idealOf(const SheetModel &model)
+{
+    const double w1 = kTwoPi * model.crossovers.front(), w2 = kTwoPi * model.crossovers.back();
+    const double band = w2 - w1, centreSquared = w1 * w2;
+    Values ideal;
+    for (const network::Branch &branch : model.network->branches) {
+        const bool midrange = branch.role == network::Role::Midrange;
+        const int order = int(branch.sections.size()) / (midrange ? 2 : 1);
+        const double r = branch.load.resistance;
+        for (const network::Section &section : branch.sections)
+            for (const network::Part &part : section.parts) {
+                if (part.name.empty())
+                    continue;
+                const bool series = section.placement == network::Section::Placement::Series;
+                const bool coil = part.kind == network::PartKind::Coil;
+                double value; // H or F
+                if (midrange) {
+                    const double seriesCoil = order * r / band, shuntCapacitor = 1 / (2 * band * r);
+                    value = coil ? (series ? seriesCoil : 1 / (centreSquared * shuntCapacitor))
+                                 : (series ? 1 / (centreSquared * seriesCoil) : shuntCapacitor);
+                } else {
+                    const double w = branch.role == network::Role::Woofer ? w1 : w2;
+                    value = coil ? order * r / w : 1 / (order * w * r);
+                }
+                ideal[std::string(part.name)] = value * (coil ? 1e3 : 1e6);
+            }
+    }
+    return ideal;
+}
+
+// The least sum of squared deviations of branch `b` on a grid over its parts
+// within ten times of their ideal values (41 values of each for two parts, 9
+// for more, evenly on the logarithm), the other parts at `values`.
+double leastOnAGrid(const SheetModel &model, const network::Network &loaded, std::size_t b,
+                    const std::vector<std::string> &names, const Values &ideal, Values values)
+{
+    const int steps = names.size() > 2 ? 9 : 41;
+    std::vector<int> index(names.size(), 0);
+    double least = INFINITY;
+    for (;;) {
+        for (std::size_t p = 0; p < names.size(); ++p)
+            values[names[p]] = ideal.at(names[p]) * std::pow(10.0, -1 + 2.0 * index[p] / (steps - 1));
+        double sum = 0;
+        for (const double d : deviationsOf(model, loaded, values, b))
+            sum += d * d;
+        least = std::min(least, sum);
+        std::size_t p = 0;
+        while (p < names.size() && ++index[p] == steps)
+            index[p++] = 0;
+        if (p == names.size())
+            return least;
+    }
+}
+
+} // namespace
+
+// Into nominal resistances every branch can meet its target exactly, so the
+// corrected design is the ideal one, known in closed form. From there the best E12 combination and every set's errors
+// follow by the test's own evaluation. The designs: close bands where the
+// landscape has more than one valley and the neighbours of a part decide
+// (482/592 Hz, 4489/4718 Hz), and the three-way 12 dB worked example
+// (500/4000 Hz, 6, 8 and 4 Ohm), whose rounded and best sets stray 1.01 and
+// 0.72 dB from the target judged above −30 dB (2.23 dB with the
+// calculator's values).
+TEST(PartsFit, TheBestCombinationIsTheBestOfItsCandidates)
+{
+    struct Row {
+        std::string_view windowClass;
+        std::vector<std::u16string> texts;
+        double f1, f2;
+    } const rows[] = {
+        {"Tzuvario4", {u"482", u"592", u"6.7", u"7.2", u"12.7"}, 482, 592},
+        {"Tzuvario2", {u"4489", u"4718", u"3.3", u"2.3", u"12.1"}, 4489, 4718},
+        {"Tzuvario4", {u"500", u"4000", u"6", u"8", u"4"}, 500, 4000},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.windowClass) + ' ' + std::to_string(row.f1) + '/' + std::to_string(row.f2));
+        const SheetModel model = modelOf(row.windowClass, row.texts);
+        const PartsFit fit = fitted(model);
+        const network::Network &circuit = *model.network;
+        const Values corrected = idealOf(model);
+        Values rounded, best;
+        for (const auto &[name, value] : corrected)
+            rounded[name] = nearestE12(value);
+        for (std::size_t b = 0; b < circuit.branches.size(); ++b) {
+            std::vector<std::string> names;
+            for (const network::Section &section : circuit.branches[b].sections)
+                for (const network::Part &part : section.parts)
+                    if (!part.name.empty())
+                        names.emplace_back(part.name);
+            const Values branchBest = bestE12(model, circuit, b, rounded, names, corrected);
+            for (const std::string &name : names)
+                best[name] = branchBest.at(name);
+        }
+        for (const FittedPart &part : fit.parts) {
+            const std::string name(part.name);
+            EXPECT_NEAR(part.corrected / corrected.at(name), 1, 1e-4) << name;
+            EXPECT_NEAR(part.best / best.at(name), 1, 1e-9) << name << " best";
+        }
+        const struct {
+            const char *name;
+            const PartSet &set;
+            Values values;
+        } sets[] = {{"computed", fit.computed, valuesOf(fit, &FittedPart::computed)},
+                    {"rounded", fit.rounded, rounded},
+                    {"best", fit.best, best}};
+        for (const auto &set : sets) {
+            const Errors expected = errorsOf(deviationsOf(model, circuit, set.values));
+            EXPECT_NEAR(set.set.errorDb, expected.largest, 1e-6) << set.name;
+            EXPECT_NEAR(set.set.rmsDb, expected.rms, 1e-6) << set.name;
+        }
+        if (row.f1 == 500 && row.f2 == 4000) {
+            EXPECT_NEAR(errorsOf(deviationsOf(model, circuit, sets[0].values)).largest, 2.23, 0.005);
+            EXPECT_NEAR(errorsOf(deviationsOf(model, circuit, rounded)).largest, 1.01, 0.005);
+            EXPECT_NEAR(errorsOf(deviationsOf(model, circuit, best)).largest, 0.72, 0.005);
+        }
+    }
+}
+
+// Into real drivers no branch meets its target, and the least squares has
+// valleys and edges: a part ten times off its ideal value stays there. The
+// corrected branch is then the least of the squared deviations within that
+// reach: no part does better moved by 0.1 % either way (where its reach lets
+// it), no point of a grid over the reach does better (where the landscape is
+// smooth enough for one to tell), nor do the calculator's values; each
+// corrected and each best part lies within reach; and the sets' errors are
+// the test's own evaluation's. The L-pad into the example tweeter
+// (its largest deviation is larger corrected than computed, its RMS smaller),
+// a woofer of Re 6 Ohm with Le 2.5 mH and with Le 30 mH (whose coil the
+// target drives to its edge, the capacitor then free to go on; the sharp
+// resonance of the coil with it falls between the axis' points differently
+// for every value, which makes its landscape rough), and a
+// midrange of Re 5.2 Ohm and Le 2.9 mH between 391 and 730 Hz, where the
+// calculator's values lead into a valley worse than the ideal ones'.
+TEST(PartsFit, TheCorrectedDesignIsTheLeastSquaresWithinReach)
+{
+    auto measured = [](const std::string &name) {
+        std::ifstream file(std::string(ZUVARIO_DRIVERS_DIR) + "/" + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const MeasurementReading reading = readMeasurement(name, bytes.str(), MeasurementKind::Impedance);
+        EXPECT_TRUE(reading.measurement) << reading.refusal;
+        return DriverLoad::fromMeasurements(NamedMeasurement{name, *reading.measurement}, std::nullopt);
+    };
+    auto model = [](double re, double le) {
+        DriverModel driver;
+        driver.re = re;
+        driver.le = le;
+        return DriverLoad::fromModel(driver);
+    };
+    struct Row {
+        std::string_view windowClass;
+        std::vector<std::u16string> texts;
+        network::Role role;
+        std::shared_ptr<const DriverLoad> driver;
+        bool rugged = false; // its deviations' landscape too rough for a grid to tell
+    } const rows[] = {
+        {"Tzuvario6", {u"6", u"8"}, network::Role::Driver, measured("vysky.zma")},
+        {"Tzuvario3", {u"2500", u"8", u"8"}, network::Role::Woofer, model(6, 2.5)},
+        {"Tzuvario3", {u"2500", u"8", u"8"}, network::Role::Woofer, model(6, 30), true},
+        {"Tzuvario4", {u"391", u"730", u"8", u"8", u"8"}, network::Role::Midrange, model(5.2, 2.9)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.windowClass) + " into " + std::to_string(int(row.role)));
+        const SheetModel sheetModel = modelOf(row.windowClass, row.texts);
+        CircuitDrivers drivers{};
+        drivers[std::size_t(row.role)] = row.driver;
+        const network::Network loaded = withDrivers(*sheetModel.network, drivers);
+        const std::optional<PartsFit> fit = fitParts(sheetModel, loaded, Series::E12);
+        ASSERT_TRUE(fit);
+        const Values computed = valuesOf(*fit, &FittedPart::computed), corrected = valuesOf(*fit, &FittedPart::corrected);
+        const Values ideal = sheetModel.purpose == CircuitPurpose::Crossover ? idealOf(sheetModel) : computed;
+
+        const std::size_t b = std::size_t(std::ranges::find(loaded.branches, row.role, &network::Branch::role) -
+                                          loaded.branches.begin());
+        std::vector<std::string> names;
+        for (const network::Section &section : loaded.branches[b].sections)
+            for (const network::Part &part : section.parts)
+                if (!part.name.empty())
+                    names.emplace_back(part.name);
+        auto squares = [&](const Values &values) {
+            double sum = 0;
+            for (const double d : deviationsOf(sheetModel, loaded, values, b))
+                sum += d * d;
+            return sum;
+        };
+        const double fitted = squares(corrected);
+        EXPECT_LE(fitted, squares(computed) * (1 + 1e-12));
+        // No part can do better a little either way, where its reach lets it.
+        for (const std::string &name : names)
+            for (const double factor : {1.001, 1 / 1.001}) {
+                Values moved = corrected;
+                moved[name] *= factor;
+                if (moved[name] >= ideal.at(name) / 10 && moved[name] <= ideal.at(name) * 10) {
+                    EXPECT_GE(squares(moved), fitted * (1 - 1e-9)) << name << " × " << factor;
+                }
+            }
+        if (!row.rugged) {
+            EXPECT_LE(fitted, leastOnAGrid(sheetModel, loaded, b, names, ideal, corrected) * (1 + 1e-9));
+        }
+        for (const FittedPart &part : fit->parts) {
+            const double reach = ideal.at(std::string(part.name));
+            for (const double value : {part.corrected, part.best}) {
+                EXPECT_GE(value, reach / 10 * (1 - 1e-9)) << part.name;
+                EXPECT_LE(value, reach * 10 * (1 + 1e-9)) << part.name;
+            }
+        }
+        const std::pair<const PartSet *, Values> sets[] = {
+            {&fit->computed, computed}, {&fit->corrected, corrected}, {&fit->best, valuesOf(*fit, &FittedPart::best)}};
+        for (const auto &[set, values] : sets) {
+            const Errors expected = errorsOf(deviationsOf(sheetModel, loaded, values));
+            EXPECT_NEAR(set->errorDb, expected.largest, 1e-6);
+            EXPECT_NEAR(set->rmsDb, expected.rms, 1e-6);
+        }
+    }
+}
+
+// A compensation levels the coil's rise, from the driver's smallest impedance
+// up: the resonance below it is not for a resistor and a capacitor across
+// the driver to level. Into a model with its resonance at 40 Hz the sets'
+// errors are those of that range alone (the resonance's peak would add many
+// dB), by the test's own evaluation, which finds the smallest impedance on
+// the axis above the resonance.
+TEST(PartsFit, ACompensationIsJudgedAboveTheDriversSmallestImpedance)
+{
+    const SheetModel model = modelOf("TZuvario7", {u"6", u"0.5"});
+    DriverModel driver;
+    driver.re = 6;
+    driver.le = 0.5;
+    driver.fs = 40;
+    driver.qms = 3;
+    driver.qes = 0.5;
+    CircuitDrivers drivers{};
+    drivers[std::size_t(network::Role::Driver)] = DriverLoad::fromModel(driver);
+    const network::Network loaded = withDrivers(*model.network, drivers);
+    const std::optional<PartsFit> fit = fitParts(model, loaded, Series::E12);
+    ASSERT_TRUE(fit);
+    double smallest = INFINITY, from = 0;
+    for (const double f : axis())
+        if (const double z = std::abs(network::impedance(loaded.branches[0].load, kTwoPi * f)); z < smallest) {
+            smallest = z;
+            from = f;
+        }
+    EXPECT_GT(from, 80.0);
+    const std::pair<const PartSet *, double FittedPart::*> sets[] = {
+        {&fit->computed, &FittedPart::computed}, {&fit->corrected, &FittedPart::corrected}, {&fit->best, &FittedPart::best}};
+    for (const auto &[set, which] : sets) {
+        const Errors expected = errorsOf(deviationsOf(model, loaded, valuesOf(*fit, which)));
+        EXPECT_NEAR(set->errorDb, expected.largest, 1e-6);
+        EXPECT_NEAR(set->rmsDb, expected.rms, 1e-6);
+    }
+    // The resonance's peak, had it been judged.
+    EXPECT_GT(20 * std::log10(std::abs(network::impedance(loaded.branches[0].load, kTwoPi * 40)) / 6), 10.0);
 }

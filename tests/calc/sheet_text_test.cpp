@@ -43,7 +43,9 @@ std::vector<std::string> shown(const std::vector<TextCell> &row)
 }
 
 // A fit made up by hand for the three-way 6 dB worked example's parts: each
-// part's values, and for each set its error and its two crossings (or none).
+// part's values, and for each set its errors (the largest and the root mean
+// square; the best set worse than the rounded one by the second) and its two
+// crossings (or none).
 PartsFit handMadeThreeWayFit()
 {
     PartsFit fit;
@@ -55,6 +57,10 @@ PartsFit handMadeThreeWayFit()
     fit.corrected = {0.004, {Crossing{500.2, -3.012}, Crossing{3999.6, -3.009}}};
     fit.rounded = {0.6049, {Crossing{525.3, -2.96}, Crossing{3834.4, -3.09}}};
     fit.best = {0.5, {Crossing{512.6, -3.004}, std::nullopt}};
+    fit.computed.rmsDb = 0.512;
+    fit.corrected.rmsDb = 0.0013;
+    fit.rounded.rmsDb = 0.2049;
+    fit.best.rmsDb = 0.2561;
     return fit;
 }
 
@@ -212,7 +218,7 @@ TEST(SheetText, LowCrossingsKeepThreeSignificantDigits)
     fit.corrected.crossings = {Crossing{0.5, -3.0}, Crossing{66.3, -3.0}};
     addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
     ASSERT_EQ(sheet.sets.rows.size(), 4u);
-    EXPECT_EQ(shown(sheet.sets.rows[1]), (std::vector<std::string>{"Opravené", "0.00 dB", "0.500 Hz", "66.3 Hz"}));
+    EXPECT_EQ(shown(sheet.sets.rows[1]), (std::vector<std::string>{"Opravené", "0.00 dB", "0.00 dB", "0.500 Hz", "66.3 Hz"}));
     EXPECT_NE(sheet.notes[0].find(", s opraveným návrhem 0.500 Hz (−3.00 dB; mimo rozsah 10 Hz – 40 kHz)"),
               std::string::npos)
         << sheet.notes[0];
@@ -294,7 +300,7 @@ TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
         EXPECT_EQ(row[5].text, "…");
     }
     ASSERT_EQ(searching.sets.rows.size(), 4u);
-    EXPECT_EQ(shown(searching.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E12", "…", "…", "…"}));
+    EXPECT_EQ(shown(searching.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E12", "…", "…", "…", "…"}));
     EXPECT_EQ(searching.notes, sheet.notes);
 
     addPartsToBuy(sheet, handMadeThreeWayFit(), steps.partsToBuy->loaded, CircuitPurpose::Crossover, Series::E12);
@@ -311,21 +317,24 @@ TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
     EXPECT_EQ(rows["C1"], (std::vector<std::string>{"34.8151 uF", "39 uF"}));
     EXPECT_EQ(rows["C2"], (std::vector<std::string>{"6.6315 uF", "5.6 uF"}));
 
-    EXPECT_EQ(sheet.sets.header, (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle", "Basy/středy", "Středy/výšky"}));
+    EXPECT_EQ(sheet.sets.header,
+              (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle", "RMS", "Basy/středy", "Středy/výšky"}));
     std::vector<std::vector<std::string>> sets;
     for (const auto &row : sheet.sets.rows)
         sets.push_back(shown(row));
     EXPECT_EQ(sets, (std::vector<std::vector<std::string>>{
-                        {"Vypočtené", "1.16 dB", "471 Hz", "4243 Hz"},
-                        {"Opravené", "0.00 dB", "500 Hz", "4000 Hz"},
-                        {"Opravené, zaokrouhlené na E12", "0.60 dB", "525 Hz", "3834 Hz"},
-                        {"Nejlepší kombinace E12", "0.50 dB", "513 Hz", "se nekříží"}}));
+                        {"Vypočtené", "1.16 dB", "0.51 dB", "471 Hz", "4243 Hz"},
+                        {"Opravené", "0.00 dB", "0.00 dB", "500 Hz", "4000 Hz"},
+                        {"Opravené, zaokrouhlené na E12", "0.60 dB", "0.20 dB", "525 Hz", "3834 Hz"},
+                        {"Nejlepší kombinace E12", "0.50 dB", "0.26 dB", "513 Hz", "se nekříží"}}));
     EXPECT_EQ(sheet.notes, (std::vector<std::string>{
                                std::string(kSixDbNotes[0]) + ", s opraveným návrhem 500 Hz (−3.01 dB), s nejlepší kombinací řady E12 513 Hz (−3.00 dB)",
                                std::string(kSixDbNotes[1]) + ", s opraveným návrhem 4000 Hz (−3.01 dB), s nejlepší kombinací řady E12 se nekříží"}));
     // For the clipboard, numbers alone: the crossings' unit in their headers.
     EXPECT_EQ(copyRows(sheet.sets)[0],
-              (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle [dB]", "Basy/středy [Hz]", "Středy/výšky [Hz]"}));
+              (std::vector<std::string>{"Sada hodnot", "Odchylka od cíle [dB]", "RMS [dB]", "Basy/středy [Hz]",
+                                        "Středy/výšky [Hz]"}));
+    EXPECT_EQ(copyRows(sheet.sets)[4], (std::vector<std::string>{"Nejlepší kombinace E12", "0.50", "0.26", "513", "se nekříží"}));
 
     // Exact values: no best combination beside the corrected design.
     const SheetSteps exact = stepsOf("Tzuvario2", {u"500", u"4000", u"6", u"8", u"4"}, Series::Exact);
@@ -343,19 +352,20 @@ TEST(SheetText, TheSetsCrossingsFollowTheDriversCrossing)
 {
     SheetText sheet;
     sheet.markers = {3000};
-    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "Basy/výšky"};
+    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS", "Basy/výšky"};
     sheet.notes = {"Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s reproduktory 1580 Hz (−6.63 dB)",
                    "Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, než bylo zadáno."};
     sheet.crossoverNotes = 1;
     PartsFit fit;
     fit.computed = fit.rounded = {6.1, {Crossing{1580.3, -6.63}}};
     fit.corrected = {0.31, {Crossing{2990.2, -3.2}}};
-    fit.best = {0.97, {Crossing{3120.7, -3.11}}};
+    fit.best = {0.97, {Crossing{3120.7, -3.11}}, 0.404};
     addPartsToBuy(sheet, fit, network::Network{}, CircuitPurpose::Crossover, Series::E24);
     EXPECT_EQ(sheet.notes[0], "Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s reproduktory 1580 Hz (−6.63 dB), s opraveným "
                               "návrhem 2990 Hz (−3.20 dB), s nejlepší kombinací řady E24 3121 Hz (−3.11 dB)");
     EXPECT_EQ(sheet.notes[1], "Pozor: s reproduktory se Basy/výšky kříží při 1580 Hz, o 47.3 % níže, než bylo zadáno.");
-    EXPECT_EQ(shown(sheet.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E24", "0.97 dB", "3121 Hz"}));
+    EXPECT_EQ(sheet.notes.size(), 2u);
+    EXPECT_EQ(shown(sheet.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E24", "0.97 dB", "0.40 dB", "3121 Hz"}));
 }
 
 // An attenuator has no crossings: its sets only their errors, its notes as they were.
@@ -367,18 +377,47 @@ TEST(SheetText, AnAttenuatorsSetsHaveErrorsOnly)
     PartsFit fit;
     fit.parts = {{"R1", 1.1682, 1.1682, {1.2, 2.7}, 1.2}, {"R2", 9.6961, 9.6961, {10, 3.1}, 8.2}};
     fit.computed = fit.corrected = {0, {}};
-    fit.rounded = {0.31, {}};
-    fit.best = {0.12, {}};
+    fit.rounded = {0.31, {}, 0.14};
+    fit.best = {0.12, {}, 0.071};
     addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Attenuator, Series::E12);
     EXPECT_EQ(sheet.notes, steps.quick.notes);
     std::vector<std::vector<std::string>> sets;
     for (const auto &row : sheet.sets.rows)
         sets.push_back(shown(row));
-    EXPECT_EQ(sets, (std::vector<std::vector<std::string>>{{"Vypočtené", "0.00 dB"},
-                                                          {"Opravené", "0.00 dB"},
-                                                          {"Opravené, zaokrouhlené na E12", "0.31 dB"},
-                                                          {"Nejlepší kombinace E12", "0.12 dB"}}));
+    EXPECT_EQ(sets, (std::vector<std::vector<std::string>>{{"Vypočtené", "0.00 dB", "0.00 dB"},
+                                                          {"Opravené", "0.00 dB", "0.00 dB"},
+                                                          {"Opravené, zaokrouhlené na E12", "0.31 dB", "0.14 dB"},
+                                                          {"Nejlepší kombinace E12", "0.12 dB", "0.07 dB"}}));
     EXPECT_EQ(shown(sheet.parts.rows[1]).back(), "8.2 Ohm");
+}
+
+// A corrected design that strays more than 3 dB from its target says so in a
+// note of its own after the others, its largest deviation with one decimal;
+// one within 3 dB adds none.
+TEST(SheetText, ATargetOutOfReachIsSaid)
+{
+    const SheetSteps steps = stepsOf("Tzuvario6", {u"3", u"4"}, Series::E12);
+    ASSERT_TRUE(steps.partsToBuy);
+    struct Row {
+        double correctedDb;
+        const char *note; // none: no note added
+    } const rows[] = {
+        {21.69, "Pozor: opravený návrh se od cíle odchyluje o 21.7 dB; cíle nelze s těmito reproduktory dosáhnout."},
+        {3.04, "Pozor: opravený návrh se od cíle odchyluje o 3.0 dB; cíle nelze s těmito reproduktory dosáhnout."},
+        {2.99, nullptr},
+    };
+    for (const Row &row : rows) {
+        SheetText sheet = steps.quick;
+        PartsFit fit;
+        fit.parts = {{"R1", 1.1682, 1.1682, {1.2, 2.7}, 1.2}, {"R2", 9.6961, 9.6961, {10, 3.1}, 8.2}};
+        fit.computed = fit.rounded = fit.best = {30, {}};
+        fit.corrected = {row.correctedDb, {}};
+        addPartsToBuy(sheet, fit, steps.partsToBuy->loaded, CircuitPurpose::Attenuator, Series::E12);
+        std::vector<std::string> notes = steps.quick.notes;
+        if (row.note)
+            notes.push_back(row.note);
+        EXPECT_EQ(sheet.notes, notes) << row.correctedDb;
+    }
 }
 
 // The corrected and the best set's curves: the two-way 6 dB circuit with the

@@ -1,8 +1,9 @@
 // Any bytes read as a measurement file (the first byte's lowest bit chooses
 // .zma or .frd) give a measurement or a one-line refusal naming the file: never
-// a crash. A measurement has at least ten strictly ascending, positive, finite
-// frequencies and a finite value for each; interpolated, it gives nothing
-// outside its range and, inside, a value between the two points either side.
+// a crash; UTF-16 as its text in UTF-8 would. A measurement has at least ten
+// strictly ascending, positive frequencies up to 1 MHz and a finite value for
+// each; interpolated, it gives nothing outside its range and, inside, a value
+// between the two points either side.
 // As a driver (its minimum phase where it has none) it has nothing outside
 // its range on the sheet's frequencies and, for levels and impedances of any
 // sense, a value inside.
@@ -12,6 +13,8 @@
 #include "fuzz_support.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
     const zp::MeasurementReading reading = zp::readMeasurement("f.zma", bytes, kind);
     fuzz::require(reading.measurement.has_value() == reading.refusal.empty(), "a measurement, or else a refusal");
+    // UTF-16 reads as its text in UTF-8 does, the text a design keeps.
+    if (const std::optional<std::string> text = zp::utf16Text(bytes)) {
+        const zp::MeasurementReading again = zp::readMeasurement("f.zma", *text, kind);
+        fuzz::require(again.refusal == reading.refusal, "UTF-16 refused as its text is");
+        fuzz::require(!again.measurement || (again.measurement->frequencies == reading.measurement->frequencies &&
+                                             again.measurement->magnitudes == reading.measurement->magnitudes &&
+                                             again.measurement->phasesDegrees == reading.measurement->phasesDegrees),
+                      "UTF-16 read as its text is");
+    }
     if (!reading.measurement) {
         fuzz::require(reading.refusal.starts_with("Soubor „f.zma“"), "a refusal names the file");
         fuzz::require(isOneLineOfUtf8(reading.refusal), "a refusal is one line of UTF-8");
@@ -56,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::require(m.magnitudes.size() == f.size(), "a magnitude for each frequency");
     fuzz::require(m.phasesDegrees.empty() || m.phasesDegrees.size() == f.size(), "a phase for each, or none");
     for (std::size_t i = 0; i < f.size(); ++i) {
-        fuzz::require(std::isfinite(f[i]) && f[i] > 0, "a positive, finite frequency");
+        fuzz::require(std::isfinite(f[i]) && f[i] > 0 && f[i] <= zp::kMaximumMeasurementFrequency,
+                      "a positive frequency, at most 1 MHz");
         fuzz::require(i == 0 || f[i] > f[i - 1], "strictly ascending frequencies");
         fuzz::require(std::isfinite(m.magnitudes[i]), "a finite magnitude");
         fuzz::require(kind == zp::MeasurementKind::Response || m.magnitudes[i] > 0, "a positive impedance");

@@ -153,8 +153,17 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(inputs_.filePath("fifo.zma")).constData(), 0644), 0);
         QFile big(inputs_.filePath("big.frd"));
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize((16 << 20) + 1));
+        const QByteArray refused = "* impedance\n100 8.1 0\n200 x 0\n";
         QFile bad(inputs_.filePath("bad.zma"));
-        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("* impedance\n100 8.1 0\n200 x 0\n") > 0);
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write(refused) == refused.size());
+        // Designs that hold a measurement: one the reader refuses, one under a name of 10 MiB.
+        Design measured = good;
+        measured.drivers[0] = Driver{Driver::Kind::Measured, {}, MeasurementFile{"bad.zma", QString::fromLatin1(refused)}, {}, false};
+        QVERIFY(saveDesignFile(inputs_.filePath("bad-measurement.zuv"), measured).isEmpty());
+        measured.drivers[0] = Driver{};
+        measured.drivers[1] = Driver{Driver::Kind::Measured, {}, MeasurementFile{QString(10 << 20, QLatin1Char('n')),
+                                                                                 QStringLiteral("100 8.1 0\n200 8.3 5\n")}, {}, false};
+        QVERIFY(saveDesignFile(inputs_.filePath("long-name.zuv"), measured).isEmpty());
     }
 
     void the_parser_reads_a_sheet_request()
@@ -325,7 +334,8 @@ private slots:
     // crossings, in the form scripts read. The three-way 12 dB target is
     // exactly what its ladders can give into 8 Ohm, so the corrected design
     // crosses at the typed frequencies, where the second-order low-pass and
-    // the midrange's M1² are both |1/(1 + j)|² = −6.02 dB.
+    // the midrange's M1² are both |1/(1 + j)|² = −6.02 dB. The sets' table
+    // has both errors, the largest and the RMS.
     void the_page_names_the_crossings_of_the_parts_to_buy()
     {
         QTemporaryDir dir;
@@ -336,7 +346,7 @@ private slots:
         const QString text = pdfText(contentsOf(pdf)).simplified();
         for (const QString &wanted : {QStringLiteral(", s opraveným návrhem 500 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
                                       QStringLiteral(", s opraveným návrhem 3000 Hz (−6.02 dB), s nejlepší kombinací řady E12 "),
-                                      QStringLiteral("Nejlepší kombinace E12"), QStringLiteral("Odchylka od cíle")})
+                                      QStringLiteral("Nejlepší kombinace E12"), QStringLiteral("Odchylka od cíle RMS")})
             QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
         // The page is made whole: no cell of it is still searched for.
         QVERIFY(!text.contains(QChar(0x2026)));
@@ -407,8 +417,11 @@ private slots:
                                                          "desetinná tečka je „.“\n");
         QTest::newRow("letters after the number") << withFd("fd=3000abc")
                                                   << QStringLiteral("zuvario: v poli „fd“ je znak „a“, který pole nepřijme\n");
+        // Beyond ASCII a character is named by its code too: "−" looks like "-", "３" like "3".
         QTest::newRow("full-width digits") << withFd(QStringLiteral("fd=３０００"))
-                                           << QStringLiteral("zuvario: v poli „fd“ je znak „３“, který pole nepřijme\n");
+                                           << QStringLiteral("zuvario: v poli „fd“ je znak „３“ (U+FF13), který pole nepřijme\n");
+        QTest::newRow("a minus sign") << withFd(QStringLiteral("fd=−3000"))
+                                      << QStringLiteral("zuvario: v poli „fd“ je znak „−“ (U+2212), který pole nepřijme\n");
         QTest::newRow("a blank") << withFd("fd=30 00")
                                  << QStringLiteral("zuvario: v poli „fd“ je znak „ “ (U+0020), který pole nepřijme\n");
         // The frequency field takes 9 characters.
@@ -449,6 +462,19 @@ private slots:
         QTest::newRow("a design with a field its window lacks") << QStringList{"--sheet", "%/extra-field.zuv", "--pdf", "@"}
                                                                 << QStringLiteral("zuvario: Soubor „%/extra-field.zuv“ nelze "
                                                                                   "otevřít: okno „Tzuvario1“ nemá pole „xx“\n");
+        // A design's measurement is read as --zma reads its file: the same line, and no page.
+        QTest::newRow("a design whose measurement is refused") << QStringList{"--sheet", "%/bad-measurement.zuv", "--pdf", "@"}
+                                                               << QStringLiteral("zuvario: návrh „%/bad-measurement.zuv“, reproduktor "
+                                                                                 "„basy“: Soubor „bad.zma“, řádek 3: ve 2. sloupci "
+                                                                                 "není číslo, ale „x“\n");
+        // 10 MiB where a file's name stands: refused at once, never laid out on a page.
+        QTest::newRow("a design with a name of 10 MiB") << QStringList{"--sheet", "%/long-name.zuv", "--pdf", "@"}
+                                                        << QStringLiteral("zuvario: Soubor „%/long-name.zuv“ nelze otevřít: reproduktor "
+                                                                          "„vysky“: název souboru „zma“ má 10485760 bajtů, název "
+                                                                          "souboru jich má nejvýše 255\n");
+        QTest::newRow("the page over its own design") << QStringList{"--sheet", "%/good.zuv", "--pdf", "%/good.zuv"}
+                                                      << QStringLiteral("zuvario: --pdf míří na soubor návrhu „%/good.zuv“, ze "
+                                                                        "kterého se čte\n");
         QTest::newRow("a FIFO for a design") << QStringList{"--sheet", "%/fifo.zuv", "--pdf", "@"}
                                              << QStringLiteral("zuvario: Soubor „%/fifo.zuv“ nelze otevřít: je to roura "
                                                                "(FIFO), ne obyčejný soubor\n");
@@ -506,7 +532,21 @@ private slots:
                                                   << QStringLiteral("zuvario: --model basy: „%1“ je příliš velké číslo\n").arg(huge);
         QTest::newRow("no Re") << model("basy:Le=0.8") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
         QTest::newRow("nothing after the band") << model("basy:") << QStringLiteral("zuvario: --model basy: chybí Re (odpor kmitací cívky v Ohm)\n");
+        QTest::newRow("a minus sign") << model(QStringLiteral("basy:Re=−5"))
+                                      << QStringLiteral("zuvario: --model basy: „Re=−5“ není číslo zapsané číslicemi a desetinnou "
+                                                        "tečkou „.“; je v něm znak „−“ (U+2212)\n");
         QTest::newRow("Re zero") << model("basy:Re=0.000") << QStringLiteral("zuvario: --model basy: Re musí být větší než 0 Ohm\n");
+        // The rule of every model (the panel's, a design's): numbers within which the curves stay finite.
+        QTest::newRow("Re of 1e-300 Ohm") << model("basy:Re=0." + QString(299, QLatin1Char('0')) + "1")
+                                          << QStringLiteral("zuvario: --model basy: Re musí být od 0.01 do 1000 Ohm\n");
+        QTest::newRow("Re past 1000 Ohm") << model("basy:Re=1000.5")
+                                          << QStringLiteral("zuvario: --model basy: Re musí být od 0.01 do 1000 Ohm\n");
+        QTest::newRow("a sensitivity of 1e300 dB") << model("basy:Re=6.4,dB=1" + QString(300, QLatin1Char('0')))
+                                                   << QStringLiteral("zuvario: --model basy: citlivost dB musí být od 50 do 130 dB\n");
+        QTest::newRow("a sensitivity of 0 dB") << model("basy:Re=6.4,dB=0")
+                                               << QStringLiteral("zuvario: --model basy: citlivost dB musí být od 50 do 130 dB\n");
+        QTest::newRow("a resonance at 0 Hz") << model("basy:Re=6.4,fs=0,Qms=3,Qes=0.4")
+                                             << QStringLiteral("zuvario: --model basy: fs musí být větší než 0 Hz\n");
         QTest::newRow("a resonance without its Qs") << model("basy:Re=6.4,fs=38")
                                                     << QStringLiteral("zuvario: --model basy: „fs“, „Qms“ a „Qes“ se zadávají jen spolu "
                                                                       "(chybí „Qms“ a „Qes“)\n");
@@ -524,15 +564,15 @@ private slots:
                                         << QStringLiteral("zuvario: reproduktor pásma „basy“ je zadán dvakrát (--zma a --zma)\n");
         // Files: looked at, never waited for; the reader's refusal names the file and the line.
         QTest::newRow("a missing file") << twoWay({"--zma", "basy:%/chybí.zma"})
-                                        << QStringLiteral("zuvario: Soubor „%/chybí.zma“ nelze otevřít: soubor neexistuje\n");
+                                        << QStringLiteral("zuvario: Soubor „%/chybí.zma“: nelze otevřít, soubor neexistuje\n");
         QTest::newRow("a FIFO") << twoWay({"--zma", "basy:%/fifo.zma"})
-                                << QStringLiteral("zuvario: Soubor „%/fifo.zma“ nelze otevřít: je to roura (FIFO), ne obyčejný soubor\n");
+                                << QStringLiteral("zuvario: Soubor „%/fifo.zma“: nelze otevřít, je to roura (FIFO), ne obyčejný soubor\n");
         QTest::newRow("a device") << twoWay({"--frd", "vysky:/dev/zero"})
-                                  << QStringLiteral("zuvario: Soubor „/dev/zero“ nelze otevřít: je to zařízení, ne obyčejný soubor\n");
+                                  << QStringLiteral("zuvario: Soubor „/dev/zero“: nelze otevřít, je to zařízení, ne obyčejný soubor\n");
         QTest::newRow("a folder") << twoWay({"--frd", "vysky:%"})
-                                  << QStringLiteral("zuvario: Soubor „%“ nelze otevřít: je to složka, ne obyčejný soubor\n");
+                                  << QStringLiteral("zuvario: Soubor „%“: nelze otevřít, je to složka, ne obyčejný soubor\n");
         QTest::newRow("past 16 MiB") << twoWay({"--frd", "vysky:%/big.frd"})
-                                     << QStringLiteral("zuvario: Soubor „%/big.frd“ nelze otevřít: je větší než 16 MiB\n");
+                                     << QStringLiteral("zuvario: Soubor „%/big.frd“: nelze otevřít, je větší než 16 MiB\n");
         QTest::newRow("a file the reader refuses") << twoWay({"--zma", "basy:%/bad.zma"})
                                                    << QStringLiteral("zuvario: Soubor „bad.zma“, řádek 3: ve 2. sloupci není číslo, ale „x“\n");
         // A saved design brings its own drivers.
@@ -545,6 +585,50 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         expectRefusal(arguments, message);
+    }
+
+    // The PDF and the design into one file: the second would replace the
+    // first. Refused whether the paths are spelt alike, lead there through a
+    // folder's "..", or through a link to a file that is there or is not yet.
+    void one_file_for_the_pdf_and_the_design_is_refused_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("design");
+        QTest::newRow("one path") << "navrh.zuv" << "navrh.zuv";
+        QTest::newRow("through the folder") << "navrh.zuv" << "slozka/../navrh.zuv";
+        QTest::newRow("a link to the file") << "odkaz.pdf" << "navrh.zuv";
+        QTest::newRow("a link to a file not yet there") << "odkaz.pdf" << "navrh.zuv";
+        QTest::newRow("a link to the folder") << "odkaz-slozky/navrh.zuv" << "navrh.zuv";
+    }
+    void one_file_for_the_pdf_and_the_design_is_refused()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, design);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("navrh.zuv"));
+        const bool existing = !QString::fromLatin1(QTest::currentDataTag()).contains("not yet");
+        if (existing) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("slozka")));
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("odkaz.pdf"))));
+        QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("odkaz-slozky"))));
+        const Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--pdf", dir.filePath(pdf), "--design",
+                                    dir.filePath(design)},
+                                   runtime_.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("zuvario: --pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého\n")
+                              .arg(dir.filePath(design)));
+        QCOMPARE(contentsOf(target), existing ? QByteArray("old") : QByteArray());
+        QCOMPARE(QFileInfo::exists(target), existing);
+        // Two files of their own are written both.
+        const Run both = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--pdf", dir.filePath("list.pdf"),
+                                     "--design", dir.filePath(design)},
+                                    runtime_.path());
+        QCOMPARE(both.status, 0);
+        QVERIFY(contentsOf(dir.filePath("list.pdf")).startsWith("%PDF"));
+        QVERIFY(contentsOf(target).contains("\"zuvario-design\""));
     }
 
     // The two-way 6 dB crossover at 3000 Hz into a woofer of Re 6.4 Ohm and

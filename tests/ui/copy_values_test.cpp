@@ -14,6 +14,10 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 using namespace zp;
 using namespace zp::test;
 
@@ -109,10 +113,31 @@ private slots:
         // the coil's at the top of the band, 39794 Hz: 0.39 mH into 8 Ohm has
         // its corner at 3264.8 Hz, so 10·log10((1 + (39794/3264.8)²) / (1 +
         // (39794/3000)²)) = −0.73 dB (the capacitor's at 95.1 Hz is 0.22 dB).
-        QVERIFY2(lines.contains(QStringLiteral("Sada hodnot\tOdchylka od cíle [dB]\tBasy/výšky [Hz]")), qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QStringLiteral("Opravené\t0.00\t3000")));
-        QVERIFY(lines.contains(QStringLiteral("Opravené, zaokrouhlené na E12\t0.73\t3091")));
-        QVERIFY(lines.contains(QStringLiteral("Nejlepší kombinace E12\t0.73\t3091")));
+        // Beside it the root mean square of the deviations, over both bands
+        // on the 1/24-octave axis from 10 Hz to 40 kHz where the target is
+        // above −30 dB, each a first-order level against its own corner.
+        const double rms = [] {
+            const double lowCorner = 8 / (2 * std::numbers::pi * 0.39e-3), highCorner = 1 / (2 * std::numbers::pi * 6.8e-6 * 8);
+            double squares = 0;
+            int points = 0;
+            for (int k = 0; 10 * std::exp2(k / 24.0) <= 40000; ++k) {
+                const double f = 10 * std::exp2(k / 24.0);
+                auto firstOrder = [](double x) { return -10 * std::log10(1 + x * x); };
+                for (const auto &[target, level] : {std::pair(firstOrder(f / 3000), firstOrder(f / lowCorner)),
+                                                   std::pair(firstOrder(3000 / f), firstOrder(highCorner / f))})
+                    if (target > -30) {
+                        squares += (level - target) * (level - target);
+                        ++points;
+                    }
+            }
+            return std::sqrt(squares / points);
+        }();
+        const QString rmsText = QString::number(rms, 'f', 2);
+        QVERIFY2(lines.contains(QStringLiteral("Sada hodnot\tOdchylka od cíle [dB]\tRMS [dB]\tBasy/výšky [Hz]")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Opravené\t0.00\t0.00\t3000")));
+        QVERIFY2(lines.contains(QStringLiteral("Opravené, zaokrouhlené na E12\t0.73\t%1\t3091").arg(rmsText)), qPrintable(rmsText));
+        QVERIFY(lines.contains(QStringLiteral("Nejlepší kombinace E12\t0.73\t%1\t3091").arg(rmsText)));
         // The crossover notes come along, with an ASCII minus.
         QVERIFY2(lines.contains(QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
                                                "(-3.01 dB), s hodnotami řady E12 3091 Hz (-2.78 dB), s opraveným návrhem "

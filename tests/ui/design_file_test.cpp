@@ -8,10 +8,12 @@
 #include "app/design_window.h"
 #include "app/main_window.h"
 #include "app/sheet/design_sheet.h"
+#include "app/sheet/driver_choice.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace zp;
@@ -121,6 +124,25 @@ QJsonObject withDriver(const QString &band, const QJsonObject &driver)
     QJsonObject drivers = crossoverDesign().value("drivers").toObject();
     drivers.insert(band, driver);
     return with(crossoverDesign(), "drivers", drivers);
+}
+
+QJsonObject withModel(const QJsonObject &numbers)
+{
+    QJsonObject model{{"kind", "model"}};
+    for (auto it = numbers.begin(); it != numbers.end(); ++it)
+        model.insert(it.key(), it.value());
+    return withDriver("basy", model);
+}
+
+QJsonObject withMeasurementName(const QString &name)
+{
+    return withDriver("vysky", {{"kind", "measured"}, {"zma", QJsonObject{{"name", name}, {"text", "100 8.1 0\n200 8.3 5\n"}}}});
+}
+
+// The two-way crossover's design by hand, with `inputs` as its inputs' members.
+QByteArray designWithInputs(const QByteArray &inputs)
+{
+    return "{\n\"format\": \"zuvario-design\", \"version\": 1, \"calculator\": \"Tzuvario1\",\n\"inputs\": {" + inputs + "}\n}";
 }
 
 // The texts of the menu a right click on the widget opens.
@@ -267,6 +289,127 @@ private slots:
         QCOMPARE(plain.design->drivers, std::vector<Driver>(2));
     }
 
+    // Every choice a design holds comes back from its file, each on its own
+    // (a value that stands for another would pass unseen among defaults),
+    // and a model's choices come back from the remembered settings too.
+    void every_field_of_a_design_comes_back_from_its_file()
+    {
+        // A field added to these stops the bindings compiling: it then needs a case below and a key in the file.
+        [[maybe_unused]] const auto &[calculator, inputs, results, series, sheetOpen, curves, drivers, program, date] = Design{};
+        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated] = Driver{};
+        [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
+        [[maybe_unused]] const auto &[name, text] = MeasurementFile{};
+
+        const Calculator &threeWay = *calculatorOfClass("Tzuvario2");
+        Design base = designFromTexts(threeWay, exampleOf("Tzuvario2"), Series::E12);
+        base.drivers[0] = Driver{Driver::Kind::Model, DriverModel{6.4, {}, {}, {}, {}, {}, {}, {}}, {}, {}, false};
+        base.program = QStringLiteral("Zuvario Points 1.1");
+        base.date = QDate(2026, 3, 1);
+        const MeasurementFile impedance{QStringLiteral("středy.zma"), QStringLiteral("100\t6.2\t-12.5\n")};
+        const MeasurementFile response{QStringLiteral("středy.frd"), QStringLiteral("100 85.1 10\n")};
+        auto woofer = [](Design &d) -> DriverModel & { return d.drivers[0].model; };
+        const std::vector<std::pair<const char *, std::function<void(Design &)>>> cases = {
+            {"calculator", [](Design &d) { 
+                 d.calculator = calculatorOfClass("Tzuvario4");
+                 d.inputs = exampleOf("Tzuvario4");
+                 d.results = recalculatedResults(d);
+             }},
+            {"inputs", [](Design &d) { d.inputs[0] = QStringLiteral("450"); }},
+            {"results", [](Design &d) { (*d.results)[0] = QStringLiteral("1.2345"); }},
+            {"no results", [](Design &d) { d.results.reset(); }},
+            {"series E6", [](Design &d) { d.series = Series::E6; }},
+            {"series E24", [](Design &d) { d.series = Series::E24; }},
+            {"series exact", [](Design &d) { d.series = Series::Exact; }},
+            {"sheetOpen", [](Design &d) { d.sheetOpen = true; }},
+            {"curves corrected", [](Design &d) { d.curves = CurveSet::Corrected; }},
+            {"curves best", [](Design &d) { d.curves = CurveSet::Best; }},
+            {"program", [](Design &d) { d.program = QStringLiteral("Zuvario Points 0.9"); }},
+            {"date", [](Design &d) { d.date = QDate(2024, 2, 29); }},
+            {"kind nominal", [](Design &d) { d.drivers[0] = Driver{}; }},
+            {"Re", [&](Design &d) { woofer(d).re = 5.6; }},
+            {"Le", [&](Design &d) { woofer(d).le = 0.82; }},
+            {"fs, Qms, Qes", [&](Design &d) { woofer(d).fs = 38.5; woofer(d).qms = 3.1; woofer(d).qes = 0.42; }},
+            {"R2, L2", [&](Design &d) { woofer(d).r2 = 7.25; woofer(d).l2 = 1.5; }},
+            {"sensitivity", [&](Design &d) { woofer(d).sensitivity = 87.5; }},
+            {"compensated", [&](Design &d) { woofer(d).le = 0.82; d.drivers[0].compensated = true; }},
+            {"zma", [&](Design &d) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false}; }},
+            {"frd", [&](Design &d) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, {}, response, false}; }},
+            {"zma and frd", [&](Design &d) { d.drivers[2] = Driver{Driver::Kind::Measured, {}, impedance, response, false}; }},
+            {"a file's name of 255 bytes", [&](Design &d) {
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, MeasurementFile{QString(127, QChar(0x010D)) + 'x', impedance.text}, {}, false};
+             }},
+        };
+        for (const auto &[what, change] : cases) {
+            Design design = base;
+            change(design);
+            QVERIFY2(!(design == base), what); // the case changes something
+            const DesignReading again = parseDesign(designBytes(design));
+            QVERIFY2(again.design, qPrintable(QStringLiteral("%1: %2").arg(what, again.refusal)));
+            QVERIFY2(*again.design == design, what);
+            // The settings keep a model as the file does.
+            const Driver &first = design.drivers[0];
+            if (first.kind == Driver::Kind::Model) {
+                rememberDriver(*design.calculator, 0, DriverChoice{first, {}, {}});
+                const RememberedDrivers remembered = rememberedDrivers(*design.calculator);
+                QVERIFY2(remembered.choices[0].driver == first, what);
+                QCOMPARE(remembered.notes[0], std::string());
+            }
+        }
+        // The file names the compensation as it is.
+        Design compensatedDesign = base;
+        compensatedDesign.drivers[0].model.le = 0.8;
+        compensatedDesign.drivers[0].compensated = true;
+        const QJsonObject basy = QJsonDocument::fromJson(designBytes(compensatedDesign)).object()["drivers"].toObject()["basy"].toObject();
+        QCOMPARE(basy.value("compensated"), QJsonValue(true));
+    }
+
+    // A model edited by hand in the settings obeys the rule the panel keeps:
+    // its band stays nominal and its note says why.
+    void a_remembered_model_out_of_its_range_is_nominal_with_a_note()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        rememberDriver(row, 0, DriverChoice{Driver{Driver::Kind::Model, DriverModel{6.4, -5, {}, {}, {}, {}, {}, {}}, {}, {}, false}, {}, {}});
+        rememberDriver(row, 1, DriverChoice{Driver{Driver::Kind::Model, DriverModel{8, {}, {}, {}, {}, {}, {}, 1e300}, {}, {}, false}, {}, {}});
+        const RememberedDrivers remembered = rememberedDrivers(row);
+        QCOMPARE(remembered.choices, std::vector<DriverChoice>(2));
+        QCOMPARE(QString::fromStdString(remembered.notes[0]),
+                 QStringLiteral("Basy: model nelze použít: Le musí být od 0 do 1000 mH; počítá se s nominální zátěží."));
+        QCOMPARE(QString::fromStdString(remembered.notes[1]),
+                 QStringLiteral("Výšky: model nelze použít: citlivost dB musí být od 50 do 130 dB; počítá se s nominální zátěží."));
+        for (std::size_t band = 0; band < 2; ++band)
+            rememberDriver(row, band, DriverChoice{});
+    }
+
+    // A key is repeated only within one object: the same key in two objects,
+    // and a key's text inside a string, are no repetition.
+    void a_key_counts_twice_only_within_one_object()
+    {
+        // Written out plainly: a key's text inside a string needs its quotes escaped.
+        const QByteArray text = "{\"format\": \"zuvario-design\", \"version\": 1, \"calculator\": \"Tzuvario1\",\n"
+                                "\"inputs\": {\"fd\": \"3000\", \"rv\": \"8\", \"rh\": \"8\"},\n"
+                                "\"drivers\": {\"basy\": {\"kind\": \"model\", \"Re\": 6.4}, \"vysky\": {\"kind\": \"model\", \"Re\": 8}},\n"
+                                "\"comment\": \"\\\"fd\\\": \\\"100\\\", \\\"fd\\\": {\",\n"
+                                "\"notes\": [{\"fd\": 1}, {\"fd\": 2}, [\"fd\", \"fd\"]]}";
+        const DesignReading reading = parseDesign(text);
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        QCOMPARE(reading.design->inputs, (std::vector<QString>{"3000", "8", "8"}));
+    }
+
+    // 10 MiB where a measurement's name stands is refused in proportion to
+    // its size: a line of the page once took minutes to lay it out.
+    void a_name_of_10_mib_is_refused_at_once()
+    {
+        const QByteArray bytes = bytesOf(withMeasurementName(QString(10 << 20, 'n')));
+        QElapsedTimer clock;
+        clock.start();
+        const DesignReading reading = parseDesign(bytes);
+        const qint64 took = clock.elapsed();
+        QVERIFY(!reading.design);
+        QCOMPARE(reading.refusal,
+                 QStringLiteral("reproduktor „vysky“: název souboru „zma“ má 10485760 bajtů, název souboru jich má nejvýše 255"));
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    }
+
     void a_file_that_cannot_be_a_design_is_refused_and_changes_nothing_data()
     {
         QTest::addColumn<QString>("file");
@@ -292,6 +435,51 @@ private slots:
         row("a number for a text", withInput("fd", 3000), "pole „fd“ nemá text (hodnota musí být v uvozovkách)");
         row("an unknown series", with(crossoverDesign(), "sheet", QJsonObject{{"series", "E48"}}),
             "neznámá řada hodnot „E48“ (zná „E6“, „E12“, „E24“ a „exact“)");
+        row("a series that is a number", with(crossoverDesign(), "sheet", QJsonObject{{"series", 12}}),
+            "neznámá řada hodnot „12“ (zná „E6“, „E12“, „E24“ a „exact“)");
+        row("an unknown set of curves", with(crossoverDesign(), "sheet", QJsonObject{{"curves", "nahoře"}}),
+            "neznámá volba křivek „nahoře“ (zná „computed“, „corrected“ a „best“)");
+        row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
+            "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
+        // A name from the file is quoted as far as a line can show it.
+        row("a field of 10 MiB", withInput(QString(10 << 20, 'x'), "1"),
+            "okno „Tzuvario1“ nemá pole „" + QString(60, 'x') + "…“");
+        // QJsonDocument would keep one of the two without a word.
+        QTest::newRow("a field twice") << "field-twice.zuv" << designWithInputs("\n\"fd\": \"3000\", \"rv\": \"8\",\n\"fd\": \"100\", \"rh\": \"8\"")
+                                       << "klíč „fd“ je v jednom objektu dvakrát (řádek 5)";
+        QTest::newRow("a field twice, once with an escape")
+            << "field-escaped.zuv" << designWithInputs(R"("fd": "3000", "rv": "8", "rh": "8", "f\u0064": "100")")
+            << "klíč „fd“ je v jednom objektu dvakrát (řádek 3)";
+        QTest::newRow("a model's number twice")
+            << "number-twice.zuv"
+            << QByteArray(R"({"format": "zuvario-design", "version": 1, "calculator": "Tzuvario1",
+                 "inputs": {"fd": "3000", "rv": "8", "rh": "8"}, "drivers": {"basy": {"kind": "model", "Re": 6, "Re": 8}}})")
+            << "klíč „Re“ je v jednom objektu dvakrát (řádek 2)";
+        QTest::newRow("a top-level key twice")
+            << "top-twice.zuv"
+            << QByteArray(R"({"format": "zuvario-design", "version": 1, "version": 1, "calculator": "Tzuvario1",
+                 "inputs": {"fd": "3000", "rv": "8", "rh": "8"}})")
+            << "klíč „version“ je v jednom objektu dvakrát (řádek 1)";
+        // A model obeys the panel's rule and the command line's.
+        row("a negative inductance", withModel({{"Re", 6.4}, {"Le", -5}}), "reproduktor „basy“: Le musí být od 0 do 1000 mH");
+        row("a negative resonance", withModel({{"Re", 6.4}, {"fs", -40}, {"Qms", 3}, {"Qes", 0.4}}),
+            "reproduktor „basy“: fs musí být větší než 0 Hz");
+        row("a negative Qes", withModel({{"Re", 6.4}, {"fs", 40}, {"Qms", 3}, {"Qes", -0.4}}),
+            "reproduktor „basy“: Qes musí být větší než 0");
+        row("a sensitivity of -1e6 dB", withModel({{"Re", 6.4}, {"dB", -1e6}}),
+            "reproduktor „basy“: citlivost dB musí být od 50 do 130 dB");
+        row("a sensitivity of 1e300 dB", withModel({{"Re", 6.4}, {"dB", 1e300}}),
+            "reproduktor „basy“: citlivost dB musí být od 50 do 130 dB");
+        row("Re of 1e-300 Ohm", withModel({{"Re", 1e-300}}), "reproduktor „basy“: Re musí být od 0.01 do 1000 Ohm");
+        row("a negative Re", withModel({{"Re", -8}}), "reproduktor „basy“: Re musí být větší než 0 Ohm");
+        row("a resonance not whole", withModel({{"Re", 6.4}, {"fs", 40}, {"Qes", 0.4}}),
+            "reproduktor „basy“: „fs“, „Qms“ a „Qes“ se zadávají jen spolu (chybí „Qms“)");
+        row("R2 without L2", withModel({{"Re", 6.4}, {"R2", 3}}), "reproduktor „basy“: „R2“ a „L2“ se zadávají jen spolu (chybí „L2“)");
+        row("a compensation that is text", withModel({{"Re", 6.4}, {"Le", 0.8}, {"compensated", "ano"}}),
+            "reproduktor „basy“: „compensated“ musí být true nebo false");
+        // 128 letters of two bytes each: one byte more than a file's name can have.
+        row("a file's name of 256 bytes", withMeasurementName(QString(128, QChar(0x010D))),
+            "reproduktor „vysky“: název souboru „zma“ má 256 bajtů, název souboru jich má nejvýše 255");
         row("a band the circuit lacks", withDriver("stredy", {{"kind", "nominal"}}), "okno „Tzuvario1“ nemá reproduktor „stredy“");
         row("an unknown kind of driver", withDriver("basy", {{"kind", "horn"}}),
             "reproduktor „basy“: neznámý druh „horn“ (zná „nominal“, „model“ a „measured“)");
@@ -369,7 +557,7 @@ private slots:
         QCOMPARE(scope.recorder.notes.size(), std::size_t(1));
     }
 
-    void the_sheets_series_and_the_file_name_go_with_the_design()
+    void the_sheets_series_its_curves_and_the_file_name_go_with_the_design()
     {
         RecordingScope scope;
         const QString file = path("series.zuv");
@@ -381,6 +569,7 @@ private slots:
             typeInto(*window, exampleOf("Tzuvario1"));
             window->showDesignSheet();
             window->designSheet()->setSeries(Series::E24);
+            window->designSheet()->setCurves(CurveSet::Best);
             scope.recorder.saveAs = file;
             // F2 in the sheet saves once, over the sheet.
             window->designSheet()->activateWindow();
@@ -391,6 +580,7 @@ private slots:
         const QJsonObject sheet = QJsonDocument::fromJson(contentsOf(file)).object().value("sheet").toObject();
         QCOMPARE(sheet.value("series").toString(), QStringLiteral("E24"));
         QCOMPARE(sheet.value("open").toBool(), true);
+        QCOMPARE(sheet.value("curves").toString(), QStringLiteral("best"));
 
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
@@ -403,6 +593,7 @@ private slots:
             QTRY_VERIFY(window->designSheet() && window->designSheet()->isVisible());
             DesignSheet *shown = window->designSheet();
             QCOMPARE(shown->series(), Series::E24);
+            QCOMPARE(shown->curves(), CurveSet::Best);
             QCOMPARE(window->windowTitle(), caption);
             QCOMPARE(shown->windowTitle(), QStringLiteral("Návrhový list – %1 – series.zuv[*]").arg(caption));
             QVERIFY(!shown->isWindowModified());

@@ -556,7 +556,8 @@ private slots:
         const QStringList sets = sheet->setLines();
         QCOMPARE(sets.size(), 4);
         QVERIFY2(sets[3].startsWith(QStringLiteral("Nejlepší kombinace E12\t") + qtText(numberText(fit.best.errorDb, 2)) +
-                                    QStringLiteral(" dB\t") + qtText(numberText(fit.best.crossings[0]->frequency, 0))),
+                                    QStringLiteral(" dB\t") + qtText(numberText(fit.best.rmsDb, 2)) + QStringLiteral(" dB\t") +
+                                    qtText(numberText(fit.best.crossings[0]->frequency, 0))),
                  qPrintable(sets[3]));
         QVERIFY2(sets[2].startsWith(QStringLiteral("Opravené, zaokrouhlené na E12\t") + qtText(numberText(fit.rounded.errorDb, 2))),
                  qPrintable(sets[2]));

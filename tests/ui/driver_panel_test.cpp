@@ -235,6 +235,31 @@ private slots:
         QVERIFY(scope.recorder.faults.empty());
     }
 
+    // A spectrum's export begins at 0 Hz: the line is left out, and the
+    // panel and the drivers' list say so after the points and the range.
+    void a_line_at_0_hz_before_the_data_is_left_out_and_said_so()
+    {
+        const QString path = dir_.filePath(QStringLiteral("fft.frd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Freq SPL Phase\n0 -120 0\n");
+        for (int f = 100; f <= 1000; f += 100)
+            file.write(QByteArray::number(f) + " 90 -10\n");
+        file.close();
+
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        scope.recorder.measurementFrom = path;
+        control<QPushButton>(sheet, QStringLiteral("VýškyFrd"))->click();
+        const QString shown = QStringLiteral("fft.frd: 10 bodů, 100 Hz – 1000 Hz, vynechán řádek 0 Hz");
+        QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyFrdFile"))->text(), shown);
+        QCOMPARE(sheet->driverLines().back(),
+                 QStringLiteral("Výšky\tměření\t") + shown + QStringLiteral("; impedance nominální 8.00 Ohm"));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
     void a_file_that_is_refused_shows_one_fault_and_changes_nothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -325,7 +350,7 @@ private slots:
             QCOMPARE(sheet->drivers()[0], chosen[0]);
             QCOMPARE(sheet->drivers()[1], Driver{});
             QCOMPARE(control<QComboBox>(sheet, QStringLiteral("VýškyKind"))->currentText(), QStringLiteral("nominální"));
-            QVERIFY2(sheet->noteLines().contains(QStringLiteral("Výšky: soubor „%1“ nelze otevřít: soubor neexistuje; "
+            QVERIFY2(sheet->noteLines().contains(QStringLiteral("Výšky: soubor „%1“: nelze otevřít, soubor neexistuje; "
                                                                 "počítá se s nominální zátěží.")
                                                      .arg(copy)),
                      qPrintable(sheet->noteLines().join('\n')));
@@ -374,6 +399,30 @@ private slots:
         QVERIFY(window->designSheet()->drivers() == chosen);
         QCOMPARE(window->designSheet()->driverLines(), lines);
         QCOMPARE(control<QLineEdit>(window->designSheet(), QStringLiteral("BasyLe"))->text(), QStringLiteral("0.82"));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // The panel keeps the rule every model keeps (the command line's, a
+    // design's): a number out of its range is marked with the reason, and the
+    // band stays nominal with a note.
+    void a_number_out_of_its_range_is_marked_and_its_band_stays_nominal()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasydB"), QStringLiteral("200"));
+        const QString why = QStringLiteral("citlivost dB musí být od 50 do 130 dB");
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasydB"))->toolTip(), why + QStringLiteral("; počítá se s nominální zátěží"));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasyRe"))->toolTip().isEmpty());
+        QVERIFY2(sheet->noteLines().contains(QStringLiteral("Basy: model nelze použít: %1; počítá se s nominální zátěží.").arg(why)),
+                 qPrintable(sheet->noteLines().join('\n')));
+        QVERIFY(sheet->driverLines().isEmpty()); // every band nominal
+        // Within the range the model counts.
+        typeInto(sheet, QStringLiteral("BasydB"), QStringLiteral("90"));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasydB"))->toolTip().isEmpty());
+        QVERIFY(!sheet->driverLines().isEmpty() && sheet->driverLines().front().startsWith(QStringLiteral("Basy\tmodel\tRe 6.4 Ohm")));
         QVERIFY(scope.recorder.faults.empty());
     }
 };

@@ -5,8 +5,10 @@
 #include "ui_fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <sys/mount.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -40,7 +42,31 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
+// Each flush to the disk the program asks for, as it was asked: the file it
+// names and what that file and the target held at that moment.
+struct Flush {
+    QString file;
+    QByteArray held, targetHeld;
+};
+std::vector<Flush> *flushes = nullptr;
+QString flushTarget;
+
+int recordFlush(int fd, const char *call)
+{
+    if (flushes) {
+        const QString file = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        flushes->push_back({file, contentsOf(file), contentsOf(flushTarget)});
+    }
+    using Call = int (*)(int);
+    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, call))(fd);
+}
+
 } // namespace
+
+// The test's own fsync and fdatasync stand before the system's: they note the
+// call and pass it on.
+extern "C" int fsync(int fd) { return recordFlush(fd, "fsync"); }
+extern "C" int fdatasync(int fd) { return recordFlush(fd, "fdatasync"); }
 
 class FileOutputTest : public QObject {
     Q_OBJECT
@@ -145,6 +171,28 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Soubor „%1“ nelze uložit: ").arg(path)) && message.endsWith(reason),
                  qPrintable(message));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("soubor")});
+    }
+
+    // The new file reaches the disk before it takes the old one's name: a
+    // crash between the two then leaves the old file or the whole new one,
+    // never a new name over bytes still in memory.
+    void the_new_file_is_flushed_to_the_disk_before_it_replaces_the_old()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("návrh.zuv"));
+        QVERIFY(writeFile(path, "old"));
+        std::vector<Flush> seen;
+        flushes = &seen;
+        flushTarget = path;
+        const QString message = saveWholeFile(path, "new, and whole");
+        flushes = nullptr;
+        QCOMPARE(message, QString());
+        QCOMPARE(contentsOf(path), QByteArray("new, and whole"));
+        std::erase_if(seen, [&](const Flush &flush) { return QFileInfo(flush.file).absolutePath() != dir.path(); });
+        QCOMPARE(seen.size(), std::size_t(1));
+        QVERIFY2(seen[0].file != path, qPrintable(seen[0].file)); // the new file, under a name of its own
+        QCOMPARE(seen[0].held, QByteArray("new, and whole"));
+        QCOMPARE(seen[0].targetHeld, QByteArray("old"));
     }
 
     // A limit on the file's size and a full disk fail the write half-way:
