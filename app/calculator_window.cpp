@@ -211,19 +211,16 @@ void CalculatorWindow::recalculate()
 {
     FieldTexts texts;
     readInputs(texts);
-    ResetFloatingPoint();
-    Outcome outcome;
-    try {
-        outcome = calculator_.recalculate(texts.inputs());
-    } catch (const ArithmeticFault &fault) {
-        ResetFloatingPoint();
+    const Guarded<Outcome> run = guarded(calculator_.recalculate, texts.inputs());
+    if (!run.value) {
         // The results keep their texts: none was written before the fault.
-        lastFault_ = QString::fromLatin1(fault.what()) + QLatin1Char('.');
+        lastFault_ = QString::fromLatin1(run.fault);
         emit recalculated();
         platform().showFault(this, lastFault_);
         return;
     }
     lastFault_.clear();
+    const Outcome &outcome = *run.value;
 
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;

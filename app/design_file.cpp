@@ -289,18 +289,13 @@ std::vector<QString> recalculatedResults(const Design &design, QString *fault)
     for (const QString &text : design.inputs)
         views.emplace_back(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
     std::vector<QString> results(row.results.size());
-    ResetFloatingPoint();
-    try {
-        const Outcome outcome = row.recalculate(views);
-        if (outcome.kind == Outcome::Kind::Results)
-            for (std::size_t i = 0; i < results.size() && int(i) < outcome.count; ++i)
-                results[i] = QString::fromLatin1(outcome.texts[i]);
-    } catch (const ArithmeticFault &error) {
-        // A fault leaves no results to keep: the window shows the earlier ones.
-        if (fault)
-            *fault = QString::fromLatin1(error.what()) + QLatin1Char('.');
-    }
-    ResetFloatingPoint();
+    const Guarded<Outcome> run = guarded(row.recalculate, views);
+    if (run.value && run.value->kind == Outcome::Kind::Results)
+        for (std::size_t i = 0; i < results.size() && int(i) < run.value->count; ++i)
+            results[i] = QString::fromLatin1(run.value->texts[i]);
+    // A fault leaves no results to keep: the window shows the earlier ones.
+    if (fault && !run.value)
+        *fault = QString::fromLatin1(run.fault);
     return results;
 }
 
