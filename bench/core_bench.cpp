@@ -1,6 +1,6 @@
 // What one keystroke costs in the numeric core and in each calculator's whole
 // recalculation, texts in and texts out.
-#include "app/calculators/calculators.h"
+#include "calc/calculator_table.h"
 #include "core/numeric.h"
 #include "probe_calculation.h"
 #include "worked_examples.h"
@@ -64,7 +64,7 @@ void ProbeRecalculation(benchmark::State &state)
 BENCHMARK(ProbeRecalculation);
 
 // Each calculator on its worked example.
-void Recalculation(benchmark::State &state, const zp::Calculator *calculator)
+void Recalculation(benchmark::State &state, const zp::CalculatorFormula *calculator)
 {
     const zp::InputTexts example = zp::test::workedExample(calculator->windowClass);
     for (auto _ : state)
@@ -75,7 +75,7 @@ void Recalculation(benchmark::State &state, const zp::Calculator *calculator)
 
 int main(int argc, char **argv)
 {
-    for (const zp::Calculator &c : zp::calculators())
+    for (const zp::CalculatorFormula &c : zp::calculatorFormulas())
         benchmark::RegisterBenchmark(("Recalculation/" + std::string(c.windowClass)).c_str(), Recalculation, &c);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

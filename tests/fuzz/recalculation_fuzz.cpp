@@ -2,7 +2,7 @@
 // results or a fault: never a crash, and results of at most 255 characters.
 // The first byte picks the calculator from the table; the rest is split into
 // its fields at each 0x00.
-#include "app/calculators/calculators.h"
+#include "calc/calculator_table.h"
 #include "core/numeric.h"
 #include "core/recalculation.h"
 #include "fuzz_support.h"
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const auto table = zp::calculators();
-    const zp::Calculator &c = table[data[0] % table.size()];
+    const auto table = zp::calculatorFormulas();
+    const zp::CalculatorFormula &c = table[data[0] % table.size()];
     ++data;
     --size;
 
