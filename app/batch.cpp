@@ -1,6 +1,5 @@
 #include "app/batch.h"
 
-#include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
 #include "app/design_file.h"

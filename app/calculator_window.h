@@ -17,6 +17,7 @@
 #pragma once
 
 #include "app/design_file.h"
+#include "app/qt_text.h"
 #include "calc/standard_values.h"
 #include "core/recalculation.h"
 
@@ -33,9 +34,6 @@ namespace zp {
 
 struct Calculator;
 class DesignSheet;
-
-// A name from the table of calculators (a class, a field, a part) as Qt text.
-inline QString nameText(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 
 // The input fields' texts as a recalculation reads them: copies of the
 // fields' strings and views borrowing them, copying no characters.

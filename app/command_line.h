@@ -10,6 +10,8 @@
 #pragma once
 
 #include "app/design_file.h"
+#include "app/qt_text.h"
+#include "app/typing_rule.h"
 #include "calc/standard_values.h"
 
 #include <QProcessEnvironment>
@@ -43,19 +45,6 @@ struct CommandLine {
     // For Error: the line for standard error, "zuvario: …".
     QString error;
 };
-
-// The first character of a field's text that typing could not have put
-// there (the fields' key filter swallows it), described for a message:
-// "znak „,“, který pole nepřijme: desetinná tečka je „.“"; empty when every
-// character could have been typed.
-QString untypableCharacter(const QString &text);
-
-// Why `text` could not have been typed into the input field `name` that
-// takes at most `maxLength` characters: "v poli „fd“ je znak „,“, …" (see
-// untypableCharacter) or "text pole „fd“ má 10 znaků, pole jich pojme nejvýše
-// 9"; empty when it could. Every text that fills a field other than by typing
-// (the command line, a design file) passes here.
-QString typingRefusal(const QString &name, const QString &text, int maxLength);
 
 // `arguments` without the program's name, after Qt took its own options.
 // Each field of the window must be given once, with a text that could have

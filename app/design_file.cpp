@@ -1,11 +1,10 @@
 #include "app/design_file.h"
 
-#include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
-#include "app/command_line.h"
+#include "app/qt_text.h"
 #include "app/file_output.h"
 #include "app/form_facts.h"
-#include "app/sheet/sheet_document.h"
+#include "app/typing_rule.h"
 #include "calc/bands.h"
 #include "core/numeric.h"
 
@@ -448,12 +447,5 @@ DesignReading readDesignFile(const QString &path)
 
 QString saveDesignFile(const QString &path, const Design &design) { return saveWholeFile(path, designBytes(design)); }
 
-QString proposedDesignName(const QString &caption, QDate date)
-{
-    // As the PDF of the same design is offered, with the design's own suffix.
-    QString name = proposedPdfName(caption, date);
-    name.chop(QStringLiteral(".pdf").size());
-    return name + QLatin1String(kDesignSuffix);
-}
 
 } // namespace zp

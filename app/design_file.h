@@ -7,6 +7,8 @@
 // No window here: the command line writes designs without one.
 #pragma once
 
+#include "app/program_names.h"
+#include "app/proposed_names.h"
 #include "calc/driver_model.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
@@ -24,8 +26,6 @@ struct Calculator;
 
 inline constexpr char kDesignFormat[] = "zuvario-design";
 inline constexpr int kDesignVersion = 1;
-inline constexpr char kDesignSuffix[] = ".zuv";
-inline constexpr char kDesignMimeType[] = "application/x-zuvario-design";
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
 // The longest file name the file systems take, in bytes of UTF-8: a
@@ -98,8 +98,6 @@ DesignReading readDesignFile(const QString &path);
 // message on failure, empty when saved.
 QString saveDesignFile(const QString &path, const Design &design);
 
-// The name a save offers: the calculator's caption in plain letters, then the date.
-QString proposedDesignName(const QString &caption, QDate date);
 
 // The series as the file names it: "E6", "E12", "E24", "exact".
 QString seriesKey(Series series);

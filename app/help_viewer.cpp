@@ -1,7 +1,7 @@
 #include "app/help_viewer.h"
 
-#include "app/platform.h"
-#include "app/window_setup.h"
+#include "app/program_names.h"
+#include "app/placement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // desk that answers the windows' requests with one viewer beside the asker.
 #pragma once
 
-#include "app/window_setup.h"
+#include "app/placement.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,6 +1,5 @@
 #include "app/platform.h"
 
-#include "app/design_file.h"
 #include "app/help_viewer.h"
 #include "calc/measurement_file.h"
 

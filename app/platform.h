@@ -2,6 +2,8 @@
 // help viewer. Tests put a recording stand-in in place of the desktop.
 #pragma once
 
+#include "app/program_names.h"
+
 #include <QString>
 
 class QPrinter;
@@ -9,11 +11,6 @@ class QWidget;
 
 namespace zp {
 
-inline constexpr char kApplicationTitle[] = "Zuvario Points1.1";
-inline constexpr char kHelpFileName[] = "ZUVARIO.HLP";
-// The user's settings of the program (QSettings' organisation and application):
-// ~/.config/zuvario-points/zuvario-points.conf.
-inline constexpr char kSettingsName[] = "zuvario-points";
 
 enum class MeasurementKind;
 

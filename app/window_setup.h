@@ -2,8 +2,7 @@
 // act by their kind, context help on F1.
 #pragma once
 
-#include <QList>
-#include <QRect>
+#include "app/placement.h"
 
 class QWidget;
 class QIcon;
@@ -30,18 +29,6 @@ QPixmap loadPicture(const QString &path);
 // A button glyph: two 16 × 16 images side by side (normal, disabled) on an
 // olive ground that is drawn transparent.
 QIcon glyphIcon(const QString &resourcePath);
-
-void centreOnScreen(QWidget *window);
-
-// Where a window beside `asker` goes (frame rectangles): to its right when
-// there is room on the screen, else to its left, narrowed down to
-// `minimumWidth` to fit; over the asker only when the screen is too small.
-// It keeps clear of `others` too (the program's other windows, such as a
-// calculator's design sheet) where the screen has room: beside the asker or,
-// failing that, beside the nearest of them that leaves all uncovered, at full
-// width before narrowed; where it has none, it goes as if they were not there.
-QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300,
-                  QList<QRect> others = {});
 
 // Applies the shared behaviour to a window made from its form: button kinds
 // ("Kind": bkHelp asks for its help topic, bkClose closes the window) and

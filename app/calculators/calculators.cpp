@@ -1,14 +1,7 @@
 #include "app/calculators/calculators.h"
 
-#include "app/calculators/crossover_2way_12db_window.h"
-#include "app/calculators/crossover_2way_18db_window.h"
-#include "app/calculators/crossover_2way_6db_window.h"
-#include "app/calculators/crossover_3way_12db_window.h"
-#include "app/calculators/crossover_3way_6db_window.h"
-#include "app/calculators/inductance_check_window.h"
-#include "app/calculators/inductance_compensation_window.h"
-#include "app/calculators/inductor_design_window.h"
-#include "app/calculators/sensitivity_reduction_window.h"
+#include "app/calculators/window_factories.h"
+
 
 #include <QtGlobal>
 
@@ -18,12 +11,6 @@
 namespace zp {
 
 namespace {
-
-template <class Window>
-std::unique_ptr<CalculatorWindow> make(const Calculator &calculator)
-{
-    return std::make_unique<Window>(calculator);
-}
 
 // The formula's row of a window; a window without one is a fault of the program.
 const CalculatorFormula &formula(std::string_view windowClass)
@@ -38,15 +25,15 @@ const CalculatorFormula &formula(std::string_view windowClass)
 const auto &table()
 {
     static const std::array rows = {
-        Calculator{formula("Tzuvario1"), 1, "Button2", {}, &make<Tzuvario1>},
-        Calculator{formula("Tzuvario2"), 2, "Button1", {}, &make<Tzuvario2>},
-        Calculator{formula("Tzuvario3"), 3, "Button3", {}, &make<Tzuvario3>},
-        Calculator{formula("Tzuvario4"), 4, "Button4", {}, &make<Tzuvario4>},
-        Calculator{formula("TZuvario5"), 5, "Button5", {}, &make<TZuvario5>},
-        Calculator{formula("Tzuvario6"), 7, "Button7", {}, &make<Tzuvario6>},
-        Calculator{formula("TZuvario7"), 6, "Button6", {}, &make<TZuvario7>},
-        Calculator{formula("Tzuvario8"), 8, "Button8", "Tzuvario888", &make<Tzuvario8>},
-        Calculator{formula("Tzuvario888"), 8, "", {}, &make<Tzuvario888>},
+        Calculator{formula("Tzuvario1"), 1, "Button2", {}, &makeTzuvario1},
+        Calculator{formula("Tzuvario2"), 2, "Button1", {}, &makeTzuvario2},
+        Calculator{formula("Tzuvario3"), 3, "Button3", {}, &makeTzuvario3},
+        Calculator{formula("Tzuvario4"), 4, "Button4", {}, &makeTzuvario4},
+        Calculator{formula("TZuvario5"), 5, "Button5", {}, &makeTZuvario5},
+        Calculator{formula("Tzuvario6"), 7, "Button7", {}, &makeTzuvario6},
+        Calculator{formula("TZuvario7"), 6, "Button6", {}, &makeTZuvario7},
+        Calculator{formula("Tzuvario8"), 8, "Button8", "Tzuvario888", &makeTzuvario8},
+        Calculator{formula("Tzuvario888"), 8, "", {}, &makeTzuvario888},
     };
     return rows;
 }

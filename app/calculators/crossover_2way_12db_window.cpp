@@ -1,5 +1,7 @@
 #include "app/calculators/crossover_2way_12db_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_crossover_2way_12db.h"
 
 namespace zp {
@@ -13,5 +15,7 @@ Tzuvario3::Tzuvario3(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario3::~Tzuvario3() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario3(const Calculator &calculator) { return std::make_unique<Tzuvario3>(calculator); }
 
 } // namespace zp

@@ -1,5 +1,7 @@
 #include "app/calculators/crossover_2way_18db_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_crossover_2way_18db.h"
 
 namespace zp {
@@ -13,5 +15,7 @@ TZuvario5::TZuvario5(const Calculator &calculator, QWidget *parent)
 }
 
 TZuvario5::~TZuvario5() = default;
+
+std::unique_ptr<CalculatorWindow> makeTZuvario5(const Calculator &calculator) { return std::make_unique<TZuvario5>(calculator); }
 
 } // namespace zp

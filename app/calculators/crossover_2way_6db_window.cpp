@@ -1,5 +1,7 @@
 #include "app/calculators/crossover_2way_6db_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_crossover_2way_6db.h"
 
 namespace zp {
@@ -12,5 +14,7 @@ Tzuvario1::Tzuvario1(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario1::~Tzuvario1() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario1(const Calculator &calculator) { return std::make_unique<Tzuvario1>(calculator); }
 
 } // namespace zp

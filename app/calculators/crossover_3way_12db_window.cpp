@@ -1,5 +1,7 @@
 #include "app/calculators/crossover_3way_12db_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_crossover_3way_12db.h"
 
 namespace zp {
@@ -13,5 +15,7 @@ Tzuvario4::Tzuvario4(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario4::~Tzuvario4() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario4(const Calculator &calculator) { return std::make_unique<Tzuvario4>(calculator); }
 
 } // namespace zp

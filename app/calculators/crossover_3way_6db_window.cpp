@@ -1,5 +1,7 @@
 #include "app/calculators/crossover_3way_6db_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_crossover_3way_6db.h"
 
 namespace zp {
@@ -12,5 +14,7 @@ Tzuvario2::Tzuvario2(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario2::~Tzuvario2() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario2(const Calculator &calculator) { return std::make_unique<Tzuvario2>(calculator); }
 
 } // namespace zp

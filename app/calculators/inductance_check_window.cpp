@@ -1,5 +1,7 @@
 #include "app/calculators/inductance_check_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_inductance_check.h"
 
 #include <QPalette>
@@ -21,5 +23,7 @@ Tzuvario888::Tzuvario888(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario888::~Tzuvario888() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario888(const Calculator &calculator) { return std::make_unique<Tzuvario888>(calculator); }
 
 } // namespace zp

@@ -1,5 +1,7 @@
 #include "app/calculators/inductance_compensation_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_inductance_compensation.h"
 
 namespace zp {
@@ -12,5 +14,7 @@ TZuvario7::TZuvario7(const Calculator &calculator, QWidget *parent)
 }
 
 TZuvario7::~TZuvario7() = default;
+
+std::unique_ptr<CalculatorWindow> makeTZuvario7(const Calculator &calculator) { return std::make_unique<TZuvario7>(calculator); }
 
 } // namespace zp

@@ -1,5 +1,7 @@
 #include "app/calculators/inductor_design_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_inductor_design.h"
 
 #include <QKeySequence>
@@ -20,5 +22,7 @@ Tzuvario8::Tzuvario8(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario8::~Tzuvario8() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario8(const Calculator &calculator) { return std::make_unique<Tzuvario8>(calculator); }
 
 } // namespace zp

@@ -1,5 +1,7 @@
 #include "app/calculators/sensitivity_reduction_window.h"
 
+#include "app/calculators/window_factories.h"
+
 #include "ui_sensitivity_reduction.h"
 
 namespace zp {
@@ -12,5 +14,7 @@ Tzuvario6::Tzuvario6(const Calculator &calculator, QWidget *parent)
 }
 
 Tzuvario6::~Tzuvario6() = default;
+
+std::unique_ptr<CalculatorWindow> makeTzuvario6(const Calculator &calculator) { return std::make_unique<Tzuvario6>(calculator); }
 
 } // namespace zp

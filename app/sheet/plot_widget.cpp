@@ -1,6 +1,7 @@
 #include "app/sheet/plot_widget.h"
 
-#include "app/sheet/sheet_source.h"
+#include "app/qt_text.h"
+#include "calc/sheet_text.h"
 #include "calc/sheet_analysis.h"
 
 #include "calc/network.h"

@@ -385,22 +385,5 @@ QString saveSheetPdf(const QString &path, const SheetPage &page, QDate date)
     return saveWholeFile(path, sheetPdf(page, date));
 }
 
-QString proposedPdfName(const QString &caption, QDate date)
-{
-    // Czech letters lose their marks (ř → r), anything else that is not a
-    // letter or digit separates words: a name any disk, shell or mail takes.
-    QString name;
-    for (const QChar c : caption.normalized(QString::NormalizationForm_D)) {
-        if (c.isMark())
-            continue;
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            name += c;
-        else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
-            name += QLatin1Char('-');
-    }
-    if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
-        name += QLatin1Char('-');
-    return name + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
-}
 
 } // namespace zp

@@ -6,6 +6,8 @@
 // buttons and from the command line.
 #pragma once
 
+#include "app/proposed_names.h"
+
 #include <QDate>
 #include <QPageLayout>
 #include <QRectF>
@@ -29,8 +31,5 @@ QByteArray sheetPdf(const SheetPage &page, QDate date,
 // the message to show ("Soubor „…“ nelze uložit: …"). Empty on success.
 QString saveSheetPdf(const QString &path, const SheetPage &page, QDate date);
 
-// The file name a save offers: the caption in plain ASCII letters and digits,
-// words joined by '-', then the date: "Dvoupasmova-vyhybka-prvniho-radu-6dB-2026-12-16.pdf".
-QString proposedPdfName(const QString &caption, QDate date);
 
 } // namespace zp

@@ -74,12 +74,4 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
     return data;
 }
 
-QStringList qtTexts(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    for (const std::string &text : texts)
-        list << qtText(text);
-    return list;
-}
-
 } // namespace zp

@@ -4,6 +4,7 @@
 // the state of a window.
 #pragma once
 
+#include "app/qt_text.h"
 #include "calc/sheet_steps.h"
 
 #include <QString>
@@ -42,8 +43,5 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetTe
 // search still running) is taken as the calculator's.
 PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over = CurveSet::Computed);
 
-// The formatter's UTF-8 as Qt text.
-inline QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-QStringList qtTexts(const std::vector<std::string> &texts);
 
 } // namespace zp
