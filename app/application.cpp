@@ -3,7 +3,7 @@
 #include "app/about_window.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
-#include "app/design_window.h"
+#include "app/recent_designs.h"
 #include "app/platform.h"
 
 #include <QDir>
@@ -61,7 +61,7 @@ void Application::openDesign(const QString &path, QWidget *over)
         return;
     }
     CalculatorWindow *target = calculator(reading.design->calculator->windowClass);
-    fillWindow(*target, *reading.design, path);
+    target->openDesign(*reading.design, reading.written, path);
     rememberDesign(path);
     if (target->isVisible()) {
         target->raise();

@@ -25,7 +25,7 @@ public:
     CalculatorWindow *calculator(std::string_view windowClass) const;
 
     // Opens the design file in its calculator's window, filled as if typed
-    // (app/design_window.h): over whichever window asked, the calculator
+    // (CalculatorWindow::openDesign): over whichever window asked, the calculator
     // running then closes and the design's runs in its place; a calculator
     // already on the screen is filled where it is. A file that cannot be
     // opened changes nothing and its message is shown over `over`.

@@ -5,7 +5,6 @@
 #include "app/design_file.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
-#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 
 #include <QDate>
@@ -104,14 +103,8 @@ QString usage()
 int writeSheet(const CommandLine &line, QTextStream &errors)
 {
     const Calculator &row = *line.calculator;
-    std::vector<std::u16string> inputs;
-    for (const std::string_view name : row.inputs) {
-        // The parser refused a field given twice, one left out, and a text no
-        // field would take (typingRefusal).
-        const auto given = std::ranges::find(line.fields, nameText(name), [](const auto &f) { return f.first; });
-        inputs.push_back(given == line.fields.end() ? std::u16string() : given->second.toStdU16String());
-    }
-    const CalculatorState state = CalculatorState::recalculated(row, std::move(inputs));
+    const Design design = designOf(line);
+    const CalculatorState state = stateOf(design);
     // A fault leaves the results empty and the sheet too: a page of nothing
     // would only hide the mistake from the script that asked.
     if (!state.fault.empty()) {
@@ -127,7 +120,7 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
                << '\n';
         return 2;
     }
-    const SheetPage page = sheetPage(row, state, line.series, sheetDrivers(row, line.drivers));
+    const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design));
     if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;
@@ -139,22 +132,14 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
 // a window: the texts, the row and the results of its recalculation.
 int writeDesign(const CommandLine &line, QTextStream &errors)
 {
-    const Calculator &row = *line.calculator;
-    std::vector<QString> texts(row.inputs.size());
-    for (const auto &[name, text] : line.fields)
-        for (std::size_t i = 0; i < row.inputs.size(); ++i)
-            if (nameText(row.inputs[i]) == name)
-                texts[i] = text;
-    Design design = designFromTexts(row, texts, line.series);
-    if (line.drivers.size() == design.drivers.size())
-        design.drivers = line.drivers;
-    QString fault;
-    recalculatedResults(design, &fault);
-    if (!fault.isEmpty()) {
-        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil").arg(fault, line.designPath) << '\n';
+    const Design design = designOf(line);
+    if (!design.fault.empty()) {
+        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
+                      .arg(qtText(design.fault), line.designPath)
+               << '\n';
         return 2;
     }
-    if (std::ranges::all_of(*design.results, &QString::isEmpty)) {
+    if (std::ranges::all_of(design.results, &std::string::empty)) {
         errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
                                  "soubor „%1“ se neuložil")
                       .arg(line.designPath)
@@ -169,6 +154,25 @@ int writeDesign(const CommandLine &line, QTextStream &errors)
 }
 
 } // namespace
+
+Design designOf(const CommandLine &line)
+{
+    const Calculator &row = *line.calculator;
+    std::vector<std::u16string> inputs;
+    for (const std::string_view name : row.inputs) {
+        // The parser refused a field given twice, one left out, and a text no
+        // field would take (typingRefusal).
+        const auto given = std::ranges::find(line.fields, nameText(name), [](const auto &f) { return f.first; });
+        inputs.push_back(given == line.fields.end() ? std::u16string() : given->second.toStdU16String());
+    }
+    Design design = zp::designOf(row, std::move(inputs));
+    design.series = line.series;
+    if (line.drivers.size() == design.drivers.size())
+        design.drivers = line.drivers;
+    for (std::size_t band = 0; band < design.drivers.size(); ++band)
+        makeLoad(design.drivers[band], row.drivers[band]);
+    return design;
+}
 
 int runCommandLine(const CommandLine &line)
 {

@@ -5,6 +5,11 @@
 namespace zp {
 
 struct CommandLine;
+struct Design;
+
+// The design a command line describes: its window's texts, recalculated, the
+// series and the drivers, each with its load.
+Design designOf(const CommandLine &line);
 
 // Carries out a parsed command line that is not Action::Start; returns the
 // exit status: 0 done, 2 a mistake in the arguments or a file not saved (a

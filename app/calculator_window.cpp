@@ -1,27 +1,33 @@
 #include "app/calculator_window.h"
 
 #include "app/calculators/calculators.h"
-#include "app/design_window.h"
 #include "app/platform.h"
+#include "app/recent_designs.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/driver_choice.h"
+#include "app/sheet/sheet_source.h"
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QValidator>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 
 namespace zp {
@@ -124,7 +130,42 @@ public:
     }
 };
 
+// Runs `action` once the window is on the screen: at once when it is, else
+// when it is next shown (a design opened for a calculator that runs later).
+class WhenShown : public QObject {
+public:
+    static void run(QWidget &window, std::function<void()> action)
+    {
+        if (window.isVisible()) {
+            QTimer::singleShot(0, &window, std::move(action));
+            return;
+        }
+        window.installEventFilter(new WhenShown(window, std::move(action)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // After the show has settled: a box over a window that is still being shown lands anywhere.
+            QTimer::singleShot(0, watched, std::move(action_));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    WhenShown(QWidget &window, std::function<void()> action) : QObject(&window), action_(std::move(action)) {}
+    std::function<void()> action_;
+};
+
 } // namespace
+
+QString differingResultsNote()
+{
+    return QStringLiteral("Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo.");
+}
 
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -159,6 +200,13 @@ void CalculatorWindow::setUpCalculator()
         inputs_.push_back(field(name));
     for (std::string_view name : calculator_.results)
         results_.push_back(field(name));
+    // The design as the form leaves the fields.
+    design_.calculator = &calculator_;
+    for (const QLineEdit *input : inputs_)
+        design_.inputs.push_back(input->text().toStdU16String());
+    for (const QLineEdit *result : results_)
+        design_.results.push_back(result->text().toStdString());
+    design_.drivers.resize(calculator_.drivers.size());
 
     auto *keyFilter = new NumericKeyFilter(this);
     auto *wholeCharacters = new WholeCharacters(this);
@@ -179,9 +227,9 @@ void CalculatorWindow::setUpCalculator()
     auto *sheetKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(sheetKey, &QShortcut::activated, this, &CalculatorWindow::showDesignSheet);
     auto *copyKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(copyKey, &QShortcut::activated, this, [this] { copyValues(*this); });
+    connect(copyKey, &QShortcut::activated, this, [this] { copyValues(sheetPage(calculator_, stateOf(design_), kDefaultSeries), false); });
     auto *saveKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(saveKey, &QShortcut::activated, this, [this] { saveDesign(*this, this); });
+    connect(saveKey, &QShortcut::activated, this, [this] { saveDesign(this); });
     auto *openKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(openKey, &QShortcut::activated, this, &CalculatorWindow::openDesignAsked);
 }
@@ -209,21 +257,31 @@ void CalculatorWindow::readInputs(FieldTexts &into) const
 
 void CalculatorWindow::recalculate()
 {
+    runRecalculation();
+    emit recalculated();
+    if (!design_.fault.empty())
+        platform().showFault(this, QString::fromStdString(design_.fault));
+}
+
+void CalculatorWindow::runRecalculation()
+{
     FieldTexts texts;
     readInputs(texts);
     const Guarded<Outcome> run = guarded(calculator_.recalculate, texts.inputs());
-    if (!run.value) {
-        // The results keep their texts: none was written before the fault.
-        lastFault_ = QString::fromLatin1(run.fault);
-        emit recalculated();
-        platform().showFault(this, lastFault_);
+    for (std::size_t i = 0; i < texts.count && i < design_.inputs.size(); ++i)
+        design_.inputs[i].assign(texts.views[i]);
+    design_.fault = run.fault;
+    // After a fault the results keep their texts: none was written before it.
+    if (!run.value)
         return;
-    }
-    lastFault_.clear();
     const Outcome &outcome = *run.value;
 
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const bool shown = outcome.kind == Outcome::Kind::Results && int(i) < outcome.count;
+        if (shown)
+            design_.results[i] = outcome.texts[i];
+        else
+            design_.results[i].clear();
         const QString text = shown ? QString::fromLatin1(outcome.texts[i]) : QString();
         // A field whose text stays is left alone: no layout, no repaint.
         if (results_[i]->text() != text) {
@@ -234,59 +292,127 @@ void CalculatorWindow::recalculate()
                 results_[i]->setCursorPosition(0);
         }
     }
-    emit recalculated();
 }
 
 void CalculatorWindow::showDesignSheet()
 {
     if (!sheet_) {
-        sheet_ = new DesignSheet(*this);
-        sheet_->setSeries(sheetSeries_);
-        sheet_->setCurves(sheetCurves_);
-        if (sheetDrivers_)
-            sheet_->setDrivers(*sheetDrivers_);
-        sheetDrivers_.reset();
-        // Another series or driver is a change of the design; the sheet's series is its combo box.
-        if (auto *choice = sheet_->findChild<QComboBox *>(QStringLiteral("series")))
-            connect(choice, &QComboBox::currentIndexChanged, this, &CalculatorWindow::markDesignChanged);
-        connect(sheet_, &DesignSheet::driversChanged, this, &CalculatorWindow::markDesignChanged);
-        connect(sheet_, &DesignSheet::curvesChanged, this, &CalculatorWindow::markDesignChanged);
+        readDrivers();
+        sheet_ = new DesignSheet(*this, calculator_, design_);
+        connect(this, &CalculatorWindow::recalculated, sheet_, &DesignSheet::designChanged);
+        connect(sheet_, &DesignSheet::seriesChosen, this, &CalculatorWindow::setSeries);
+        connect(sheet_, &DesignSheet::curvesChosen, this, &CalculatorWindow::setCurves);
+        connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
+        connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
+        // A minimised sheet is still open.
+        connect(sheet_, &DesignSheet::shownChanged, this, [this] { design_.sheetOpen = sheet_->isVisible(); });
         showDesignInTitle();
     }
     sheet_->showBeside();
 }
 
-Series CalculatorWindow::sheetSeries() const { return sheet_ ? sheet_->series() : sheetSeries_; }
-
-void CalculatorWindow::setSheetSeries(Series series)
+void CalculatorWindow::readDrivers() const
 {
-    sheetSeries_ = series;
-    if (sheet_)
-        sheet_->setSeries(series);
+    if (driversRead_)
+        return;
+    driversRead_ = true;
+    design_.drivers = rememberedDrivers(calculator_);
 }
 
-CurveSet CalculatorWindow::sheetCurves() const { return sheet_ ? sheet_->curves() : sheetCurves_; }
-
-void CalculatorWindow::setSheetCurves(CurveSet curves)
+void CalculatorWindow::setSeries(Series series)
 {
-    sheetCurves_ = curves;
+    if (series == design_.series)
+        return;
+    design_.series = series;
+    markDesignChanged();
     if (sheet_)
-        sheet_->setCurves(curves);
+        sheet_->seriesChanged();
 }
 
-std::vector<Driver> CalculatorWindow::sheetDrivers() const
+void CalculatorWindow::setCurves(CurveSet curves)
 {
+    if (curves == design_.curves)
+        return;
+    design_.curves = curves;
+    markDesignChanged();
     if (sheet_)
-        return sheet_->drivers();
-    return sheetDrivers_ ? *sheetDrivers_ : driversOf(rememberedDrivers(calculator_).choices);
+        sheet_->curvesChanged();
 }
 
-void CalculatorWindow::setSheetDrivers(const std::vector<Driver> &drivers)
+void CalculatorWindow::setDriver(std::size_t band, Driver driver)
 {
+    readDrivers();
+    makeLoad(driver, calculator_.drivers[band]);
+    design_.drivers[band] = std::move(driver);
+    rememberDriver(calculator_, band, design_.drivers[band]);
+    markDesignChanged();
     if (sheet_)
-        sheet_->setDrivers(drivers);
-    else
-        sheetDrivers_ = drivers;
+        sheet_->driverChanged(band);
+}
+
+void CalculatorWindow::setDrivers(std::vector<Driver> drivers)
+{
+    drivers.resize(calculator_.drivers.size());
+    for (std::size_t band = 0; band < drivers.size(); ++band)
+        makeLoad(drivers[band], calculator_.drivers[band]);
+    design_.drivers = std::move(drivers);
+    driversRead_ = true;
+    if (sheet_)
+        sheet_->driversChanged();
+}
+
+bool CalculatorWindow::saveDesign(QWidget *over)
+{
+    readDrivers();
+    const QString proposed = designPath_.isEmpty()
+        ? QDir::home().filePath(proposedDesignName(windowTitle(), QDate::currentDate()))
+        : designPath_;
+    const QString path = platform().askSaveFileName(over, proposed);
+    if (path.isEmpty())
+        return false;
+    if (const QString error = saveDesignFile(path, design_); !error.isEmpty()) {
+        platform().showFault(over, error);
+        return false;
+    }
+    setDesignPath(path);
+    rememberDesign(path);
+    return true;
+}
+
+void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written, const QString &path)
+{
+    // All texts first, then one recalculation: field by field, a mix of the
+    // old and the new texts could stop on a fault that neither design has.
+    for (std::size_t i = 0; i < inputs_.size() && i < design.inputs.size(); ++i) {
+        const QSignalBlocker quiet(inputs_[i]);
+        inputs_[i]->setText(QString::fromStdU16String(design.inputs[i]));
+    }
+    design_.series = design.series;
+    design_.curves = design.curves;
+    design_.drivers = design.drivers;
+    design_.drivers.resize(calculator_.drivers.size());
+    for (std::size_t band = 0; band < design_.drivers.size(); ++band)
+        makeLoad(design_.drivers[band], calculator_.drivers[band]);
+    driversRead_ = true;
+    runRecalculation();
+    if (sheet_)
+        sheet_->showChoices();
+    emit recalculated();
+    if (!design_.fault.empty())
+        platform().showFault(this, QString::fromStdString(design_.fault));
+    setDesignPath(path);
+
+    const QPointer<CalculatorWindow> shown(this);
+    if (written.results && *written.results != currentResults(design_))
+        WhenShown::run(*this, [shown] {
+            if (shown)
+                platform().showNote(shown, differingResultsNote());
+        });
+    if (design.sheetOpen)
+        WhenShown::run(*this, [shown] {
+            if (shown && shown->isVisible())
+                shown->showDesignSheet();
+        });
 }
 
 void CalculatorWindow::setDesignPath(const QString &path)
@@ -328,9 +454,10 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
-    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(*this); });
+    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this,
+                   [this] { copyValues(sheetPage(calculator_, stateOf(design_), kDefaultSeries), false); });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(*this, this); });
+    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(this); });
     menu.addAction(QStringLiteral("Otevřít návrh…\tF3"), this, &CalculatorWindow::openDesignAsked);
     menu.exec(event->globalPos());
 }

@@ -14,10 +14,16 @@
 // FormatFixed. recalculate() then writes those texts into the result fields in
 // order, or empties them; a fault (ArithmeticFault) shows its message instead
 // and leaves every result as it was.
+//
+// The window owns the calculator's design (calc/design.h): every
+// recalculation puts the texts and what they gave into it, and the sheet,
+// the design file, the remembered drivers, the page, the clipboard read it
+// there and ask the window to change it.
 #pragma once
 
 #include "app/design_file.h"
 #include "app/qt_text.h"
+#include "calc/design.h"
 #include "calc/standard_values.h"
 #include "core/recalculation.h"
 
@@ -71,30 +77,47 @@ public:
     QString captionOf(const QLineEdit *field) const;
     static QString unitOf(const QLineEdit *field);
 
-    // The fault message that stopped the last recalculation; empty when none did.
-    const QString &lastFault() const { return lastFault_; }
+    // The design the window holds: its texts, what the last recalculation
+    // gave (the fault that stopped it too), the sheet's series, curves and
+    // drivers, and whether the sheet is open. Its drivers are the ones
+    // remembered from the last run until the sheet is first shown or a design
+    // is opened or saved, which read their files.
+    const Design &design() const
+    {
+        readDrivers();
+        return design_;
+    }
+
+    // Changes of the design, as chosen in the sheet: each marks the design
+    // changed and shows in the sheet. A band's driver is remembered for the
+    // next run; drivers set all at once are a design's, which are not.
+    void setSeries(Series series);
+    void setCurves(CurveSet curves);
+    void setDriver(std::size_t band, Driver driver);
+    void setDrivers(std::vector<Driver> drivers);
 
     // The design sheet beside this window (F5, or the window's right-click
     // menu): made on first request, then reused; closed with this window.
     void showDesignSheet();
     DesignSheet *designSheet() const { return sheet_; }
 
-    // The standard series of the design sheet: the sheet's own once it is
-    // made; until then the series it will be made with (E12, or a design's).
-    Series sheetSeries() const;
-    void setSheetSeries(Series series);
-    // The same for the set whose curves the sheet draws on top.
-    CurveSet sheetCurves() const;
-    void setSheetCurves(CurveSet curves);
-    // The drivers of the design sheet, one per row.drivers: the sheet's own
-    // once it is made; until then those it will be made with (a design's),
-    // else the ones chosen last time.
-    std::vector<Driver> sheetDrivers() const;
-    void setSheetDrivers(const std::vector<Driver> &drivers);
+    // "Uložit návrh…" (F2): asks over `over` where to save (offering the file
+    // the design came from, else a name made of the caption and the date in
+    // the home folder), writes the file and remembers it among the recent
+    // designs; a failure is shown with its reason. True when saved.
+    bool saveDesign(QWidget *over);
 
-    // The design file the window's texts were last opened from or saved to
-    // (app/design_window.h); empty when none. Changed marks a change since:
-    // a typed text, or another series in the sheet. Either shows in the
+    // Opens the design, which must be of this calculator, as if its texts
+    // were typed: every text set in its field at once, the design taken
+    // whole, then one recalculation; the file as the window's design. Tells
+    // in one line, once the window is shown, when the results differ from
+    // those written in the file; opens the sheet then when the design says
+    // it was open.
+    void openDesign(const Design &design, const WrittenBy &written, const QString &path);
+
+    // The design file the window's texts were last opened from or saved to;
+    // empty when none. Changed marks a change since:
+    // a typed text, or another choice in the sheet. Either shows in the
     // sheet's title, "Návrhový list – … – návrh.zuv*"; the caption stays.
     const QString &designPath() const { return designPath_; }
     bool designChanged() const { return designChanged_; }
@@ -127,20 +150,25 @@ private:
     std::vector<qsizetype> resultCapacity_; // characters each result field shows whole
     CalculatorWindow *opened_ = nullptr;
     DesignSheet *sheet_ = nullptr;
-    Series sheetSeries_ = Series::E12;
-    CurveSet sheetCurves_ = CurveSet::Computed;
-    std::optional<std::vector<Driver>> sheetDrivers_;
+    // Its drivers are read when first asked for: the remembered ones read their files.
+    mutable Design design_;
+    mutable bool driversRead_ = false; // the remembered drivers are in the design, or a design's
+    void readDrivers() const;
+    // The recalculation without telling anyone; the fault's message, empty when none.
+    void runRecalculation();
     QString designPath_;
     bool designChanged_ = false;
     void markDesignChanged();
     void showDesignInTitle();
-    QString lastFault_;
     bool focusOnActivation_ = false;
     bool dressed_ = false;
 };
 
 // The key filter of every input field: only typed characters that pass the
 // numeric key filter reach the field; others are swallowed with a beep.
+// The message when the results computed now differ from those in the file.
+QString differingResultsNote();
+
 class NumericKeyFilter : public QObject {
     Q_OBJECT
 public:

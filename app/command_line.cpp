@@ -138,14 +138,12 @@ QString readModel(const QString &text, DriverModel &model)
 QString measurementRefusal(const Calculator &row, const std::vector<Driver> &drivers)
 {
     for (std::size_t i = 0; i < drivers.size() && i < row.drivers.size(); ++i)
-        for (const auto &[file, kind] : {std::pair(&drivers[i].zma, MeasurementKind::Impedance),
-                                         std::pair(&drivers[i].frd, MeasurementKind::Response)}) {
+        for (const std::optional<MeasurementFile> *file : {&drivers[i].zma, &drivers[i].frd}) {
             if (drivers[i].kind != Driver::Kind::Measured || !*file)
                 continue;
-            const QByteArray name = (*file)->name.toUtf8(), bytes = measurementBytes((*file)->text);
-            const MeasurementReading reading = readMeasurement(utf8View(name), utf8View(bytes), kind);
-            if (!reading.measurement)
-                return QStringLiteral("reproduktor „%1“: %2").arg(nameText(bandKey(row.drivers[i])), QString::fromStdString(reading.refusal));
+            // Read once, when the design was.
+            if (!(*file)->measurement)
+                return QStringLiteral("reproduktor „%1“: %2").arg(nameText(bandKey(row.drivers[i])), QString::fromStdString((*file)->refusal));
         }
     return {};
 }
@@ -251,9 +249,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const DesignReading reading = readDesignFile(arguments[1]);
         if (!reading.design)
             return failure(reading.refusal);
-        line.calculator = reading.design->calculator;
+        line.calculator = calculatorOfClass(reading.design->calculator->windowClass);
         for (std::size_t i = 0; i < reading.design->inputs.size(); ++i)
-            line.fields.emplace_back(nameText(line.calculator->inputs[i]), reading.design->inputs[i]);
+            line.fields.emplace_back(nameText(line.calculator->inputs[i]), QString::fromStdU16String(reading.design->inputs[i]));
         line.series = reading.design->series;
         line.drivers = reading.design->drivers;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())

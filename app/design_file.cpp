@@ -3,6 +3,7 @@
 #include "app/calculators/calculators.h"
 #include "app/qt_text.h"
 #include "app/file_output.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/form_facts.h"
 #include "app/typing_rule.h"
 #include "calc/bands.h"
@@ -54,8 +55,10 @@ constexpr ModelKey kModelKeys[] = {
 struct MeasurementKey {
     const char *key;
     std::optional<MeasurementFile> Driver::*file;
+    MeasurementKind kind;
 };
-constexpr MeasurementKey kMeasurementKeys[] = {{"zma", &Driver::zma}, {"frd", &Driver::frd}};
+constexpr MeasurementKey kMeasurementKeys[] = {{"zma", &Driver::zma, MeasurementKind::Impedance},
+                                               {"frd", &Driver::frd, MeasurementKind::Response}};
 
 QString latin1(const char *text) { return QString::fromLatin1(text); }
 
@@ -75,7 +78,8 @@ QJsonObject driverObject(const Driver &driver)
     if (driver.kind == Driver::Kind::Measured)
         for (const MeasurementKey &key : kMeasurementKeys)
             if (const auto &file = driver.*key.file)
-                object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), file->name}, {QStringLiteral("text"), file->text}});
+                object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), QString::fromStdString(file->name)},
+                                                           {QStringLiteral("text"), measurementText(QByteArray::fromStdString(file->bytes))}});
     return object;
 }
 
@@ -243,7 +247,7 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
                                    .arg(latin1(key.key))
                                    .arg(length)
                                    .arg(kLongestFileName));
-            driver.*key.file = MeasurementFile{name.toString(), text.toString()};
+            driver.*key.file = measurementFile(name.toString().toStdString(), measurementBytes(text.toString()).toStdString(), key.kind);
         }
         if (!driver.zma && !driver.frd)
             return refused(QStringLiteral("měření nemá soubor „zma“ ani „frd“"));
@@ -281,47 +285,31 @@ QString curvesKey(CurveSet curves)
     return QStringLiteral("computed");
 }
 
-std::vector<QString> recalculatedResults(const Design &design, QString *fault)
-{
-    const Calculator &row = *design.calculator;
-    std::vector<std::u16string_view> views;
-    for (const QString &text : design.inputs)
-        views.emplace_back(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
-    std::vector<QString> results(row.results.size());
-    const Guarded<Outcome> run = guarded(row.recalculate, views);
-    if (run.value && run.value->kind == Outcome::Kind::Results)
-        for (std::size_t i = 0; i < results.size() && int(i) < run.value->count; ++i)
-            results[i] = QString::fromLatin1(run.value->texts[i]);
-    // A fault leaves no results to keep: the window shows the earlier ones.
-    if (fault && !run.value)
-        *fault = QString::fromLatin1(run.fault);
-    return results;
-}
+WrittenBy writtenNow(const Design &design) { return {currentResults(design), programName(), QDate::currentDate()}; }
 
 Design designFromTexts(const Calculator &calculator, const std::vector<QString> &inputs, Series series, bool sheetOpen)
 {
-    Design design;
-    design.calculator = &calculator;
-    design.inputs = inputs;
+    std::vector<std::u16string> texts;
+    for (const QString &text : inputs)
+        texts.push_back(text.toStdU16String());
+    Design design = designOf(calculator, std::move(texts));
     design.series = series;
     design.sheetOpen = sheetOpen;
-    design.drivers.resize(calculator.drivers.size());
-    design.program = programName();
-    design.date = QDate::currentDate();
-    design.results = recalculatedResults(design);
     return design;
 }
 
-QByteArray designBytes(const Design &design)
+QByteArray designBytes(const Design &design) { return designBytes(design, writtenNow(design)); }
+
+QByteArray designBytes(const Design &design, const WrittenBy &written)
 {
-    const Calculator &row = *design.calculator;
+    const CalculatorFormula &row = *design.calculator;
     QJsonObject inputs;
     for (std::size_t i = 0; i < row.inputs.size() && i < design.inputs.size(); ++i)
-        inputs.insert(nameText(row.inputs[i]), design.inputs[i]);
+        inputs.insert(nameText(row.inputs[i]), QString::fromStdU16String(design.inputs[i]));
     QJsonObject results;
-    if (design.results && std::ranges::any_of(*design.results, [](const QString &text) { return !text.isEmpty(); }))
-        for (std::size_t i = 0; i < row.results.size() && i < design.results->size(); ++i)
-            results.insert(nameText(row.results[i]), (*design.results)[i]);
+    if (written.results && std::ranges::any_of(*written.results, [](const std::string &text) { return !text.empty(); }))
+        for (std::size_t i = 0; i < row.results.size() && i < written.results->size(); ++i)
+            results.insert(nameText(row.results[i]), QString::fromStdString((*written.results)[i]));
     QJsonObject drivers;
     for (std::size_t i = 0; i < row.drivers.size() && i < design.drivers.size(); ++i)
         drivers.insert(nameText(bandKey(row.drivers[i])), driverObject(design.drivers[i]));
@@ -329,11 +317,11 @@ QByteArray designBytes(const Design &design)
     QJsonObject file;
     file.insert(QStringLiteral("format"), latin1(kDesignFormat));
     file.insert(QStringLiteral("version"), kDesignVersion);
-    file.insert(QStringLiteral("program"), design.program);
-    file.insert(QStringLiteral("date"), design.date.toString(Qt::ISODate));
+    file.insert(QStringLiteral("program"), written.program);
+    file.insert(QStringLiteral("date"), written.date.toString(Qt::ISODate));
     file.insert(QStringLiteral("calculator"), nameText(row.windowClass));
     file.insert(QStringLiteral("inputs"), inputs);
-    if (design.results)
+    if (written.results)
         file.insert(QStringLiteral("results"), results);
     file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
                                                      {QStringLiteral("open"), design.sheetOpen},
@@ -344,7 +332,7 @@ QByteArray designBytes(const Design &design)
 
 DesignReading parseDesign(const QByteArray &bytes)
 {
-    const auto refused = [](const QString &why) { return DesignReading{std::nullopt, why}; };
+    const auto refused = [](const QString &why) { return DesignReading{std::nullopt, {}, why}; };
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
@@ -366,14 +354,15 @@ DesignReading parseDesign(const QByteArray &bytes)
                            .arg(number, 0, 'f', 0)
                            .arg(kDesignVersion));
 
-    Design design;
     const QString windowClass = file.value(QStringLiteral("calculator")).toString();
     const QByteArray windowName = windowClass.toUtf8();
-    design.calculator = calculatorOfClass(std::string_view(windowName.constData(), std::size_t(windowName.size())));
-    if (!design.calculator)
+    const Calculator *calculator = calculatorOfClass(std::string_view(windowName.constData(), std::size_t(windowName.size())));
+    if (!calculator)
         return refused(windowClass.isEmpty() ? QStringLiteral("chybí okno („calculator“)")
                                              : QStringLiteral("neznámé okno „%1“").arg(shown(windowClass)));
-    const Calculator &row = *design.calculator;
+    const Calculator &row = *calculator;
+    std::vector<std::u16string> texts;
+    WrittenBy written;
 
     const QJsonValue inputsValue = file.value(QStringLiteral("inputs"));
     if (!inputsValue.isObject())
@@ -391,14 +380,15 @@ DesignReading parseDesign(const QByteArray &bytes)
             return refused(QStringLiteral("pole „%1“ nemá text (hodnota musí být v uvozovkách)").arg(name));
         if (const QString refusal = typingRefusal(name, text.toString(), formFacts(row).inputs[i].maxLength); !refusal.isEmpty())
             return refused(refusal);
-        design.inputs.push_back(text.toString());
+        texts.push_back(text.toString().toStdU16String());
     }
+    Design design = designOf(row, std::move(texts));
 
     // Only for a reader of the file and for comparing: results are never taken from it.
     if (const QJsonValue results = file.value(QStringLiteral("results")); results.isObject()) {
-        design.results.emplace();
+        written.results.emplace();
         for (const std::string_view name : row.results)
-            design.results->push_back(results.toObject().value(nameText(name)).toString());
+            written.results->push_back(results.toObject().value(nameText(name)).toString().toStdString());
     }
 
     const QJsonObject sheet = file.value(QStringLiteral("sheet")).toObject();
@@ -418,7 +408,6 @@ DesignReading parseDesign(const QByteArray &bytes)
         design.curves = *found;
     }
 
-    design.drivers.resize(row.drivers.size());
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {
         const auto band = std::ranges::find_if(row.drivers, [&](network::Role role) { return nameText(bandKey(role)) == it.key(); });
@@ -429,16 +418,16 @@ DesignReading parseDesign(const QByteArray &bytes)
             return refused(refusal);
     }
 
-    design.program = file.value(QStringLiteral("program")).toString();
-    design.date = QDate::fromString(file.value(QStringLiteral("date")).toString(), Qt::ISODate);
-    return {std::move(design), {}};
+    written.program = file.value(QStringLiteral("program")).toString();
+    written.date = QDate::fromString(file.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    return {std::move(design), std::move(written), {}};
 }
 
 DesignReading readDesignFile(const QString &path)
 {
     QByteArray bytes;
     if (const QString error = readWholeFile(path, kDesignSizeLimit, bytes); !error.isEmpty())
-        return {std::nullopt, error};
+        return {std::nullopt, {}, error};
     DesignReading reading = parseDesign(bytes);
     if (!reading.design)
         reading.refusal = QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reading.refusal);

@@ -9,6 +9,7 @@
 
 #include "app/program_names.h"
 #include "app/proposed_names.h"
+#include "calc/design.h"
 #include "calc/driver_model.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
@@ -32,60 +33,37 @@ inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
 // measurement file's name in a design is never longer.
 inline constexpr qsizetype kLongestFileName = 255;
 
-// A measurement file as the user chose it: its name and its whole text.
-struct MeasurementFile {
-    QString name;
-    QString text;
-    bool operator==(const MeasurementFile &) const = default;
+// What a file holds beside the design: the result texts as written (for a
+// reader of the file and for comparing; none when the file gave none), the
+// program that wrote it ("Zuvario Points 1.1") and the day.
+struct WrittenBy {
+    std::optional<std::vector<std::string>> results;
+    QString program;
+    QDate date;
+    bool operator==(const WrittenBy &) const = default;
 };
 
-// The driver of one band. Nominal: the resistance the calculator was given
-// (what the program computes with today); a model; or measurements.
-struct Driver {
-    enum class Kind { Nominal, Model, Measured };
-    Kind kind = Kind::Nominal;
-    DriverModel model;                  // for Model (calc/driver_model.h)
-    std::optional<MeasurementFile> zma; // for Measured: impedance
-    std::optional<MeasurementFile> frd; // for Measured: response
-    bool compensated = false;           // for Model with Le: its impedance compensation across it
-    bool operator==(const Driver &) const = default;
-};
+// As this program writes the design today: with its current results.
+WrittenBy writtenNow(const Design &design);
 
-struct Design {
-    const Calculator *calculator = nullptr;
-    std::vector<QString> inputs;  // the input texts, in the row's field order
-    // The result texts as written, in the row's result order (an empty text
-    // where there was none); none at all when the file gave none.
-    std::optional<std::vector<QString>> results;
-    Series series = Series::E12;  // the design sheet's standard series
-    bool sheetOpen = false;       // the sheet was open when the design was saved
-    CurveSet curves = CurveSet::Computed; // the set whose curves the sheet's plots draw over the others
-    std::vector<Driver> drivers;  // one per driver of the row, in its order
-    QString program;              // the program that wrote the file: "Zuvario Points 1.1"
-    QDate date;                   // the day it was written
-    bool operator==(const Design &) const = default;
-};
-
-// A design of the calculator from its input texts (as many as its fields):
-// the results its recalculation gives (none after a fault, or when the
-// results are empty), nominal drivers, this program and today.
+// A design of the calculator from its input texts (as many as its fields),
+// recalculated, with nominal drivers.
 Design designFromTexts(const Calculator &calculator, const std::vector<QString> &inputs, Series series,
                        bool sheetOpen = false);
 
-// The result texts the recalculation gives for the design's inputs, one per
-// result field; all empty when it gives none. A fault gives none either; its
-// message ("Floating point division by zero.") goes to `fault` when given.
-std::vector<QString> recalculatedResults(const Design &design, QString *fault = nullptr);
-
 // The file's bytes: UTF-8 JSON, keys in a fixed order, so that the same
-// design always gives the same file.
+// design always gives the same file. Written now unless told otherwise.
 QByteArray designBytes(const Design &design);
+QByteArray designBytes(const Design &design, const WrittenBy &written);
 
 // A design from a file's bytes, or why there is none (a Czech phrase, without
 // the file's name: "okno „Tzuvario1“ nemá pole „xx“"). Nothing but the texts
-// decides: a field's text must be one typing could have put there.
+// decides: a field's text must be one typing could have put there. The
+// design is recalculated and each measurement in it read once; the loads
+// are made by whoever takes the drivers in (makeLoad).
 struct DesignReading {
     std::optional<Design> design;
+    WrittenBy written;
     QString refusal;
 };
 DesignReading parseDesign(const QByteArray &bytes);
@@ -94,8 +72,8 @@ DesignReading parseDesign(const QByteArray &bytes);
 // bytes. The refusal is the whole message: "Soubor „…“ nelze otevřít: …".
 DesignReading readDesignFile(const QString &path);
 
-// Writes the design's file whole or not at all (app/file_output.h); the
-// message on failure, empty when saved.
+// Writes the design's file, as written now, whole or not at all
+// (app/file_output.h); the message on failure, empty when saved.
 QString saveDesignFile(const QString &path, const Design &design);
 
 

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/design_window.h"
+#include "app/recent_designs.h"
 #include "app/platform.h"
 #include "ui_main_window.h"
 #include "app/window_setup.h"

@@ -75,7 +75,7 @@ void keyPressWithSheet(zp::Application &program, const char *windowClass, const 
     window->show();
     window->showDesignSheet();
     zp::DesignSheet *sheet = window->designSheet();
-    sheet->setDrivers(drivers);
+    window->setDrivers(drivers);
     QLineEdit *field = window->inputFields().back();
     auto repaintSheet = [sheet] { sheet->repaint(); };
     timeBatch(field, repaintSheet);

@@ -1,6 +1,7 @@
 #include "calc/measurement_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -294,8 +295,15 @@ bool fileSeparatesByCommas(std::string_view text)
 
 } // namespace
 
+namespace {
+std::atomic<std::size_t> readings{0};
+} // namespace
+
+std::size_t measurementsRead() { return readings.load(std::memory_order_relaxed); }
+
 MeasurementReading readMeasurement(std::string_view fileName, std::string_view bytes, MeasurementKind kind)
 {
+    readings.fetch_add(1, std::memory_order_relaxed);
     const std::string file = "Soubor „" + std::string(fileName) + "“";
     MeasurementReading reading;
     auto refuse = [&](std::size_t line, const std::string &why) {

@@ -48,6 +48,10 @@ inline constexpr double kMaximumMeasurementFrequency = 1e6;       // Hz
 // Reads a file's bytes; `fileName` (UTF-8) only names the file in a refusal.
 MeasurementReading readMeasurement(std::string_view fileName, std::string_view bytes, MeasurementKind kind);
 
+// How many files readMeasurement has read since the program started: a
+// choice reads its files once, and the tests count that it does.
+std::size_t measurementsRead();
+
 // The text of a file in UTF-16 with its byte-order mark (either byte order),
 // as UTF-8 without the mark; none for any other file. The reader reads it so,
 // and a design keeps this text.

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         zp::CalculatorWindow *window = program.calculator(windowClass);
         window->show();
         window->showDesignSheet();
-        window->designSheet()->setDrivers(drivers);
+        window->setDrivers(drivers);
         // A resonance typed in part: its field marked, the model computed without it.
         if (auto *fs = window->designSheet()->findChild<QLineEdit *>(QStringLiteral("Basyfs")); fs && fs->text().isEmpty())
             QTest::keyClicks(fs, QStringLiteral("32"));

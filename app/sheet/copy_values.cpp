@@ -1,7 +1,5 @@
 #include "app/sheet/copy_values.h"
 
-#include "app/calculator_window.h"
-#include "app/sheet/design_sheet.h"
 #include "app/sheet/sheet_source.h"
 
 #include <QClipboard>
@@ -65,11 +63,9 @@ QMimeData *valuesMimeData(const std::vector<QStringList> &rows)
     return data;
 }
 
-void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet)
+void copyValues(const SheetPage &page, bool withSheet)
 {
-    // The sheet's own page: its series and its drivers.
-    const SheetPage page = sheet ? sheet->page() : sheetPage(calculator.calculator(), stateOf(calculator), kDefaultSeries);
-    QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(page, sheet != nullptr)));
+    QGuiApplication::clipboard()->setMimeData(valuesMimeData(valueRows(page, withSheet)));
 }
 
 } // namespace zp

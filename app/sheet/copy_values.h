@@ -14,8 +14,6 @@ class QMimeData;
 
 namespace zp {
 
-class CalculatorWindow;
-class DesignSheet;
 struct SheetPage;
 
 // The rows of cells: the caption alone, then the fields; with the sheet, a
@@ -25,7 +23,7 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet);
 // The rows as text/plain and text/html.
 QMimeData *valuesMimeData(const std::vector<QStringList> &rows);
 
-// Puts the values on the clipboard: the calculator's, and its sheet's when given.
-void copyValues(const CalculatorWindow &calculator, const DesignSheet *sheet = nullptr);
+// Puts the page's values on the clipboard: the calculator's, and its sheet's when asked.
+void copyValues(const SheetPage &page, bool withSheet);
 
 } // namespace zp

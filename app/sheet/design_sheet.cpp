@@ -1,15 +1,12 @@
 #include "app/sheet/design_sheet.h"
 
-#include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
-#include "app/design_window.h"
 #include "app/file_output.h"
 #include "app/platform.h"
 #include "app/sheet/copy_values.h"
 #include "app/sheet/driver_panel.h"
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_document.h"
-#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 #include "app/sheet/sheet_worker.h"
 #include "app/window_setup.h"
@@ -28,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -162,8 +160,8 @@ void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
 
 } // namespace
 
-DesignSheet::DesignSheet(CalculatorWindow &calculator)
-    : QWidget(&calculator, Qt::Window), calculator_(calculator)
+DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Design &design)
+    : QWidget(&calculator, Qt::Window), calculator_(calculator), row_(row), design_(design)
 {
     setObjectName(QStringLiteral("DesignSheet"));
     setWindowTitle(QStringLiteral("Návrhový list – ") + calculator.windowTitle());
@@ -186,7 +184,7 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setWordWrap(true);
 
-    if (!calculator.calculator().parts.empty()) {
+    if (!row.parts.empty()) {
         buildPlots(layout);
         buildSeriesChoice(layout);
         // The tables and the drivers take turns under the plots, so that the
@@ -222,12 +220,6 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     }
     buildButtons(layout);
 
-    connect(&calculator, &CalculatorWindow::recalculated, this, [this] {
-        if (isVisible())
-            refresh();
-        else
-            stale_ = true;
-    });
     refresh();
 }
 
@@ -254,50 +246,39 @@ void DesignSheet::buildPlots(QVBoxLayout *layout)
 
 void DesignSheet::buildDrivers()
 {
-    const Calculator &row = calculator_.calculator();
-    if (row.drivers.empty())
+    if (row_.drivers.empty())
         return;
-    driverPanel_ = new DriverPanel(row, lowerTabs_);
+    driverPanel_ = new DriverPanel(row_, design_, lowerTabs_);
     // Its tab names it.
     driverPanel_->setTitle(QString());
     driverPanel_->setFlat(true);
     lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
-    RememberedDrivers remembered = rememberedDrivers(row);
-    choices_ = std::move(remembered.choices);
-    restoredNotes_ = std::move(remembered.notes);
-    driverPanel_->setChoices(choices_);
-    connect(driverPanel_, &DriverPanel::choiceChanged, this, [this, &row](std::size_t band) {
-        choices_ = driverPanel_->choices();
-        restoredNotes_[band].clear();
-        rememberDriver(row, band, choices_[band]);
-        useDrivers();
-        emit driversChanged();
-    });
-    useDrivers();
+    driverPanel_->showDrivers();
+    connect(driverPanel_, &DriverPanel::driverEdited, this, &DesignSheet::driverChosen);
 }
 
-void DesignSheet::setDrivers(const std::vector<Driver> &drivers)
+void DesignSheet::refreshWhenShown()
 {
-    if (!driverPanel_)
-        return;
-    for (std::size_t i = 0; i < choices_.size(); ++i)
-        choices_[i] = DriverChoice{i < drivers.size() ? drivers[i] : Driver{}, {}, {}};
-    restoredNotes_.assign(choices_.size(), {});
-    driverPanel_->setChoices(choices_);
-    useDrivers();
-}
-
-void DesignSheet::useDrivers()
-{
-    loads_ = sheetDrivers(calculator_.calculator(), driversOf(choices_));
-    for (const std::string &note : restoredNotes_)
-        if (!note.empty())
-            loads_.notes.push_back(note);
-    driverPanel_->showLoads(loads_);
     if (isVisible())
         refresh();
     else
         stale_ = true;
+}
+
+void DesignSheet::designChanged() { refreshWhenShown(); }
+
+void DesignSheet::driversChanged()
+{
+    if (driverPanel_)
+        driverPanel_->showDrivers();
+    refreshWhenShown();
+}
+
+void DesignSheet::driverChanged(std::size_t band)
+{
+    if (driverPanel_)
+        driverPanel_->showUse(band);
+    refreshWhenShown();
 }
 
 void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
@@ -308,7 +289,7 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     seriesChoice_->setObjectName(QStringLiteral("series"));
     for (Series s : {Series::E6, Series::E12, Series::E24, Series::Exact})
         seriesChoice_->addItem(s == Series::Exact ? QStringLiteral("Přesné hodnoty") : qtText(seriesName(s)), int(s));
-    seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(series_)));
+    seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(design_.series)));
     caption->setBuddy(seriesChoice_);
     connect(seriesChoice_, &QComboBox::currentIndexChanged, this,
             [this] { setSeries(Series(seriesChoice_->currentData().toInt())); });
@@ -320,7 +301,8 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     curveChoice_->setObjectName(QStringLiteral("curves"));
     curveChoice_->addItem(QStringLiteral("vypočtené"), int(CurveSet::Computed));
     curveChoice_->addItem(QStringLiteral("opravené"), int(CurveSet::Corrected));
-    curveChoice_->addItem(bestCurvesName(series_), int(CurveSet::Best));
+    curveChoice_->addItem(bestCurvesName(design_.series), int(CurveSet::Best));
+    curveChoice_->setCurrentIndex(curveChoice_->findData(int(design_.curves)));
     curvesCaption->setBuddy(curveChoice_);
     connect(curveChoice_, &QComboBox::currentIndexChanged, this,
             [this] { setCurves(CurveSet(curveChoice_->currentData().toInt())); });
@@ -392,6 +374,7 @@ void DesignSheet::showEvent(QShowEvent *event)
 {
     bringUpToDate();
     QWidget::showEvent(event);
+    emit shownChanged(true);
 }
 
 void DesignSheet::hideEvent(QHideEvent *event)
@@ -403,29 +386,54 @@ void DesignSheet::hideEvent(QHideEvent *event)
         stale_ = true;
     }
     QWidget::hideEvent(event);
+    emit shownChanged(false);
 }
 
 void DesignSheet::setSeries(Series series)
 {
-    if (series == series_)
-        return;
-    series_ = series;
-    if (seriesChoice_)
-        seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(series)));
-    if (curveChoice_)
-        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(series));
-    refresh();
+    if (series != design_.series)
+        emit seriesChosen(series);
 }
 
 void DesignSheet::setCurves(CurveSet curves)
 {
-    if (curves == curves_)
-        return;
-    curves_ = curves;
+    if (curves != design_.curves)
+        emit curvesChosen(curves);
+}
+
+void DesignSheet::seriesChanged()
+{
+    if (seriesChoice_) {
+        const QSignalBlocker quiet(seriesChoice_);
+        seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(design_.series)));
+    }
     if (curveChoice_)
-        curveChoice_->setCurrentIndex(curveChoice_->findData(int(curves)));
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(design_.series));
+    refresh();
+}
+
+void DesignSheet::showChoices()
+{
+    if (seriesChoice_) {
+        const QSignalBlocker quiet(seriesChoice_);
+        seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(design_.series)));
+    }
+    if (curveChoice_) {
+        const QSignalBlocker quiet(curveChoice_);
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(design_.series));
+        curveChoice_->setCurrentIndex(curveChoice_->findData(int(design_.curves)));
+    }
+    if (driverPanel_)
+        driverPanel_->showDrivers();
+}
+
+void DesignSheet::curvesChanged()
+{
+    if (curveChoice_) {
+        const QSignalBlocker quiet(curveChoice_);
+        curveChoice_->setCurrentIndex(curveChoice_->findData(int(design_.curves)));
+    }
     showText();
-    emit curvesChanged();
 }
 
 bool DesignSheet::searchingParts() const { return worker_ && (pendingSearch_ || worker_->busy()); }
@@ -476,10 +484,10 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
         platform().showHelpTopic(this, kHelpTopic);
         return;
     case Qt::Key_F6:
-        copyValues(calculator_, this);
+        copyValues(page(), true);
         return;
     case Qt::Key_F2:
-        saveDesign(calculator_, this);
+        emit saveAsked();
         return;
     default:
         break;
@@ -490,8 +498,8 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
 void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(calculator_, this); });
-    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(calculator_, this); });
+    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(page(), true); });
+    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, &DesignSheet::saveAsked);
     menu.exec(event->globalPos());
 }
 
@@ -506,7 +514,8 @@ QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers);
 void DesignSheet::refresh()
 {
     stale_ = false;
-    SheetSteps steps = sheetStepsOf(calculator_.calculator(), stateOf(calculator_), series_, loads_);
+    const Series series = design_.series;
+    SheetSteps steps = sheetStepsOf(row_, stateOf(design_), series, sheetDriversOf(design_));
     text_ = std::move(steps.quick);
     // The parts to buy from copies, on the worker: this keystroke's search
     // stops the one before, and only the newest result arrives.
@@ -516,7 +525,7 @@ void DesignSheet::refresh()
         worker_->cancel();
     pendingSearch_.reset();
     if (steps.partsToBuy && worker_) {
-        addPartsSearching(text_, series_);
+        addPartsSearching(text_, series);
         pendingSearch_ = std::move(steps.partsToBuy);
         QTimer::singleShot(0, this, [this] {
             if (!pendingSearch_)
@@ -539,7 +548,7 @@ void DesignSheet::showText()
         if (!plot)
             continue;
         const TextPlot &shown = text_.plots[i];
-        plot->setData(plotData(text_, shown, curves_));
+        plot->setData(plotData(text_, shown, design_.curves));
         plots_->setTabText(int(i), qtText(shown.title));
         // An empty sheet keeps its tabs; a circuit shows the plots it has.
         if (text_.status.empty())
@@ -591,8 +600,8 @@ SheetPage DesignSheet::page() const
 {
     // The sheet as it stands, once its parts to buy are in; else both steps now.
     if (!stale_ && !searchingParts())
-        return sheetPage(calculator_.calculator(), stateOf(calculator_), text_);
-    return sheetPage(calculator_.calculator(), stateOf(calculator_), series_, loads_);
+        return sheetPage(row_, stateOf(design_), text_);
+    return sheetPage(row_, stateOf(design_), design_.series, sheetDriversOf(design_));
 }
 
 void DesignSheet::printSheet()

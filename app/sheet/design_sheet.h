@@ -6,17 +6,17 @@
 // resistance and mass and the standard wires nearest to it. It stands beside
 // its calculator, follows every recalculation, and is closed with it.
 //
-// The sheet only shows: its texts and curves come whole from
+// The sheet only shows: it shows its calculator's design (calc/design.h),
+// which the calculator's window owns, and asks that window for every change
+// of it by a signal; its texts and curves come whole from
 // app/sheet/sheet_source.h, the same the page and the command line use. The
 // parts to buy (the corrected design and the best standard values) take longer
 // than a keystroke: each refresh shows the quick step at once and searches
 // for them on a worker thread, stopped by the next refresh.
 #pragma once
 
-#include "app/design_file.h"
-#include "app/sheet/driver_choice.h"
-#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
+#include "calc/design.h"
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
@@ -34,7 +34,7 @@ class QVBoxLayout;
 
 namespace zp {
 
-class CalculatorWindow;
+struct Calculator;
 class DriverPanel;
 class PlotWidget;
 class SheetWorker;
@@ -43,9 +43,10 @@ struct SheetPage;
 class DesignSheet : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, child of the calculator so that it stays usable
-    // while the calculator runs modally.
-    explicit DesignSheet(CalculatorWindow &calculator);
+    // A window of its own, child of the calculator's window so that it stays
+    // usable while the calculator runs modally; it shows `design`, which
+    // that window owns and keeps for as long as the sheet lives.
+    DesignSheet(QWidget &calculator, const Calculator &row, const Design &design);
 
     // Shows the sheet beside its calculator (placed when it was hidden).
     void showBeside();
@@ -54,18 +55,27 @@ public:
     // recalculations, so that a closed sheet costs a keystroke nothing.
     void bringUpToDate();
 
-    Series series() const { return series_; }
+    // The design's series, its drivers at the ends of the branches (one per
+    // row.drivers) and whose curves the plots show over the others'.
+    Series series() const { return design_.series; }
+    const std::vector<Driver> &drivers() const { return design_.drivers; }
+    CurveSet curves() const { return design_.curves; }
+    // Another series or set of curves, as if chosen in the sheet: asked of
+    // the design's owner (seriesChosen, curvesChosen).
     void setSeries(Series series);
-
-    // The drivers at the ends of the branches, one per row.drivers: at first
-    // the ones chosen last time (app/sheet/driver_choice.h), then as chosen
-    // in the sheet or set here (a design's, which are not remembered).
-    std::vector<Driver> drivers() const { return driversOf(choices_); }
-    void setDrivers(const std::vector<Driver> &drivers);
-
-    // Whose curves the plots show over the others'.
-    CurveSet curves() const { return curves_; }
     void setCurves(CurveSet curves);
+
+    // What the design's owner calls after changing it: its texts (a
+    // recalculation), its series, its curves, all its drivers (a design
+    // opened), or the driver of one band (an edit in the panel).
+    void designChanged();
+    void seriesChanged();
+    void curvesChanged();
+    void driversChanged();
+    void driverChanged(std::size_t band);
+    // Sets the controls from the design's series, curves and drivers without
+    // refreshing: a design opened, which its recalculation then shows.
+    void showChoices();
 
     // Whether the parts to buy are still being searched for.
     bool searchingParts() const;
@@ -89,10 +99,14 @@ public:
     static constexpr int kHelpTopic = 10;
 
 signals:
-    // The builder chose another driver in the sheet.
-    void driversChanged();
-    // Another set's curves are drawn on top.
-    void curvesChanged();
+    // The builder chose another series, set of curves or driver of a band in the sheet.
+    void seriesChosen(zp::Series series);
+    void curvesChosen(zp::CurveSet curves);
+    void driverChosen(std::size_t band, const zp::Driver &driver);
+    // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
+    void saveAsked();
+    // The sheet was shown or hidden.
+    void shownChanged(bool shown);
 
 protected:
     bool event(QEvent *event) override;
@@ -108,8 +122,8 @@ private:
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
-    // Turns the choice into the loads, once per change, and shows the sheet with them.
-    void useDrivers();
+    // Refreshes now when shown, else once it is.
+    void refreshWhenShown();
 
     void refresh();
     void showText();
@@ -117,8 +131,9 @@ private:
     void printSheet();
     void saveAsPdf();
 
-    CalculatorWindow &calculator_;
-    Series series_ = kDefaultSeries;
+    QWidget &calculator_;
+    const Calculator &row_;
+    const Design &design_;
     bool stale_ = false;
     SheetText text_;
     QLabel *status_ = nullptr;
@@ -126,7 +141,6 @@ private:
     std::array<PlotWidget *, 3> plotWidgets_{}; // as SheetText::plots
     QComboBox *seriesChoice_ = nullptr;
     QComboBox *curveChoice_ = nullptr;
-    CurveSet curves_ = CurveSet::Computed;
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
@@ -145,9 +159,6 @@ private:
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
     DriverPanel *driverPanel_ = nullptr;
-    std::vector<DriverChoice> choices_;
-    std::vector<std::string> restoredNotes_; // per band: what restoring its choice could not use
-    SheetDrivers loads_;
 };
 
 } // namespace zp

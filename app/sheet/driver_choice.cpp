@@ -1,10 +1,9 @@
 #include "app/sheet/driver_choice.h"
 
-#include "app/calculators/calculators.h"
 #include "app/platform.h"
 #include "app/sheet/sheet_drivers.h"
 #include "calc/bands.h"
-#include "calc/sheet_text.h"
+#include "calc/calculator_table.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -22,7 +21,7 @@ constexpr std::pair<const char *, std::optional<double> DriverModel::*> kNumbers
     {"Le", &DriverModel::le}, {"fs", &DriverModel::fs}, {"Qms", &DriverModel::qms}, {"Qes", &DriverModel::qes},
     {"R2", &DriverModel::r2}, {"L2", &DriverModel::l2}, {"dB", &DriverModel::sensitivity}};
 
-QString groupOf(const Calculator &row, std::size_t band)
+QString groupOf(const CalculatorFormula &row, std::size_t band)
 {
     const std::string_view name = bandKey(row.drivers[band]);
     return QStringLiteral("drivers/%1/%2")
@@ -42,62 +41,56 @@ std::optional<double> numberOf(const QVariant &value)
 
 } // namespace
 
-std::vector<Driver> driversOf(const std::vector<DriverChoice> &choices)
+std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
 {
-    std::vector<Driver> drivers;
-    for (const DriverChoice &choice : choices)
-        drivers.push_back(choice.driver);
-    return drivers;
-}
-
-RememberedDrivers rememberedDrivers(const Calculator &row)
-{
-    RememberedDrivers remembered{std::vector<DriverChoice>(row.drivers.size()), std::vector<std::string>(row.drivers.size())};
+    std::vector<Driver> remembered(row.drivers.size());
     QSettings store(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName));
     for (std::size_t band = 0; band < row.drivers.size(); ++band) {
         store.beginGroup(groupOf(row, band));
-        DriverChoice &choice = remembered.choices[band];
+        Driver &driver = remembered[band];
+        std::string note;
         const QString kind = store.value(QStringLiteral("kind")).toString();
         if (kind == QLatin1String("model")) {
-            choice.driver.kind = Driver::Kind::Model;
-            choice.driver.model.re = numberOf(store.value(QStringLiteral("Re"))).value_or(0);
+            driver.kind = Driver::Kind::Model;
+            driver.model.re = numberOf(store.value(QStringLiteral("Re"))).value_or(0);
             for (const auto &[key, number] : kNumbers)
-                choice.driver.model.*number = numberOf(store.value(QString::fromLatin1(key)));
-            choice.driver.compensated = store.value(QStringLiteral("compensated")).toBool();
+                driver.model.*number = numberOf(store.value(QString::fromLatin1(key)));
+            driver.compensated = store.value(QStringLiteral("compensated")).toBool();
             // The settings may have been edited by hand: the model obeys the panel's rule.
-            if (const std::optional<ModelFault> fault = modelFault(choice.driver.model)) {
-                remembered.notes[band] = modelNote(row.drivers[band], fault->why);
-                choice = DriverChoice{};
+            if (const std::optional<ModelFault> fault = modelFault(driver.model)) {
+                note = modelNote(row.drivers[band], fault->why);
+                driver = Driver{};
             }
         } else if (kind == QLatin1String("measured")) {
-            choice.driver.kind = Driver::Kind::Measured;
-            choice.zmaPath = store.value(QStringLiteral("zma")).toString();
-            choice.frdPath = store.value(QStringLiteral("frd")).toString();
-            for (auto [path, file, fileKind] : {std::tuple(&choice.zmaPath, &choice.driver.zma, MeasurementKind::Impedance),
-                                                std::tuple(&choice.frdPath, &choice.driver.frd, MeasurementKind::Response)}) {
-                if (path->isEmpty() || !remembered.notes[band].empty())
+            driver.kind = Driver::Kind::Measured;
+            for (auto [key, file, fileKind] : {std::tuple("zma", &driver.zma, MeasurementKind::Impedance),
+                                               std::tuple("frd", &driver.frd, MeasurementKind::Response)}) {
+                const QString path = store.value(QString::fromLatin1(key)).toString();
+                if (path.isEmpty() || !note.empty())
                     continue;
-                MeasurementChoice read = readMeasurementFile(*path, fileKind);
+                MeasurementChoice read = readMeasurementFile(path, fileKind);
                 if (!read.file) {
-                    remembered.notes[band] = nominalNote(bandName(row.drivers[band]), read.refusal.toStdString());
+                    note = nominalNote(bandName(row.drivers[band]), read.refusal.toStdString());
                     continue;
                 }
                 *file = std::move(read.file);
             }
-            if (!remembered.notes[band].empty())
-                choice = DriverChoice{};
+            if (!note.empty())
+                driver = Driver{};
         }
         store.endGroup();
+        makeLoad(driver, row.drivers[band]);
+        if (!note.empty())
+            driver.note = note;
     }
     return remembered;
 }
 
-void rememberDriver(const Calculator &row, std::size_t band, const DriverChoice &choice)
+void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver &driver)
 {
     QSettings store(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName));
     store.remove(groupOf(row, band));
     store.beginGroup(groupOf(row, band));
-    const Driver &driver = choice.driver;
     switch (driver.kind) {
     case Driver::Kind::Nominal:
         store.setValue(QStringLiteral("kind"), QStringLiteral("nominal"));
@@ -112,10 +105,9 @@ void rememberDriver(const Calculator &row, std::size_t band, const DriverChoice 
         break;
     case Driver::Kind::Measured:
         store.setValue(QStringLiteral("kind"), QStringLiteral("measured"));
-        if (!choice.zmaPath.isEmpty())
-            store.setValue(QStringLiteral("zma"), choice.zmaPath);
-        if (!choice.frdPath.isEmpty())
-            store.setValue(QStringLiteral("frd"), choice.frdPath);
+        for (const auto &[key, file] : {std::pair("zma", &driver.zma), std::pair("frd", &driver.frd)})
+            if (*file && !(*file)->path.empty())
+                store.setValue(QString::fromLatin1(key), QString::fromStdString((*file)->path));
         break;
     }
     store.endGroup();

@@ -2,8 +2,8 @@
 
 #include "app/calculators/calculators.h"
 #include "app/platform.h"
+#include "app/qt_text.h"
 #include "app/sheet/sheet_drivers.h"
-#include "app/sheet/sheet_source.h"
 #include "calc/bands.h"
 #include "calc/sheet_text.h"
 
@@ -76,8 +76,8 @@ std::optional<double> DriverModel::*const kModelNumbers[] = {
 
 } // namespace
 
-DriverPanel::DriverPanel(const Calculator &row, QWidget *parent)
-    : QGroupBox(QStringLiteral("Reproduktory"), parent), row_(row), bands_(row.drivers.size())
+DriverPanel::DriverPanel(const Calculator &row, const Design &design, QWidget *parent)
+    : QGroupBox(QStringLiteral("Reproduktory"), parent), row_(row), design_(design), bands_(row.drivers.size())
 {
     setObjectName(QStringLiteral("drivers"));
     auto *grid = new QGridLayout(this);
@@ -190,10 +190,9 @@ QWidget *DriverPanel::measuredPage(std::size_t index, const QString &name)
     return page;
 }
 
-DriverChoice DriverPanel::choiceOf(const Band &band) const
+Driver DriverPanel::driverOf(const Band &band) const
 {
-    DriverChoice choice;
-    Driver &driver = choice.driver;
+    Driver driver;
     driver.kind = Driver::Kind(band.kind->currentIndex());
     if (driver.kind == Driver::Kind::Model) {
         for (std::size_t n = 0; n < kNumbers; ++n) {
@@ -216,59 +215,47 @@ DriverChoice DriverPanel::choiceOf(const Band &band) const
     } else if (driver.kind == Driver::Kind::Measured) {
         driver.zma = band.measurements[0];
         driver.frd = band.measurements[1];
-        choice.zmaPath = band.measurements[0] ? band.paths[0] : QString();
-        choice.frdPath = band.measurements[1] ? band.paths[1] : QString();
     }
-    return choice;
+    return driver;
 }
 
-std::vector<DriverChoice> DriverPanel::choices() const
-{
-    std::vector<DriverChoice> choices;
-    for (const Band &band : bands_)
-        choices.push_back(choiceOf(band));
-    return choices;
-}
-
-void DriverPanel::setChoices(const std::vector<DriverChoice> &choices)
+void DriverPanel::showDrivers()
 {
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         Band &band = bands_[i];
-        const DriverChoice choice = i < choices.size() ? choices[i] : DriverChoice{};
+        const Driver driver = i < design_.drivers.size() ? design_.drivers[i] : Driver{};
         const QSignalBlocker quietKind(band.kind), quietCompensation(band.compensation);
-        band.kind->setCurrentIndex(int(choice.driver.kind));
-        const DriverModel &model = choice.driver.model;
+        band.kind->setCurrentIndex(int(driver.kind));
+        const DriverModel &model = driver.model;
         band.numbers[0]->setText(model.re > 0 ? numberText(model.re) : QString());
         for (std::size_t n = 1; n < kNumbers; ++n) {
             const std::optional<double> &value = model.*kModelNumbers[n];
             band.numbers[n]->setText(value ? numberText(*value) : QString());
         }
-        band.compensation->setChecked(choice.driver.compensated);
-        band.measurements = {choice.driver.zma, choice.driver.frd};
-        band.paths = {choice.zmaPath, choice.frdPath};
-        for (const QString &path : band.paths)
-            if (!path.isEmpty())
-                folder_ = QFileInfo(path).absolutePath();
+        band.compensation->setChecked(driver.compensated);
+        band.measurements = {driver.zma, driver.frd};
+        for (const std::optional<MeasurementFile> &file : band.measurements)
+            if (file && !file->path.empty())
+                folder_ = QFileInfo(QString::fromStdString(file->path)).absolutePath();
         showChoice(i);
+        showUse(i);
     }
 }
 
-void DriverPanel::showLoads(const SheetDrivers &loads)
+void DriverPanel::showUse(std::size_t index)
 {
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        Band &band = bands_[i];
-        const std::shared_ptr<const DriverLoad> &load = loads.loads[std::size_t(row_.drivers[i])];
-        for (std::size_t f = 0; f < 2; ++f) {
-            QString text = QString::fromUtf8(kNoFile);
-            if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
-                const std::optional<NamedMeasurement> *used =
-                    load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
-                text = used && *used ? qtText(measurementFileText(**used))
-                                     : file->name + QStringLiteral(": nelze použít (viz poznámky)");
-            }
-            band.files[f]->setText(text);
-            band.files[f]->setToolTip(band.measurements[f] ? text : QString());
+    Band &band = bands_[index];
+    const std::shared_ptr<const DriverLoad> &load = design_.drivers[index].load;
+    for (std::size_t f = 0; f < 2; ++f) {
+        QString text = QString::fromUtf8(kNoFile);
+        if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
+            const std::optional<NamedMeasurement> *used =
+                load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
+            text = used && *used ? qtText(measurementFileText(**used))
+                                 : qtText(file->name) + QStringLiteral(": nelze použít (viz poznámky)");
         }
+        band.files[f]->setText(text);
+        band.files[f]->setToolTip(band.measurements[f] ? text : QString());
     }
 }
 
@@ -282,8 +269,8 @@ void DriverPanel::showChoice(std::size_t index)
                                                                               : QSizePolicy::Ignored);
     band.pages->setCurrentIndex(band.kind->currentIndex());
 
-    const DriverChoice choice = choiceOf(band);
-    const DriverModel &model = choice.driver.model;
+    const Driver driver = driverOf(band);
+    const DriverModel &model = driver.model;
     const std::optional<ModelFault> fault = modelFault(model);
     for (std::size_t n = 0; n < kNumbers; ++n) {
         const QString text = band.numbers[n]->text();
@@ -313,7 +300,7 @@ void DriverPanel::showChoice(std::size_t index)
 void DriverPanel::changed(std::size_t index)
 {
     showChoice(index);
-    emit choiceChanged(index);
+    emit driverEdited(index, driverOf(bands_[index]));
 }
 
 void DriverPanel::chooseFile(std::size_t index, std::size_t file)
@@ -327,17 +314,16 @@ void DriverPanel::chooseFile(std::size_t index, std::size_t file)
         platform().showFault(this, read.refusal);
         return;
     }
-    const QFileInfo chosen(path);
-    folder_ = chosen.absolutePath();
+    // Kept by its whole path, as the remembered choice finds it again.
+    read.file->path = QFileInfo(path).absoluteFilePath().toStdString();
+    folder_ = QFileInfo(path).absolutePath();
     bands_[index].measurements[file] = std::move(read.file);
-    bands_[index].paths[file] = chosen.absoluteFilePath();
     changed(index);
 }
 
 void DriverPanel::dropFile(std::size_t index, std::size_t file)
 {
     bands_[index].measurements[file].reset();
-    bands_[index].paths[file].clear();
     // Focus stays in the band rather than falling to the next control.
     bands_[index].choose[file]->setFocus();
     changed(index);

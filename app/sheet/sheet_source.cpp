@@ -1,6 +1,5 @@
 #include "app/sheet/sheet_source.h"
 
-#include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/form_facts.h"
 #include "app/sheet/plot_widget.h"
@@ -10,17 +9,6 @@
 #include <algorithm>
 
 namespace zp {
-
-CalculatorState stateOf(const CalculatorWindow &window)
-{
-    CalculatorState state;
-    for (const QLineEdit *field : window.inputFields())
-        state.inputs.push_back(field->text().toStdU16String());
-    for (const QLineEdit *field : window.resultFields())
-        state.results.push_back(withoutLeadingBlanks(field->text().toStdString()));
-    state.fault = window.lastFault().toStdString();
-    return state;
-}
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series)
 {

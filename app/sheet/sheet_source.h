@@ -1,7 +1,7 @@
-// Where a calculator's design sheet comes from in the program: the state of
-// a window's fields, and the page around the sheet (calc/sheet_steps.h) with
-// its form's captions and units (app/form_facts.h). None needs a widget but
-// the state of a window.
+// Where a calculator's design sheet comes from in the program: the page
+// around the sheet (calc/sheet_steps.h, from a design's state,
+// calc/design.h) with its form's captions and units (app/form_facts.h). None
+// needs a widget.
 #pragma once
 
 #include "app/qt_text.h"
@@ -17,11 +17,7 @@
 namespace zp {
 
 struct Calculator;
-class CalculatorWindow;
 struct PlotData;
-
-// The state of a calculator as the fields of its window stand.
-CalculatorState stateOf(const CalculatorWindow &window);
 
 // Everything the printed page and the clipboard show of a calculator.
 struct SheetPage {

@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::require(reading.design.has_value() == reading.refusal.isEmpty(), "a design, or else a refusal");
     if (!reading.design)
         return 0;
-    const QByteArray written = zp::designBytes(*reading.design);
+    const QByteArray written = zp::designBytes(*reading.design, reading.written);
     const zp::DesignReading again = zp::parseDesign(written);
     fuzz::require(again.design.has_value(), "a written design reads again");
-    fuzz::require(*again.design == *reading.design, "the same design after writing and reading");
-    fuzz::require(zp::designBytes(*again.design) == written, "the same bytes when written again");
+    fuzz::require(*again.design == *reading.design && again.written == reading.written,
+                  "the same design after writing and reading");
+    fuzz::require(zp::designBytes(*again.design, again.written) == written, "the same bytes when written again");
     return 0;
 }

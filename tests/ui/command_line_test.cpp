@@ -5,7 +5,8 @@
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
 #include "app/design_file.h"
-#include "app/design_window.h"
+#include "app/recent_designs.h"
+#include "app/sheet/sheet_drivers.h"
 #include "pdf_text.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
@@ -158,11 +159,10 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write(refused) == refused.size());
         // Designs that hold a measurement: one the reader refuses, one under a name of 10 MiB.
         Design measured = good;
-        measured.drivers[0] = Driver{Driver::Kind::Measured, {}, MeasurementFile{"bad.zma", QString::fromLatin1(refused)}, {}, false};
+        measured.drivers[0] = Driver{Driver::Kind::Measured, {}, measurementFile("bad.zma", refused.toStdString(), MeasurementKind::Impedance), {}, false};
         QVERIFY(saveDesignFile(inputs_.filePath("bad-measurement.zuv"), measured).isEmpty());
         measured.drivers[0] = Driver{};
-        measured.drivers[1] = Driver{Driver::Kind::Measured, {}, MeasurementFile{QString(10 << 20, QLatin1Char('n')),
-                                                                                 QStringLiteral("100 8.1 0\n200 8.3 5\n")}, {}, false};
+        measured.drivers[1] = Driver{Driver::Kind::Measured, {}, MeasurementFile{std::string(10 << 20, 'n'), "100 8.1 0\n200 8.3 5\n"}, {}, false};
         QVERIFY(saveDesignFile(inputs_.filePath("long-name.zuv"), measured).isEmpty());
     }
 
@@ -199,8 +199,8 @@ private slots:
         QVERIFY(line.drivers[0] == woofer);
         QCOMPARE(int(line.drivers[1].kind), int(Driver::Kind::Measured));
         QVERIFY(line.drivers[1].zma && !line.drivers[1].frd);
-        QCOMPARE(line.drivers[1].zma->name, QStringLiteral("vysky.zma"));
-        QCOMPARE(line.drivers[1].zma->text, QString::fromUtf8(contentsOf(tweeterFile)));
+        QCOMPARE(QString::fromStdString(line.drivers[1].zma->name), QStringLiteral("vysky.zma"));
+        QCOMPARE(measurementText(QByteArray::fromStdString(line.drivers[1].zma->bytes)), QString::fromUtf8(contentsOf(tweeterFile)));
 
         // None given: every band nominal; a plain resistance is a model of Re alone.
         const CommandLine plain = parseCommandLine({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8",
@@ -699,8 +699,8 @@ private slots:
         for (const Driver &driver : kept)
             QCOMPARE(int(driver.kind), int(Driver::Kind::Measured));
         QVERIFY(kept[0].zma && kept[0].frd && !kept[1].zma && kept[1].frd && kept[2].zma && kept[2].frd);
-        QCOMPARE(kept[1].frd->name, QStringLiteral("stredy.frd"));
-        QCOMPARE(kept[2].frd->text, QString::fromUtf8(contentsOf(drivers + "vysky.frd")));
+        QCOMPARE(QString::fromStdString(kept[1].frd->name), QStringLiteral("stredy.frd"));
+        QCOMPARE(measurementText(QByteArray::fromStdString(kept[2].frd->bytes)), QString::fromUtf8(contentsOf(drivers + "vysky.frd")));
         const QString text = pdfText(contentsOf(pdf)).simplified();
         const QString range = QStringLiteral(": 289 bodů, 10.0 Hz – 40960 Hz");
         for (const QString &wanted :
@@ -794,7 +794,7 @@ private slots:
             QTest::keyClicks(window->inputFields()[i], QString::fromStdU16String(std::u16string(example[i])));
         }
         scope.recorder.saveAs = dir.filePath("window.zuv");
-        QVERIFY(saveDesign(*window, window.get()));
+        QVERIFY(window->saveDesign(window.get()));
         // The same day in both, unless the run crossed midnight.
         const QByteArray here = contentsOf(dir.filePath("here.zuv")), saved = contentsOf(scope.recorder.saveAs);
         QVERIFY(!here.isEmpty());
@@ -810,9 +810,9 @@ private slots:
         QCOMPARE(run.status, 0);
         DesignReading reading = parseDesign(contentsOf(design));
         QVERIFY2(reading.design, qPrintable(reading.refusal));
-        QCOMPARE(reading.design->inputs, (std::vector<QString>{"3000", "8", "8"}));
+        QCOMPARE(reading.design->inputs, (std::vector<std::u16string>{u"3000", u"8", u"8"}));
         // Lx = R/(2π·f) = 8/(2π·3000) H, Cx = 1/(2π·f·R) = 1/(2π·3000·8) F.
-        QCOMPARE(*reading.design->results, (std::vector<QString>{"0.4244", "6.6315"}));
+        QCOMPARE(*reading.written.results, (std::vector<std::string>{"0.4244", "6.6315"}));
         QCOMPARE(reading.design->series, Series::E12);
 
         // The same design with the sheet on E24: 0.4244 mH is nearest 0.43 mH there, 0.39 mH in E12.

@@ -160,8 +160,10 @@ private slots:
         drivers[0].kind = drivers[1].kind = Driver::Kind::Model;
         drivers[0].model = {6.4, 0.8, {}, {}, {}, {}, {}, {}};
         drivers[1].model.re = 8;
+        for (std::size_t band = 0; band < drivers.size(); ++band)
+            makeLoad(drivers[band], row.drivers[band]);
         const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12,
-                                         sheetDrivers(row, drivers));
+                                         sheetDriversOf(row.drivers, drivers));
         const std::vector<QStringList> rows = valueRows(page, true);
         const std::vector<QStringList> table{{"Reproduktor", "Druh", "Údaje"},
                                              {"Basy", "model", "Re 6.4 Ohm, Le 0.8 mH"},

@@ -5,7 +5,8 @@
 // recent designs.
 #include "app/application.h"
 #include "app/design_file.h"
-#include "app/design_window.h"
+#include "app/calculator_window.h"
+#include "app/recent_designs.h"
 #include "app/main_window.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/driver_choice.h"
@@ -201,7 +202,7 @@ private slots:
         QVERIFY2(!results.contains(QString()), "the worked example gives every result");
 
         scope.recorder.saveAs = path(windowClass + QStringLiteral(".zuv"));
-        QVERIFY(saveDesign(*typed, typed.get()));
+        QVERIFY(typed->saveDesign(typed.get()));
         // Offered in the home folder, named by the caption and the day, as the PDF is.
         QCOMPARE(scope.recorder.proposedFileNames.back(),
                  QDir::home().filePath(proposedDesignName(typed->windowTitle(), QDate::currentDate())));
@@ -225,7 +226,7 @@ private slots:
         const std::unique_ptr<CalculatorWindow> opened = row.makeWindow(row);
         const DesignReading reading = readDesignFile(scope.recorder.saveAs);
         QVERIFY2(reading.design, qPrintable(reading.refusal));
-        fillWindow(*opened, *reading.design, scope.recorder.saveAs);
+        opened->openDesign(*reading.design, reading.written, scope.recorder.saveAs);
         opened->show();
         QVERIFY(QTest::qWaitForWindowActive(opened.get()));
         QCOMPARE(textsOf(opened->inputFields()), QStringList(example.begin(), example.end()));
@@ -235,7 +236,7 @@ private slots:
         QVERIFY(scope.recorder.notes.empty());
 
         scope.recorder.saveAs = path(windowClass + QStringLiteral("-again.zuv"));
-        QVERIFY(saveDesign(*opened, opened.get()));
+        QVERIFY(opened->saveDesign(opened.get()));
         QCOMPARE(scope.recorder.proposedFileNames.back(), path(windowClass + QStringLiteral(".zuv"))); // its own file
         QCOMPARE(withoutDate(contentsOf(scope.recorder.saveAs)), withoutDate(saved));
         QVERIFY(scope.recorder.faults.empty());
@@ -261,7 +262,7 @@ private slots:
         QVERIFY2(reading.design, qPrintable(reading.refusal));
         const Design &design = *reading.design;
         QCOMPARE(design.series, Series::Exact);
-        QVERIFY(!design.results); // none written: nothing to compare
+        QVERIFY(!reading.written.results); // none written: nothing to compare
         QCOMPARE(design.drivers.size(), std::size_t(3));
         const Driver &woofer = design.drivers[0];
         QCOMPARE(woofer.kind, Driver::Kind::Model);
@@ -271,16 +272,16 @@ private slots:
         QCOMPARE(design.drivers[2].model, (DriverModel{8.0, {}, {}, {}, {}, {}, {}, {}}));
         const Driver &midrange = design.drivers[1];
         QCOMPARE(midrange.kind, Driver::Kind::Measured);
-        QCOMPARE(midrange.zma->name, QStringLiteral("středy ZMA.zma"));
-        QCOMPARE(midrange.zma->text, QStringLiteral("* impedance\n100\t6.2\t-12.5\n"));
-        QCOMPARE(midrange.frd->text, QStringLiteral("100 85.1 10\r\n200 86.0 5\r\n"));
+        QCOMPARE(QString::fromStdString(midrange.zma->name), QStringLiteral("středy ZMA.zma"));
+        QCOMPARE(midrange.zma->bytes, std::string("* impedance\n100\t6.2\t-12.5\n"));
+        QCOMPARE(midrange.frd->bytes, std::string("100 85.1 10\r\n200 86.0 5\r\n"));
 
         // Written and read again: the same design, and the same bytes from then on.
-        const QByteArray written = designBytes(design);
+        const QByteArray written = designBytes(design, reading.written);
         const DesignReading again = parseDesign(written);
         QVERIFY2(again.design, qPrintable(again.refusal));
         QVERIFY(*again.design == design);
-        QCOMPARE(designBytes(*again.design), written);
+        QCOMPARE(designBytes(*again.design, again.written), written);
         QVERIFY(!written.contains("comment"));
 
         // A design without drivers has a nominal driver in every band.
@@ -295,64 +296,104 @@ private slots:
     void every_field_of_a_design_comes_back_from_its_file()
     {
         // A field added to these stops the bindings compiling: it then needs a case below and a key in the file.
-        [[maybe_unused]] const auto &[calculator, inputs, results, series, sheetOpen, curves, drivers, program, date] = Design{};
-        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated] = Driver{};
+        // What follows from the rest (the results and the fault from the
+        // inputs, a file's measurement and refusal from its bytes, a driver's
+        // load and note from its choice) is made again from it, checked below.
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, drivers] = Design{};
+        [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
+        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, load, note] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
-        [[maybe_unused]] const auto &[name, text] = MeasurementFile{};
+        [[maybe_unused]] const auto &[name, bytes, path, measurement, refusal] = MeasurementFile{};
 
         const Calculator &threeWay = *calculatorOfClass("Tzuvario2");
         Design base = designFromTexts(threeWay, exampleOf("Tzuvario2"), Series::E12);
         base.drivers[0] = Driver{Driver::Kind::Model, DriverModel{6.4, {}, {}, {}, {}, {}, {}, {}}, {}, {}, false};
-        base.program = QStringLiteral("Zuvario Points 1.1");
-        base.date = QDate(2026, 3, 1);
-        const MeasurementFile impedance{QStringLiteral("středy.zma"), QStringLiteral("100\t6.2\t-12.5\n")};
-        const MeasurementFile response{QStringLiteral("středy.frd"), QStringLiteral("100 85.1 10\n")};
+        const WrittenBy baseWritten{base.results, QStringLiteral("Zuvario Points 1.1"), QDate(2026, 3, 1)};
+        // Ten points of an impedance and of a response, each a file the reader takes.
+        std::string impedanceBytes = "* impedance\n", responseBytes;
+        for (int point = 1; point <= 10; ++point) {
+            impedanceBytes += std::to_string(100 * point) + "\t6.2\t-12.5\n";
+            responseBytes += std::to_string(100 * point) + " 85.1 10\r\n";
+        }
+        const MeasurementFile impedance = measurementFile("středy.zma", impedanceBytes, MeasurementKind::Impedance);
+        const MeasurementFile response = measurementFile("středy.frd", responseBytes, MeasurementKind::Response);
+        QVERIFY(impedance.measurement && response.measurement);
         auto woofer = [](Design &d) -> DriverModel & { return d.drivers[0].model; };
-        const std::vector<std::pair<const char *, std::function<void(Design &)>>> cases = {
-            {"calculator", [](Design &d) { 
-                 d.calculator = calculatorOfClass("Tzuvario4");
-                 d.inputs = exampleOf("Tzuvario4");
-                 d.results = recalculatedResults(d);
+        using Case = std::function<void(Design &, WrittenBy &)>;
+        const std::vector<std::pair<const char *, Case>> cases = {
+            {"calculator", [](Design &d, WrittenBy &w) {
+                 d = designFromTexts(*calculatorOfClass("Tzuvario4"), exampleOf("Tzuvario4"), Series::E12);
+                 w.results = d.results;
              }},
-            {"inputs", [](Design &d) { d.inputs[0] = QStringLiteral("450"); }},
-            {"results", [](Design &d) { (*d.results)[0] = QStringLiteral("1.2345"); }},
-            {"no results", [](Design &d) { d.results.reset(); }},
-            {"series E6", [](Design &d) { d.series = Series::E6; }},
-            {"series E24", [](Design &d) { d.series = Series::E24; }},
-            {"series exact", [](Design &d) { d.series = Series::Exact; }},
-            {"sheetOpen", [](Design &d) { d.sheetOpen = true; }},
-            {"curves corrected", [](Design &d) { d.curves = CurveSet::Corrected; }},
-            {"curves best", [](Design &d) { d.curves = CurveSet::Best; }},
-            {"program", [](Design &d) { d.program = QStringLiteral("Zuvario Points 0.9"); }},
-            {"date", [](Design &d) { d.date = QDate(2024, 2, 29); }},
-            {"kind nominal", [](Design &d) { d.drivers[0] = Driver{}; }},
-            {"Re", [&](Design &d) { woofer(d).re = 5.6; }},
-            {"Le", [&](Design &d) { woofer(d).le = 0.82; }},
-            {"fs, Qms, Qes", [&](Design &d) { woofer(d).fs = 38.5; woofer(d).qms = 3.1; woofer(d).qes = 0.42; }},
-            {"R2, L2", [&](Design &d) { woofer(d).r2 = 7.25; woofer(d).l2 = 1.5; }},
-            {"sensitivity", [&](Design &d) { woofer(d).sensitivity = 87.5; }},
-            {"compensated", [&](Design &d) { woofer(d).le = 0.82; d.drivers[0].compensated = true; }},
-            {"zma", [&](Design &d) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false}; }},
-            {"frd", [&](Design &d) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, {}, response, false}; }},
-            {"zma and frd", [&](Design &d) { d.drivers[2] = Driver{Driver::Kind::Measured, {}, impedance, response, false}; }},
-            {"a file's name of 255 bytes", [&](Design &d) {
-                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, MeasurementFile{QString(127, QChar(0x010D)) + 'x', impedance.text}, {}, false};
+            {"inputs", [](Design &d, WrittenBy &) { d.inputs[0] = u"450"; recalculate(d); }},
+            {"results", [](Design &, WrittenBy &w) { (*w.results)[0] = "1.2345"; }},
+            {"no results", [](Design &, WrittenBy &w) { w.results.reset(); }},
+            {"series E6", [](Design &d, WrittenBy &) { d.series = Series::E6; }},
+            {"series E24", [](Design &d, WrittenBy &) { d.series = Series::E24; }},
+            {"series exact", [](Design &d, WrittenBy &) { d.series = Series::Exact; }},
+            {"sheetOpen", [](Design &d, WrittenBy &) { d.sheetOpen = true; }},
+            {"curves corrected", [](Design &d, WrittenBy &) { d.curves = CurveSet::Corrected; }},
+            {"curves best", [](Design &d, WrittenBy &) { d.curves = CurveSet::Best; }},
+            {"program", [](Design &, WrittenBy &w) { w.program = QStringLiteral("Zuvario Points 0.9"); }},
+            {"date", [](Design &, WrittenBy &w) { w.date = QDate(2024, 2, 29); }},
+            {"kind nominal", [](Design &d, WrittenBy &) { d.drivers[0] = Driver{}; }},
+            {"Re", [&](Design &d, WrittenBy &) { woofer(d).re = 5.6; }},
+            {"Le", [&](Design &d, WrittenBy &) { woofer(d).le = 0.82; }},
+            {"fs, Qms, Qes", [&](Design &d, WrittenBy &) { woofer(d).fs = 38.5; woofer(d).qms = 3.1; woofer(d).qes = 0.42; }},
+            {"R2, L2", [&](Design &d, WrittenBy &) { woofer(d).r2 = 7.25; woofer(d).l2 = 1.5; }},
+            {"sensitivity", [&](Design &d, WrittenBy &) { woofer(d).sensitivity = 87.5; }},
+            {"compensated", [&](Design &d, WrittenBy &) { woofer(d).le = 0.82; d.drivers[0].compensated = true; }},
+            {"zma", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false}; }},
+            {"frd", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, {}, response, false}; }},
+            {"zma and frd", [&](Design &d, WrittenBy &) { d.drivers[2] = Driver{Driver::Kind::Measured, {}, impedance, response, false}; }},
+            {"a refused measurement's bytes", [&](Design &d, WrittenBy &) {
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, measurementFile("kus.zma", "100 8 0\n", MeasurementKind::Impedance), {}, false};
+             }},
+            {"a file's name of 255 bytes", [&](Design &d, WrittenBy &) {
+                 MeasurementFile named = impedance;
+                 named.name = QString(QString(127, QChar(0x010D)) + 'x').toStdString();
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, named, {}, false};
              }},
         };
         for (const auto &[what, change] : cases) {
             Design design = base;
-            change(design);
-            QVERIFY2(!(design == base), what); // the case changes something
-            const DesignReading again = parseDesign(designBytes(design));
+            WrittenBy written = baseWritten;
+            change(design, written);
+            QVERIFY2(!(design == base && written == baseWritten), what); // the case changes something
+            const DesignReading again = parseDesign(designBytes(design, written));
             QVERIFY2(again.design, qPrintable(QStringLiteral("%1: %2").arg(what, again.refusal)));
             QVERIFY2(*again.design == design, what);
+            QVERIFY2(again.written == written, what);
+            // Each measurement read again from its bytes: the same points, or the same refusal.
+            for (std::size_t band = 0; band < design.drivers.size(); ++band)
+                for (const auto file : {&Driver::zma, &Driver::frd}) {
+                    const std::optional<MeasurementFile> &before = design.drivers[band].*file;
+                    const std::optional<MeasurementFile> &after = again.design->drivers[band].*file;
+                    if (!before)
+                        continue;
+                    QCOMPARE(after->refusal, before->refusal);
+                    QCOMPARE(bool(after->measurement), bool(before->measurement));
+                    if (before->measurement) {
+                        QCOMPARE(after->measurement->measurement.frequencies, before->measurement->measurement.frequencies);
+                        QCOMPARE(after->measurement->measurement.magnitudes, before->measurement->measurement.magnitudes);
+                        QCOMPARE(after->measurement->measurement.phasesDegrees, before->measurement->measurement.phasesDegrees);
+                    }
+                }
+            // The loads and notes made from what came back are those made from what went in.
+            for (std::size_t band = 0; band < design.drivers.size(); ++band) {
+                Driver sent = design.drivers[band], received = again.design->drivers[band];
+                makeLoad(sent, design.calculator->drivers[band]);
+                makeLoad(received, design.calculator->drivers[band]);
+                QCOMPARE(bool(received.load), bool(sent.load));
+                QCOMPARE(received.note, sent.note);
+            }
             // The settings keep a model as the file does.
             const Driver &first = design.drivers[0];
             if (first.kind == Driver::Kind::Model) {
-                rememberDriver(*design.calculator, 0, DriverChoice{first, {}, {}});
-                const RememberedDrivers remembered = rememberedDrivers(*design.calculator);
-                QVERIFY2(remembered.choices[0].driver == first, what);
-                QCOMPARE(remembered.notes[0], std::string());
+                rememberDriver(*design.calculator, 0, first);
+                const std::vector<Driver> remembered = rememberedDrivers(*design.calculator);
+                QVERIFY2(remembered[0] == first, what);
+                QCOMPARE(remembered[0].note, std::string());
             }
         }
         // The file names the compensation as it is.
@@ -368,16 +409,16 @@ private slots:
     void a_remembered_model_out_of_its_range_is_nominal_with_a_note()
     {
         const Calculator &row = *calculatorOfClass("Tzuvario1");
-        rememberDriver(row, 0, DriverChoice{Driver{Driver::Kind::Model, DriverModel{6.4, -5, {}, {}, {}, {}, {}, {}}, {}, {}, false}, {}, {}});
-        rememberDriver(row, 1, DriverChoice{Driver{Driver::Kind::Model, DriverModel{8, {}, {}, {}, {}, {}, {}, 1e300}, {}, {}, false}, {}, {}});
-        const RememberedDrivers remembered = rememberedDrivers(row);
-        QCOMPARE(remembered.choices, std::vector<DriverChoice>(2));
-        QCOMPARE(QString::fromStdString(remembered.notes[0]),
+        rememberDriver(row, 0, Driver{Driver::Kind::Model, DriverModel{6.4, -5, {}, {}, {}, {}, {}, {}}, {}, {}, false});
+        rememberDriver(row, 1, Driver{Driver::Kind::Model, DriverModel{8, {}, {}, {}, {}, {}, {}, 1e300}, {}, {}, false});
+        const std::vector<Driver> remembered = rememberedDrivers(row);
+        QCOMPARE(remembered, std::vector<Driver>(2));
+        QCOMPARE(QString::fromStdString(remembered[0].note),
                  QStringLiteral("Basy: model nelze použít: Le musí být od 0 do 1000 mH; počítá se s nominální zátěží."));
-        QCOMPARE(QString::fromStdString(remembered.notes[1]),
+        QCOMPARE(QString::fromStdString(remembered[1].note),
                  QStringLiteral("Výšky: model nelze použít: citlivost dB musí být od 50 do 130 dB; počítá se s nominální zátěží."));
         for (std::size_t band = 0; band < 2; ++band)
-            rememberDriver(row, band, DriverChoice{});
+            rememberDriver(row, band, Driver{});
     }
 
     // A key is repeated only within one object: the same key in two objects,
@@ -392,7 +433,7 @@ private slots:
                                 "\"notes\": [{\"fd\": 1}, {\"fd\": 2}, [\"fd\", \"fd\"]]}";
         const DesignReading reading = parseDesign(text);
         QVERIFY2(reading.design, qPrintable(reading.refusal));
-        QCOMPARE(reading.design->inputs, (std::vector<QString>{"3000", "8", "8"}));
+        QCOMPARE(reading.design->inputs, (std::vector<std::u16string>{u"3000", u"8", u"8"}));
     }
 
     // 10 MiB where a measurement's name stands is refused in proportion to
@@ -692,7 +733,7 @@ private slots:
             for (int i = 1; i <= 9; ++i) {
                 files.push_back(path(QStringLiteral("recent-%1.zuv").arg(i)));
                 scope.recorder.saveAs = files.back();
-                QVERIFY(saveDesign(*window, window));
+                QVERIFY(window->saveDesign(window));
             }
         }
         // Newest first, the ninth pushing the first out; kept when the program starts again.

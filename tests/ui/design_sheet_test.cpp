@@ -515,7 +515,7 @@ private slots:
         // After the sheet's own connection: what it shows then must be the search of the texts standing.
         connect(worker, &SheetWorker::finished, sheet, [&] {
             ++delivered;
-            const SheetText now = sheetTextOf(window->calculator(), stateOf(*window), sheet->series());
+            const SheetText now = sheetTextOf(window->calculator(), stateOf(window->design()), sheet->series());
             if (sheet->partsLines() != lines(now.parts) || sheet->setLines() != lines(now.sets) ||
                 sheet->noteLines() != qtTexts(now.notes))
                 stale << window->inputFields()[1]->text();

@@ -4,9 +4,11 @@
 // choice remembered between runs (and a file that has gone since), a design
 // that carries its drivers, and the calculator's results left alone.
 #include "app/application.h"
-#include "app/design_window.h"
+#include "app/calculator_window.h"
+#include "app/recent_designs.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/driver_panel.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 #include "ui_fixture.h"
 
@@ -328,12 +330,12 @@ private slots:
         }
         QCOMPARE(chosen[0].kind, Driver::Kind::Model);
         QVERIFY(chosen[0].compensated);
-        QCOMPARE(chosen[1].zma->name, QStringLiteral("výšky kopie.zma"));
+        QCOMPARE(QString::fromStdString(chosen[1].zma->name), QStringLiteral("výšky kopie.zma"));
         {
             Application program;
             CalculatorWindow *window = calculatorOf(program, "Tzuvario1");
             // A window that saves its design before its sheet was ever opened saves the remembered drivers.
-            QVERIFY(designOfWindow(*window).drivers == chosen);
+            QVERIFY(window->design().drivers == chosen);
             DesignSheet *sheet = openSheet(*window, {"3000", "8", "8"});
             QVERIFY(sheet->drivers() == chosen);
             QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasyRe"))->text(), QStringLiteral("6.4"));
@@ -388,13 +390,13 @@ private slots:
         QCOMPARE(reading.design->drivers[0].model, (DriverModel{5.6, 0.82, {}, {}, {}, {}, {}, {}}));
         QFile example(kExamples.filePath(QStringLiteral("stredy.zma")));
         QVERIFY(example.open(QIODevice::ReadOnly));
-        QCOMPARE(reading.design->drivers[1].zma->text, QString::fromUtf8(example.readAll()));
+        QCOMPARE(measurementText(QByteArray::fromStdString(reading.design->drivers[1].zma->bytes)), QString::fromUtf8(example.readAll()));
 
         // Opened into a calculator whose sheet is not made yet: the sheet comes with them.
         Application program;
         CalculatorWindow *window = calculatorOf(program, "Tzuvario2");
-        fillWindow(*window, *reading.design, path);
-        QVERIFY(designOfWindow(*window).drivers == chosen);
+        window->openDesign(*reading.design, reading.written, path);
+        QVERIFY(window->design().drivers == chosen);
         window->showDesignSheet();
         QVERIFY(window->designSheet()->drivers() == chosen);
         QCOMPARE(window->designSheet()->driverLines(), lines);

@@ -53,6 +53,20 @@ std::vector<Driver> wooferMeasuredBy(const MeasurementFile &zma)
     return drivers;
 }
 
+// A .zma as a design file keeps it: its name and its text.
+MeasurementFile kept(const QString &name, const QString &text)
+{
+    return measurementFile(name.toStdString(), measurementBytes(text).toStdString(), MeasurementKind::Impedance);
+}
+
+// The sheet's drivers of the two-way calculator, their loads made.
+SheetDrivers sheetDrivers(std::vector<Driver> drivers)
+{
+    for (std::size_t band = 0; band < drivers.size(); ++band)
+        makeLoad(drivers[band], twoWay().drivers[band]);
+    return sheetDriversOf(twoWay().drivers, drivers);
+}
+
 // The frequencies the sheet takes from the woofer's file, none when it stays nominal.
 std::vector<double> usedFrequencies(const SheetDrivers &sheet)
 {
@@ -91,10 +105,10 @@ private slots:
         const MeasurementChoice choice =
             readMeasurementFile(written(QStringLiteral("utf16.zma"), utf16(twoHundredLines(), bigEndian)), MeasurementKind::Impedance);
         QVERIFY2(choice.file, qPrintable(choice.refusal));
-        QCOMPARE(choice.file->text, twoHundredLines());
+        QCOMPARE(measurementText(QByteArray::fromStdString(choice.file->bytes)), twoHundredLines());
 
         const std::vector<Driver> drivers = wooferMeasuredBy(*choice.file);
-        const SheetDrivers sheet = sheetDrivers(twoWay(), drivers);
+        const SheetDrivers sheet = sheetDrivers(drivers);
         QCOMPARE(sheet.notes, std::vector<std::string>{});
         QCOMPARE(usedFrequencies(sheet), twoHundredFrequencies());
 
@@ -102,8 +116,8 @@ private slots:
         design.drivers = drivers;
         const DesignReading back = parseDesign(designBytes(design));
         QVERIFY2(back.design, qPrintable(back.refusal));
-        QCOMPARE(back.design->drivers[0].zma->text, twoHundredLines());
-        QCOMPARE(usedFrequencies(sheetDrivers(twoWay(), back.design->drivers)), twoHundredFrequencies());
+        QCOMPARE(measurementText(QByteArray::fromStdString(back.design->drivers[0].zma->bytes)), twoHundredLines());
+        QCOMPARE(usedFrequencies(sheetDrivers(back.design->drivers)), twoHundredFrequencies());
     }
 
     // A design may hold a UTF-16 file's bytes each as a character (as the
@@ -111,7 +125,7 @@ private slots:
     void a_design_that_holds_utf16_bytes_as_characters_is_read()
     {
         const QString bytesAsText = QString::fromLatin1(utf16(twoHundredLines(), false));
-        const SheetDrivers sheet = sheetDrivers(twoWay(), wooferMeasuredBy({QStringLiteral("utf16.zma"), bytesAsText}));
+        const SheetDrivers sheet = sheetDrivers(wooferMeasuredBy(kept(QStringLiteral("utf16.zma"), bytesAsText)));
         QCOMPARE(sheet.notes, std::vector<std::string>{});
         QCOMPARE(usedFrequencies(sheet), twoHundredFrequencies());
     }
@@ -141,7 +155,7 @@ private slots:
         const QString path = written(QStringLiteral("16 MiB.zma"), bytes);
         const MeasurementChoice choice = readMeasurementFile(path, MeasurementKind::Impedance);
         QVERIFY2(choice.file, qPrintable(choice.refusal));
-        const SheetDrivers sheet = sheetDrivers(twoWay(), wooferMeasuredBy(*choice.file));
+        const SheetDrivers sheet = sheetDrivers(wooferMeasuredBy(*choice.file));
         QCOMPARE(sheet.notes, std::vector<std::string>{});
         QCOMPARE(usedFrequencies(sheet), (std::vector<double>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
 
@@ -161,12 +175,10 @@ private slots:
         const QString bad = written(QStringLiteral("špatný.zma"), "100 8 0\n200 osm 0\n");
         QCOMPARE(readMeasurementFile(bad, MeasurementKind::Impedance).refusal,
                  QStringLiteral("Soubor „špatný.zma“, řádek 2: ve 2. sloupci není číslo, ale „osm“"));
-        const MeasurementFile kept{QStringLiteral("špatný.zma"), QStringLiteral("100 8 0\n200 osm 0\n")};
-        QCOMPARE(sheetDrivers(twoWay(), wooferMeasuredBy(kept)).notes,
+        QCOMPARE(sheetDrivers(wooferMeasuredBy(kept(QStringLiteral("špatný.zma"), QStringLiteral("100 8 0\n200 osm 0\n")))).notes,
                  std::vector<std::string>{"Basy: soubor „špatný.zma“, řádek 2: ve 2. sloupci není číslo, ale „osm“; "
                                           "počítá se s nominální zátěží."});
-        const MeasurementFile empty{QStringLiteral("prázdný.zma"), QStringLiteral("* nic\n")};
-        QCOMPARE(sheetDrivers(twoWay(), wooferMeasuredBy(empty)).notes,
+        QCOMPARE(sheetDrivers(wooferMeasuredBy(kept(QStringLiteral("prázdný.zma"), QStringLiteral("* nic\n")))).notes,
                  std::vector<std::string>{"Basy: soubor „prázdný.zma“: neobsahuje žádné řádky s daty; počítá se s nominální zátěží."});
     }
 };

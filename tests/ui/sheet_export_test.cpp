@@ -208,7 +208,7 @@ private slots:
     {
         RecordingScope scope;
         const auto window = crossover({"3000", "", "8"});
-        auto *sheet = new DesignSheet(*window);
+        auto *sheet = new DesignSheet(*window, window->calculator(), window->design());
         QVERIFY(!sheet->statusText().isEmpty());
         const QString text = pdfText(sheetPdf(sheet->page(), QDate(2031, 5, 17)), true);
         QVERIFY2(text.contains(QStringLiteral("2031-05-17")), qPrintable(text));
