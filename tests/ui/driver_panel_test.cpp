@@ -361,6 +361,32 @@ private slots:
         QVERIFY(scope.recorder.faults.empty());
     }
 
+    // A driver's files are read when chosen, and only then: typing in the
+    // calculator and another series compute from what was read.
+    void a_chosen_driver_reads_each_of_its_files_once()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, "Tzuvario1");
+        DesignSheet *sheet = openSheet(*window, {"3000", "8", "8"});
+        const std::size_t before = measurementsRead();
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        for (const auto &[button, file] : {std::pair("VýškyZma", "vysky.zma"), std::pair("VýškyFrd", "vysky.frd")}) {
+            scope.recorder.measurementFrom = kExamples.filePath(QString::fromLatin1(file));
+            control<QPushButton>(sheet, QString::fromUtf8(button))->click();
+        }
+        QCOMPARE(control<QLabel>(sheet, QStringLiteral("VýškyFrdFile"))->text(), QStringLiteral("vysky.frd") + kExampleSpan);
+        QLineEdit *frequency = window->inputFields().front();
+        frequency->setFocus();
+        for (const char *key : {"1", "2", "\b", "\b", "5", "0", "0", "\b", "0", "\b"})
+            QTest::keyClick(frequency, key[0] == '\b' ? Qt::Key_Backspace : Qt::Key(key[0]), Qt::NoModifier);
+        QCOMPARE(frequency->text(), QStringLiteral("300050"));
+        sheet->setSeries(Series::E24);
+        QCOMPARE(sheet->series(), Series::E24);
+        QCOMPARE(measurementsRead() - before, std::size_t(2));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
     void a_design_saved_with_f2_opens_with_its_drivers()
     {
         RecordingScope scope;
