@@ -376,10 +376,31 @@ void DesignSheet::showBeside()
                                            std::max(300, minimumSizeHint().width()) + frame.width());
             resize(spot.size() - frame);
             move(spot.topLeft());
+            stepCalculatorAside(spot);
         }
     }
     show();
     raise();
+}
+
+void DesignSheet::stepCalculatorAside(const QRect &sheetFrame)
+{
+    // A calculator stands where it was shown, at the screen's middle, where
+    // a wide sheet has no room on either side of it: rather than be covered,
+    // it steps aside, as long as it stays whole on the screen.
+    const QRect asker = calculator_.frameGeometry();
+    const QScreen *screen = calculator_.screen();
+    if (!screen || !sheetFrame.intersects(asker.adjusted(-kBesideGap, 0, kBesideGap, 0)))
+        return;
+    const QRect room = screen->availableGeometry();
+    const int toTheRight = sheetFrame.right() + 1 + kBesideGap - asker.left();
+    const int toTheLeft = sheetFrame.left() - kBesideGap - (asker.right() + 1);
+    const bool rightFirst = asker.center().x() >= sheetFrame.center().x();
+    for (const int shift : {rightFirst ? toTheRight : toTheLeft, rightFirst ? toTheLeft : toTheRight})
+        if (asker.left() + shift >= room.left() && asker.right() + shift <= room.right()) {
+            calculator_.move(calculator_.pos() + QPoint(shift, 0));
+            return;
+        }
 }
 
 void DesignSheet::bringUpToDate()
@@ -446,8 +467,13 @@ bool DesignSheet::event(QEvent *event)
         const QRect room = screen()->availableGeometry(), frame = frameGeometry();
         const QPoint at(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
                         std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
-        if (at != frame.topLeft())
+        if (at != frame.topLeft()) {
+            // Moved back onto the screen, it keeps clear of its calculator as it did.
+            const bool clearOfCalculator = !frame.intersects(calculator_.frameGeometry());
             move(at);
+            if (clearOfCalculator)
+                stepCalculatorAside(frame.translated(at - frame.topLeft()));
+        }
     }
     return QWidget::event(event);
 }
@@ -582,8 +608,12 @@ void DesignSheet::showText()
     // The notes wrap: at the sheet's narrowest they take more lines than the
     // layout's minimum counts, and the sheet must keep room for them.
     const int notesHeight = notes_->isVisibleTo(this) ? notes_->heightForWidth(inside) : 0;
+    // Grown, it keeps clear of its calculator as it did.
+    const bool clearOfCalculator = isVisible() && !frameGeometry().intersects(calculator_.frameGeometry());
     setMinimumSize(inside + margins.left() + margins.right(),
                    smallestHeight_ + std::max(0, notesHeight - notesMinimumHeight_));
+    if (clearOfCalculator)
+        stepCalculatorAside(frameGeometry());
 }
 
 SheetPage DesignSheet::page() const

@@ -109,6 +109,9 @@ private:
     // Turns the choice into the loads, once per change, and shows the sheet with them.
     void useDrivers();
 
+    // Moves the calculator out from under the sheet's frame where the screen has room for both.
+    void stepCalculatorAside(const QRect &sheetFrame);
+
     void refresh();
     void showText();
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
