@@ -85,8 +85,8 @@ public:
     QStringList noteLines() const;
     QStringList driverLines() const;
 
-    // The help topic F1 opens here: the main window's, where the sheet is described.
-    static constexpr int kHelpTopic = 10;
+    // The help F1 opens here: the sheet's own section of the main window's topic.
+    static constexpr int kHelpTopic = 11;
 
 signals:
     // The builder chose another driver in the sheet.

@@ -321,7 +321,7 @@ private slots:
         QTest::keyClick(sheet, Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(scope.recorder.proposedFileNames.size(), std::size_t{1});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(scope.recorder.helpTopics, std::vector<int>{10}); // the main window's topic tells of the sheet
+        QCOMPARE(scope.recorder.helpTopics, std::vector<int>{DesignSheet::kHelpTopic}); // the help's part on the sheet
 
         // A coil's sheet opens on its first button, not in a table.
         DesignSheet *coil = openSheet(program, QStringLiteral("Tzuvario8"), {"1", "8"});
