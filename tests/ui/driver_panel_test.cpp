@@ -168,6 +168,47 @@ private slots:
         QCOMPARE(scope.recorder.beeps, 0);
     }
 
+    // The LR-2 branch counts only whole, as the command line takes it: a lone
+    // R2 or L2 is left out of the model (the sheet lists and computes the
+    // driver without it) and its field is marked; both together count.
+    void the_lr2_branch_counts_only_with_both_of_its_numbers_data()
+    {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("l2");
+        QTest::newRow("R2 alone") << "3" << "";
+        QTest::newRow("L2 alone") << "" << "0.5";
+        QTest::newRow("both") << "3" << "0.5";
+    }
+    void the_lr2_branch_counts_only_with_both_of_its_numbers()
+    {
+        QFETCH(QString, r2);
+        QFETCH(QString, l2);
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+        const std::vector<double> withoutBranch = sheet->text().plots[2].curves.front().values;
+        for (const auto &[field, text] : {std::pair(QStringLiteral("BasyR2"), r2), std::pair(QStringLiteral("BasyL2"), l2)})
+            if (!text.isEmpty())
+                typeInto(sheet, field, text);
+
+        const bool whole = !r2.isEmpty() && !l2.isEmpty();
+        const DriverModel model = sheet->drivers()[0].model;
+        QCOMPARE(model.r2, whole ? std::optional<double>(3) : std::nullopt);
+        QCOMPARE(model.l2, whole ? std::optional<double>(0.5) : std::nullopt);
+        for (const auto &[field, text] : {std::pair(QStringLiteral("BasyR2"), r2), std::pair(QStringLiteral("BasyL2"), l2)})
+            if (!text.isEmpty())
+                QCOMPARE(control<QLineEdit>(sheet, field)->toolTip(),
+                         whole ? QString() : QStringLiteral("R2 a L2 platí jen spolu"));
+        QCOMPARE(sheet->driverLines().front(), QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH") +
+                                                   (whole ? QStringLiteral(", R2 3 Ohm, L2 0.5 mH") : QString()));
+        // R2 ‖ jωL2 adds to the coil's impedance only as a pair.
+        QCOMPARE(sheet->text().plots[2].curves.front().values == withoutBranch, !whole);
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
     void every_control_of_the_panel_is_reached_by_tab_and_named()
     {
         RecordingScope scope;
