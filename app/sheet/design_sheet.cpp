@@ -185,6 +185,8 @@ DesignSheet::DesignSheet(CalculatorWindow &calculator)
     notes_->setObjectName(QStringLiteral("notes"));
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setWordWrap(true);
+    // The room the notes keep for lines to come lies under them.
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     if (!calculator.calculator().parts.empty()) {
         buildPlots(layout);
@@ -601,19 +603,48 @@ void DesignSheet::showText()
             if (QLayoutItem *item = box->itemAt(i); !lowerTabs_ || item->widget() != lowerTabs_)
                 widestOtherRow_ = std::max(widestOtherRow_, item->minimumSize().width());
         smallestHeight_ = box->totalMinimumSize().height();
-        notesMinimumHeight_ = notes_->isVisibleTo(this) ? notes_->minimumSizeHint().height() : 0;
+        // What the measure counted for the notes: the room they keep, else their own least.
+        notesMinimumHeight_ = !notes_->isVisibleTo(this) ? 0
+                              : notes_->minimumHeight() > 0 ? notes_->minimumHeight()
+                                                            : notes_->minimumSizeHint().height();
     }
     const QMargins margins = box->contentsMargins();
     const int inside = std::max(widestOtherRow_, lowerTabs_ ? lowerTabs_->minimumSizeHint().width() : 0);
+    keepNotesRoom(std::max(inside, notes_->width()));
     // The notes wrap: at the sheet's narrowest they take more lines than the
     // layout's minimum counts, and the sheet must keep room for them.
-    const int notesHeight = notes_->isVisibleTo(this) ? notes_->heightForWidth(inside) : 0;
+    const int notesHeight = !notes_->isVisibleTo(this) ? 0
+                            : std::max({notes_->heightForWidth(inside), notes_->minimumHeight(),
+                                        notes_->minimumSizeHint().height()});
     // Grown, it keeps clear of its calculator as it did.
     const bool clearOfCalculator = isVisible() && !frameGeometry().intersects(calculator_.frameGeometry());
-    setMinimumSize(inside + margins.left() + margins.right(),
-                   smallestHeight_ + std::max(0, notesHeight - notesMinimumHeight_));
+    setMinimumSize(inside + margins.left() + margins.right(), smallestHeight_ - notesMinimumHeight_ + notesHeight);
     if (clearOfCalculator)
         stepCalculatorAside(frameGeometry());
+}
+
+void DesignSheet::keepNotesRoom(int width)
+{
+    // The notes keep the room they have taken at this width, and from the
+    // start a line under the crossings for each warning a real driver may
+    // bring ("Pozor: …"), and until one is chosen a line more for each
+    // crossing's note, which then goes on "…, s reproduktory …": the plots
+    // and the drivers above them stay where they are while the builder types
+    // and chooses, and when the search ends.
+    if (width != notesRoomWidth_) {
+        notesRoomWidth_ = width;
+        notesRoom_ = 0;
+    }
+    if (notes_->isVisibleTo(this)) {
+        const QFontMetrics metrics = notes_->fontMetrics();
+        const QStringList crossings = noteLines().mid(0, qsizetype(text_.crossoverNotes));
+        const int linesToCome = text_.drivers.rows.empty() ? 2 : 1;
+        const int warnings = int(crossings.size()) * linesToCome * metrics.lineSpacing();
+        const int crossingsHeight = crossings.isEmpty() ? 0
+            : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, crossings.join(QLatin1Char('\n'))).height();
+        notesRoom_ = std::max({notesRoom_, notes_->heightForWidth(width), crossingsHeight + warnings});
+    }
+    notes_->setMinimumHeight(notesRoom_);
 }
 
 SheetPage DesignSheet::page() const
