@@ -610,12 +610,15 @@ void DesignSheet::showText()
     }
     const QMargins margins = box->contentsMargins();
     const int inside = std::max(widestOtherRow_, lowerTabs_ ? lowerTabs_->minimumSizeHint().width() : 0);
-    keepNotesRoom(std::max(inside, notes_->width()));
     // The notes wrap: at the sheet's narrowest they take more lines than the
     // layout's minimum counts, and the sheet must keep room for them.
-    const int notesHeight = !notes_->isVisibleTo(this) ? 0
-                            : std::max({notes_->heightForWidth(inside), notes_->minimumHeight(),
-                                        notes_->minimumSizeHint().height()});
+    // Their lines as the label wraps them, measured on their own: the label's
+    // measure counts the room it keeps as well.
+    const int notesLines = !notes_->isVisibleTo(this) ? 0
+        : notes_->fontMetrics().boundingRect(QRect(0, 0, inside, 1 << 20), int(notes_->alignment()) | Qt::TextWordWrap,
+                                             notes_->text()).height();
+    keepNotesRoom(notesLines);
+    const int notesHeight = notesLines > 0 ? std::max({notesLines, notes_->minimumHeight(), notesMinimumHeight_}) : 0;
     // Grown, it keeps clear of its calculator as it did.
     const bool clearOfCalculator = isVisible() && !frameGeometry().intersects(calculator_.frameGeometry());
     setMinimumSize(inside + margins.left() + margins.right(), smallestHeight_ - notesMinimumHeight_ + notesHeight);
@@ -623,26 +626,21 @@ void DesignSheet::showText()
         stepCalculatorAside(frameGeometry());
 }
 
-void DesignSheet::keepNotesRoom(int width)
+void DesignSheet::keepNotesRoom(int notesHeight)
 {
-    // The notes keep the room they have taken at this width, and from the
-    // start a line under the crossings for each warning a real driver may
-    // bring ("Pozor: …"), and until one is chosen a line more for each
-    // crossing's note, which then goes on "…, s reproduktory …": the plots
-    // and the drivers above them stay where they are while the builder types
-    // and chooses, and when the search ends.
-    if (width != notesRoomWidth_) {
-        notesRoomWidth_ = width;
-        notesRoom_ = 0;
-    }
-    if (notes_->isVisibleTo(this)) {
-        const QFontMetrics metrics = notes_->fontMetrics();
-        const QStringList crossings = noteLines().mid(0, qsizetype(text_.crossoverNotes));
-        const int linesToCome = text_.drivers.rows.empty() ? 2 : 1;
-        const int warnings = int(crossings.size()) * linesToCome * metrics.lineSpacing();
-        const int crossingsHeight = crossings.isEmpty() ? 0
-            : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, crossings.join(QLatin1Char('\n'))).height();
-        notesRoom_ = std::max({notesRoom_, notes_->heightForWidth(width), crossingsHeight + warnings});
+    // The notes keep the most room they have taken, and from the start a
+    // line under the crossings for each warning a real driver may bring
+    // ("Pozor: …"), and until one is chosen a line more for each crossing's
+    // note, which then goes on "…, s reproduktory …": the plots and the
+    // drivers above them stay where they are while the builder types and
+    // chooses, when the search ends, and when a choice widens the sheet.
+    // Measured at the sheet's narrowest, the room is never short of what the
+    // notes take.
+    if (notesHeight > 0) {
+        const int crossings = int(text_.crossoverNotes);
+        const int others = int(text_.notes.size()) - crossings;
+        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
+        notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
     }
     notes_->setMinimumHeight(notesRoom_);
 }

@@ -114,7 +114,7 @@ private:
 
     void refresh();
     void showText();
-    void keepNotesRoom(int width);
+    void keepNotesRoom(int notesHeight);
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
     void printSheet();
     void saveAsPdf();
@@ -143,9 +143,7 @@ private:
     int widestOtherRow_ = 0;
     int smallestHeight_ = 0;
     int notesMinimumHeight_ = 0;
-    // The room the notes keep (see keepNotesRoom) and the width it was taken at.
-    int notesRoom_ = 0;
-    int notesRoomWidth_ = 0;
+    int notesRoom_ = 0; // the room the notes keep (see keepNotesRoom)
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;

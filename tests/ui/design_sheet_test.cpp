@@ -438,6 +438,9 @@ private slots:
         const auto *tabs = sheet->findChild<QTabWidget *>();
         QVERIFY(readout && tabs);
         QVERIFY(!readout->geometry().intersects(tabs->geometry()));
+        // The notes whole at the sheet's width, whatever room they keep.
+        const auto *notes = sheet->findChild<QLabel *>(QStringLiteral("notes"));
+        QVERIFY(notes && notes->height() >= notes->heightForWidth(notes->width()));
         // Nor does anything else: each widget has a place of its own inside the sheet.
         QList<QWidget *> shown;
         for (QWidget *widget : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
