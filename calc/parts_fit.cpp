@@ -539,13 +539,53 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
     return cost;
 }
 
+// The few best points of a coarse grid over the branch's reach, by the fit's
+// measure: each part from a tenth of its ideal value to ten times it, evenly
+// on the logarithm, in as many steps as keep the grid small (9 each for up to
+// two parts, 5 for three, 4 for four). A valley the least squares would not
+// find from the fixed starts (a driver's coil resonating with a capacitor of
+// the circuit) shows on it. The best first, the grid's order among equals.
+std::vector<std::vector<double>> bestOnACoarseGrid(const BranchTarget &t, const std::vector<double> &values,
+                                                   std::stop_token stop)
+{
+    constexpr std::size_t kStepsForParts[kMostPartsInABranch + 1] = {0, 9, 9, 5, 4};
+    constexpr std::size_t kKept = 3;
+    const std::size_t n = t.parts.size(), steps = kStepsForParts[n];
+    std::vector<std::pair<double, std::vector<double>>> best; // ascending cost
+    std::vector<double> point = values;
+    std::array<std::size_t, kMostPartsInABranch> index{};
+    for (;;) {
+        if (stop.stop_requested())
+            return {};
+        for (std::size_t j = 0; j < n; ++j)
+            point[t.parts[j]] = t.ideal[j] * std::pow(kFarthestFactor, -1 + 2 * double(index[j]) / double(steps - 1));
+        const double cost = squaresOf(t, point);
+        if (cost == cost && (best.size() < kKept || cost < best.back().first)) { // (false for NaN)
+            const auto at = std::ranges::upper_bound(best, cost, {}, &std::pair<double, std::vector<double>>::first);
+            best.insert(at, {cost, point});
+            if (best.size() > kKept)
+                best.pop_back();
+        }
+        std::size_t j = 0;
+        while (j < n && ++index[j] == steps)
+            index[j++] = 0;
+        if (j == n)
+            break;
+    }
+    std::vector<std::vector<double>> points;
+    for (auto &[cost, p] : best)
+        points.push_back(std::move(p));
+    return points;
+}
+
 // The branch's corrected values: the least squares from several starts, the
 // best of them by its own measure, since the deviations' landscape can have
 // more than one valley (a midrange whose f2/f1 is small, a driver's impedance
 // far from its nominal one): the calculator's values, the ideal ones into the
-// nominal resistance, and the ideal ones moved by √10 each way in four fixed
-// patterns, all within reach. The calculator's own values where none does
-// better. False when stopped.
+// nominal resistance, the ideal ones moved by √10 each way in four fixed
+// patterns, and the best points of a coarse grid over the reach, all within
+// reach. The calculator's own values where none does better. False when
+// stopped.
 bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     if (t.parts.empty() || t.parts.size() > kMostPartsInABranch || t.ladder.sections.size() > kMostSectionsFitted)
@@ -565,19 +605,23 @@ bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_tok
         starts.push_back(std::move(start));
     }
     constexpr double kMet = 1e-20; // dB²: the target met to rounding, nothing to look further for
-    for (std::size_t s = 0; s < starts.size() && bestCost > kMet; ++s) {
-        if (std::find(starts.begin(), starts.begin() + std::ptrdiff_t(s), starts[s]) != starts.begin() + std::ptrdiff_t(s))
-            continue; // the same start again (the calculator's values are the ideal ones)
-        std::vector<double> fitted = starts[s];
-        const std::optional<double> cost = leastSquares(t, fitted, stop);
-        if (!cost)
-            return false;
-        if (*cost < bestCost) {
-            bestCost = *cost;
-            values = std::move(fitted);
+    auto fitFrom = [&](std::span<const std::vector<double>> from) {
+        for (std::size_t s = 0; s < from.size() && bestCost > kMet; ++s) {
+            if (std::find(from.begin(), from.begin() + std::ptrdiff_t(s), from[s]) != from.begin() + std::ptrdiff_t(s))
+                continue; // the same start again (the calculator's values are the ideal ones)
+            std::vector<double> fitted = from[s];
+            const std::optional<double> cost = leastSquares(t, fitted, stop);
+            if (!cost)
+                return false;
+            if (*cost < bestCost) {
+                bestCost = *cost;
+                values = std::move(fitted);
+            }
         }
-    }
-    return true;
+        return !stop.stop_requested();
+    };
+    // The grid's points only where the fixed starts have not met the target.
+    return fitFrom(starts) && (bestCost <= kMet || fitFrom(bestOnACoarseGrid(t, computed, stop)));
 }
 
 // The series' values around `value`: kCandidatesEachSide below and as many
