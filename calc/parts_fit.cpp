@@ -1,5 +1,7 @@
 #include "calc/parts_fit.h"
 
+#include "calc/circuit_response.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,174 +101,59 @@ struct BranchTarget {
     network::Branch ladder;                       // the loaded branch
     std::vector<std::array<int, 2>> valueIndex;   // per section and slot: the part's index, −1 for none
     std::vector<std::size_t> parts;               // the indices of its parts with a positive value
+    std::vector<network::PartSlot> slots;         // where each of `parts` stands in the ladder
     std::vector<double> omega;
-    std::vector<Complex> admittance;               // of the load, per frequency
+    std::vector<double> admittanceRe, admittanceIm; // of the load, per frequency
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
     std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
                                                   // the nominal resistance (the computed one but for a midrange)
 };
 
-// A section's parts in series, as values for one evaluation.
-struct Rung {
-    bool series;
-    double resistance, inductance, capacitance; // Ohm, mH, µF; capacitance 0: none
-    // The fitted parts in it: their place in the branch's `parts` (−1 for
-    // none), kind and value, for the deviations' slopes.
-    std::array<int, 2> fitted{-1, -1};
-    std::array<network::PartKind, 2> kind{};
-    std::array<double, 2> value{};
-};
-
-std::vector<Rung> rungsOf(const BranchTarget &t, std::span<const double> values)
-{
-    std::vector<Rung> rungs;
-    rungs.reserve(t.ladder.sections.size());
-    for (std::size_t s = 0; s < t.ladder.sections.size(); ++s) {
-        const network::Section &section = t.ladder.sections[s];
-        Rung rung{section.placement == network::Section::Placement::Series, 0, 0, 0};
-        for (std::size_t p = 0; p < 2; ++p) {
-            const int index = t.valueIndex[s][p];
-            const double value = index < 0 ? section.parts[p].value : values[std::size_t(index)];
-            if (index >= 0)
-                if (const auto j = std::ranges::find(t.parts, std::size_t(index)); j != t.parts.end()) {
-                    rung.fitted[p] = int(j - t.parts.begin());
-                    rung.kind[p] = section.parts[p].kind;
-                    rung.value[p] = value;
-                }
-            switch (section.parts[p].kind) {
-            case network::PartKind::Coil:
-                rung.inductance += value;
-                break;
-            case network::PartKind::Capacitor:
-                rung.capacitance = rung.capacitance > 0 ? rung.capacitance * value / (rung.capacitance + value) : value;
-                break;
-            case network::PartKind::Resistor:
-                rung.resistance += value;
-                break;
-            }
-        }
-        rungs.push_back(rung);
-    }
-    return rungs;
-}
-
 constexpr std::size_t kMostPartsInABranch = 4;
 constexpr std::size_t kMostSectionsFitted = 8;
 constexpr double kDbPerNeper = 20 / std::numbers::ln10; // 20·log10(x) = kDbPerNeper·ln(x)
 
-// Complex arithmetic without std::complex's care for infinities and NaN
-// (there are none here, and it is the walk's dearest step).
-Complex inverse(Complex z)
-{
-    const double n = z.real() * z.real() + z.imag() * z.imag();
-    return {z.real() / n, -z.imag() / n};
-}
-
-Complex times(Complex a, Complex b)
-{
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-double realOfProduct(Complex a, Complex b) { return a.real() * b.real() - a.imag() * b.imag(); }
-
 // How a deviation changes with the logarithm of each of the branch's parts.
 using Slopes = std::array<double, kMostPartsInABranch>;
 
+// The branch's ladder with `values` walked over its frequencies
+// (network::walkLadder), with the slopes by its parts' logarithms when
+// `withSlopes`; the walk is the thread's own, kept for the next call.
+const network::LadderWalk &walkOf(const BranchTarget &t, std::span<const double> values, bool withSlopes)
+{
+    thread_local std::vector<network::Section> sections;
+    thread_local network::LadderWalk walk;
+    sections.assign(t.ladder.sections.begin(), t.ladder.sections.end());
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        for (std::size_t p = 0; p < 2; ++p)
+            if (const int index = t.valueIndex[s][p]; index >= 0)
+                sections[s].parts[p].value = values[std::size_t(index)];
+    network::walkLadder(sections, t.omega, t.admittanceRe.data(), t.admittanceIm.data(), walk,
+                        withSlopes ? std::span<const network::PartSlot>(t.slots) : std::span<const network::PartSlot>{});
+    return walk;
+}
+
 // The deviations from the target at frequency k: the transfer's and the
 // impedance's, dB, each where it is aimed at, given to `out` with their
-// slopes when `withSlopes`. Walks the ladder from the driver back with its
-// voltage 1, as network::evaluate does; the slopes walk it forth again: the
-// amplifier's (v, i) is linear in each section's (v, i), through the product
-// P of the sections' matrices between, and a part moves its section's
-// impedance z by z_part·d ln(part) (a capacitor's by −z_part).
+// slopes when `withSlopes` (from the walk's slopes of v and i: a level
+// −20·log10|v| moves by −Re(dv/v), in nepers).
 template <bool withSlopes, class Out>
-void deviationsAt(const BranchTarget &t, const std::vector<Rung> &rungs, std::size_t k, Out &&out)
+void deviationsAt(const BranchTarget &t, const network::LadderWalk &w, std::size_t k, Out &&out)
 {
-    const double omega = t.omega[k];
-    const std::size_t m = rungs.size();
-    // Each section's (v, i) before it, its z and 1/z, for the walk forth;
-    // plain doubles, left unset (a Complex would be zeroed at every call).
-    struct Step {
-        double v[2], i[2], z[2], y[2];
-    };
-    std::array<Step, kMostSectionsFitted> steps;
-    auto get = [](const double (&c)[2]) { return Complex{c[0], c[1]}; };
-    auto put = [](double (&c)[2], Complex value) {
-        c[0] = value.real();
-        c[1] = value.imag();
-    };
-    Complex v = 1.0, i = t.admittance[k];
-    for (std::size_t q = 0; q < m; ++q) {
-        const Rung &r = rungs[m - 1 - q];
-        double x = omega * r.inductance * 1e-3;
-        if (r.capacitance > 0)
-            x -= 1e6 / (omega * r.capacitance);
-        const Complex zq{r.resistance, x};
-        if constexpr (withSlopes) {
-            put(steps[q].v, v);
-            put(steps[q].i, i);
-            put(steps[q].z, zq);
-        }
-        if (r.series) {
-            v += times(i, zq);
-        } else {
-            const Complex yq = inverse(zq);
-            if constexpr (withSlopes)
-                put(steps[q].y, yq);
-            i += times(v, yq);
-        }
-    }
-    const double vv = std::norm(v), ii = std::norm(i);
+    const double vr = w.vr[k], vi = w.vi[k], ir = w.ir[k], ii = w.ii[k];
+    const double vv = vr * vr + vi * vi, iI = ir * ir + ii * ii;
     Slopes transferSlopes{}, impedanceSlopes{};
-    if constexpr (withSlopes) {
-        const Complex vInverse = std::conj(v) / vv, iInverse = std::conj(i) / ii;
-        // P maps the (v, i) after section q to the amplifier's.
-        Complex p00 = 1.0, p01 = 0.0, p10 = 0.0, p11 = 1.0;
-        for (std::size_t q = m; q-- > 0;) {
-            const Rung &r = rungs[m - 1 - q];
-            if (r.fitted[0] >= 0 || r.fitted[1] >= 0) {
-                // d(v, i) = (pv, pi)·a·dz, relative to (v, i): a series z
-                // moves v by i·dz, a shunt one i by −v·y²·dz.
-                const Complex a = r.series ? get(steps[q].i)
-                                           : -times(get(steps[q].v), times(get(steps[q].y), get(steps[q].y)));
-                const Complex pv = times(r.series ? p00 : p01, vInverse), pi = times(r.series ? p10 : p11, iInverse);
-                for (std::size_t s = 0; s < 2; ++s) {
-                    if (r.fitted[s] < 0)
-                        continue;
-                    Complex ad; // a·dz
-                    switch (r.kind[s]) {
-                    case network::PartKind::Coil: { // dz = jωL
-                        const double x = omega * r.value[s] * 1e-3;
-                        ad = {-a.imag() * x, a.real() * x};
-                        break;
-                    }
-                    case network::PartKind::Capacitor: { // dz = −1/(jωC) = j/(ωC)
-                        const double x = 1e6 / (omega * r.value[s]);
-                        ad = {-a.imag() * x, a.real() * x};
-                        break;
-                    }
-                    case network::PartKind::Resistor:
-                        ad = a * r.value[s];
-                        break;
-                    }
-                    const double dLnV = realOfProduct(pv, ad), dLnI = realOfProduct(pi, ad);
-                    transferSlopes[std::size_t(r.fitted[s])] = -kDbPerNeper * dLnV;
-                    impedanceSlopes[std::size_t(r.fitted[s])] = kDbPerNeper * (dLnV - dLnI);
-                }
-            }
-            if (r.series) {
-                p01 += times(p00, get(steps[q].z));
-                p11 += times(p10, get(steps[q].z));
-            } else {
-                p00 += times(p01, get(steps[q].y));
-                p10 += times(p11, get(steps[q].y));
-            }
+    if constexpr (withSlopes)
+        for (std::size_t a = 0; a < t.parts.size(); ++a) {
+            const std::size_t at = a * w.n + k;
+            const double dLnV = (w.dvr[at] * vr + w.dvi[at] * vi) / vv, dLnI = (w.dir[at] * ir + w.dii[at] * ii) / iI;
+            transferSlopes[a] = -kDbPerNeper * dLnV;
+            impedanceSlopes[a] = kDbPerNeper * (dLnV - dLnI);
         }
-    }
     if (!t.transferDb.empty())
         out(-10 * std::log10(vv) - t.transferDb[k], transferSlopes);
     if (!t.impedanceDb.empty())
-        out(10 * std::log10(vv / ii) - t.impedanceDb[k], impedanceSlopes);
+        out(10 * std::log10(vv / iI) - t.impedanceDb[k], impedanceSlopes);
 }
 
 using Normal = std::array<std::array<double, kMostPartsInABranch>, kMostPartsInABranch>;
@@ -277,18 +164,18 @@ using Normal = std::array<std::array<double, kMostPartsInABranch>, kMostPartsInA
 double squaresOf(const BranchTarget &t, std::span<const double> values, Normal *normal = nullptr,
                  Slopes *descent = nullptr)
 {
-    const std::vector<Rung> rungs = rungsOf(t, values);
+    const network::LadderWalk &walk = walkOf(t, values, normal != nullptr);
     double sum = 0;
     if (!normal) {
         for (std::size_t k = 0; k < t.omega.size(); ++k)
-            deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { sum += d * d; });
+            deviationsAt<false>(t, walk, k, [&](double d, const Slopes &) { sum += d * d; });
         return sum;
     }
     const std::size_t n = t.parts.size();
     *normal = {};
     *descent = {};
     for (std::size_t k = 0; k < t.omega.size(); ++k)
-        deviationsAt<true>(t, rungs, k, [&](double d, const Slopes &s) {
+        deviationsAt<true>(t, walk, k, [&](double d, const Slopes &s) {
             sum += d * d;
             for (std::size_t a = 0; a < n; ++a) {
                 (*descent)[a] -= s[a] * d;
@@ -307,10 +194,10 @@ double squaresOf(const BranchTarget &t, std::span<const double> values, Normal *
 double largestDeviation(const BranchTarget &t, std::span<const double> values,
                         double bound = std::numeric_limits<double>::infinity())
 {
-    const std::vector<Rung> rungs = rungsOf(t, values);
+    const network::LadderWalk &walk = walkOf(t, values, false);
     double largest = 0;
     for (std::size_t k = 0; k < t.omega.size() && largest <= bound; ++k)
-        deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { largest = std::max(largest, std::abs(d)); });
+        deviationsAt<false>(t, walk, k, [&](double d, const Slopes &) { largest = std::max(largest, std::abs(d)); });
     return largest;
 }
 
@@ -365,13 +252,15 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         if (!transfer && !impedanceDb)
             continue;
 
-        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}};
+        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         t.valueIndex.assign(branch.sections.size(), {-1, -1});
         for (std::size_t i = 0; i < places.size(); ++i)
             if (places[i].branch == b) {
                 t.valueIndex[places[i].section][places[i].slot] = int(i);
-                if (branch.sections[places[i].section].parts[places[i].slot].value > 0)
+                if (branch.sections[places[i].section].parts[places[i].slot].value > 0) {
                     t.parts.push_back(i);
+                    t.slots.push_back({places[i].section, places[i].slot});
+                }
             }
         for (const std::size_t i : t.parts) {
             const network::Section &section = nominalBranch.sections[places[i].section];
@@ -403,7 +292,9 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
-            t.admittance.push_back(inverse(z));
+            const double scale = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
+            t.admittanceRe.push_back(z.real() * scale);
+            t.admittanceIm.push_back(-z.imag() * scale);
             if (transfer)
                 t.transferDb.push_back(level);
             if (impedanceDb)
