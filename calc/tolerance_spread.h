@@ -45,12 +45,12 @@ struct SpreadSettings {
 
 // The band's edges and the pair's figure, as percentiles of the builds.
 inline constexpr int kLowPercentile = 5, kHighPercentile = 95, kPairPercentile = 95;
-// Where two crossovers of a pair are compared: the range the ear judges a
-// pair's match in, 200 Hz to 10 kHz (the frequencies given within it).
+// Where two crossovers of a pair are compared, 200 Hz to 10 kHz: the
+// frequencies given within it.
 inline constexpr double kPairLowest = 200, kPairHighest = 10000;
 
 // The rank (1 to count) of the p-th percentile of `count` sorted values by
-// the nearest-rank rule: the smallest rank r with r ≥ p·count/100.
+// the nearest-rank rule: the smallest rank r with r ≥ p·count/100 (count ≥ 1).
 std::size_t nearestRank(int percent, std::size_t count);
 
 // Per frequency k, the 5th and 95th percentile (nearest rank) of the builds'
