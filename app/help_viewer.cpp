@@ -326,6 +326,7 @@ HelpDocument HelpDocument::read(const QString &path)
         document.problem_ = QStringLiteral("%1 neobsahuje žádné téma nápovědy.").arg(file);
         return document;
     }
+    document.findSections();
     document.makePages();
     // The scan follows Qt's reader tag by tag, but a style sheet may still
     // change how it nests; so the tables it built are counted as well, before
@@ -386,6 +387,16 @@ std::map<int, HelpTopic> HelpDocument::parse(const QString &html)
     return topics;
 }
 
+void HelpDocument::findSections()
+{
+    static const QRegularExpression numbered(QStringLiteral("<h[2-6]\\s+id\\s*=\\s*\"(\\d+)\""),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const auto &[number, topic] : topics_)
+        for (const QRegularExpressionMatch &match : numbered.globalMatch(topic.html))
+            if (const int section = match.captured(1).toInt(); !topics_.count(section))
+                sections_.emplace(section, number);
+}
+
 void HelpDocument::makePages()
 {
     QString contents = QStringLiteral("<h2>Obsah</h2><ul>");
@@ -441,7 +452,17 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *pa
     resize(kViewerSize);
 }
 
-void HelpViewer::showTopic(int helpNumber) { visit(helpNumber); }
+void HelpViewer::showTopic(int helpNumber)
+{
+    const auto section = document_->sections().find(helpNumber);
+    if (section == document_->sections().end()) {
+        visit(helpNumber);
+        return;
+    }
+    visit(section->second);
+    // The heading's id is its anchor; a viewer not yet shown scrolls to it when it shows.
+    browser_->scrollToAnchor(QString::number(helpNumber));
+}
 
 void HelpViewer::showContents() { visit(kContentsPage); }
 

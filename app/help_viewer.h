@@ -55,6 +55,9 @@ public:
     bool isUsable() const { return problem_.isEmpty(); }
     const QString &problem() const { return problem_; }
     const std::map<int, HelpTopic> &topics() const { return topics_; }
+    // A part of a topic that a window opens by itself has a heading of its
+    // own number, <h3 id="m">: this maps m to the topic it is in.
+    const std::map<int, int> &sections() const { return sections_; }
 
     // The pages the viewer shows, made once when the document is read, so
     // that a topic shown again, in any viewer, is not read and laid out again:
@@ -63,9 +66,11 @@ public:
     QTextDocument *contents() const { return contents_.get(); }
 
 private:
+    void findSections();
     void makePages();
 
     std::map<int, HelpTopic> topics_;
+    std::map<int, int> sections_;
     std::map<int, std::shared_ptr<QTextDocument>> pages_;
     std::shared_ptr<QTextDocument> contents_;
     QString problem_;
@@ -78,6 +83,7 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *parent = nullptr);
 
+    // A section's number shows its topic scrolled to the section's heading.
     void showTopic(int helpNumber);
     void showContents();
     QString shownText() const;

@@ -18,7 +18,7 @@ void centreOnScreen(QWidget *window)
 QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth,
                   QList<QRect> others)
 {
-    constexpr int gap = 8;
+    constexpr int gap = kBesideGap;
     const int height = std::min(preferred.height(), screen.height());
     const int top = std::clamp(asker.top(), screen.top(), screen.bottom() + 1 - height);
     if (!others.isEmpty()) {

@@ -18,6 +18,8 @@ void centreOnScreen(QWidget *window);
 // calculator's design sheet) where the screen has room: beside the asker or,
 // failing that, beside the nearest of them that leaves all uncovered, at full
 // width before narrowed; where it has none, it goes as if they were not there.
+// The room left between a window and the one it stands beside.
+constexpr int kBesideGap = 8;
 QRect placeBeside(const QRect &asker, const QSize &preferred, const QRect &screen, int minimumWidth = 300,
                   QList<QRect> others = {});
 

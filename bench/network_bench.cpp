@@ -3,7 +3,8 @@
 // frequencies with the computed parts and with E12 parts, and the whole
 // analysis with the crossings and the parts. And the minimum phase of a
 // measured response of 500 points, which a driver's response file needs. And
-// the parts to buy: the corrected design and the best E12 combination.
+// the parts to buy: the corrected design and the best E12 combination. And
+// the spread of 1000 builds from parts within their tolerances.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/driver_load.h"
@@ -11,6 +12,7 @@
 #include "calc/network.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/tolerance_spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,6 +145,20 @@ void SheetAnalysis3Way12dBMeasured(benchmark::State &state)
     }
 }
 BENCHMARK(SheetAnalysis3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// The bands of 1000 builds into three measured drivers, each part within
+// its tolerance, and the pair's figure: the target is 50 ms.
+void ToleranceSpread3Way12dBMeasured(benchmark::State &state)
+{
+    const network::Network loaded =
+        withDrivers(crossover_3way_12db::network(*crossover_3way_12db::design(k3way)), threeMeasuredDrivers());
+    for (auto _ : state) {
+        std::optional<ToleranceSpread> spread = toleranceSpread(loaded, network::sheetFrequencies());
+        benchmark::DoNotOptimize(spread->sumHighDecibels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ToleranceSpread3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
 
 // Choosing a measured driver: its two files of 500 points, the response
 // without phase, brought onto the sheet's frequencies.

@@ -109,7 +109,7 @@ inline Complex impedance(const Part &part, double omega)
     return {part.value, 0.0};
 }
 
-// At one frequency (Hz): each branch's transfer (driver voltage over source
+// At one frequency (Hz), by calc/circuit_response.h: each branch's transfer (driver voltage over source
 // voltage, times its polarity and the driver's acoustic response) into
 // `transfers` (one per branch), the sum of
 // all branches into `sum`, the impedance the amplifier sees into `input`.

@@ -1,5 +1,7 @@
 #include "calc/parts_fit.h"
 
+#include "calc/circuit_response.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,174 +101,59 @@ struct BranchTarget {
     network::Branch ladder;                       // the loaded branch
     std::vector<std::array<int, 2>> valueIndex;   // per section and slot: the part's index, −1 for none
     std::vector<std::size_t> parts;               // the indices of its parts with a positive value
+    std::vector<network::PartSlot> slots;         // where each of `parts` stands in the ladder
     std::vector<double> omega;
-    std::vector<Complex> admittance;               // of the load, per frequency
+    std::vector<double> admittanceRe, admittanceIm; // of the load, per frequency
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
     std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
                                                   // the nominal resistance (the computed one but for a midrange)
 };
 
-// A section's parts in series, as values for one evaluation.
-struct Rung {
-    bool series;
-    double resistance, inductance, capacitance; // Ohm, mH, µF; capacitance 0: none
-    // The fitted parts in it: their place in the branch's `parts` (−1 for
-    // none), kind and value, for the deviations' slopes.
-    std::array<int, 2> fitted{-1, -1};
-    std::array<network::PartKind, 2> kind{};
-    std::array<double, 2> value{};
-};
-
-std::vector<Rung> rungsOf(const BranchTarget &t, std::span<const double> values)
-{
-    std::vector<Rung> rungs;
-    rungs.reserve(t.ladder.sections.size());
-    for (std::size_t s = 0; s < t.ladder.sections.size(); ++s) {
-        const network::Section &section = t.ladder.sections[s];
-        Rung rung{section.placement == network::Section::Placement::Series, 0, 0, 0};
-        for (std::size_t p = 0; p < 2; ++p) {
-            const int index = t.valueIndex[s][p];
-            const double value = index < 0 ? section.parts[p].value : values[std::size_t(index)];
-            if (index >= 0)
-                if (const auto j = std::ranges::find(t.parts, std::size_t(index)); j != t.parts.end()) {
-                    rung.fitted[p] = int(j - t.parts.begin());
-                    rung.kind[p] = section.parts[p].kind;
-                    rung.value[p] = value;
-                }
-            switch (section.parts[p].kind) {
-            case network::PartKind::Coil:
-                rung.inductance += value;
-                break;
-            case network::PartKind::Capacitor:
-                rung.capacitance = rung.capacitance > 0 ? rung.capacitance * value / (rung.capacitance + value) : value;
-                break;
-            case network::PartKind::Resistor:
-                rung.resistance += value;
-                break;
-            }
-        }
-        rungs.push_back(rung);
-    }
-    return rungs;
-}
-
 constexpr std::size_t kMostPartsInABranch = 4;
 constexpr std::size_t kMostSectionsFitted = 8;
 constexpr double kDbPerNeper = 20 / std::numbers::ln10; // 20·log10(x) = kDbPerNeper·ln(x)
 
-// Complex arithmetic without std::complex's care for infinities and NaN
-// (there are none here, and it is the walk's dearest step).
-Complex inverse(Complex z)
-{
-    const double n = z.real() * z.real() + z.imag() * z.imag();
-    return {z.real() / n, -z.imag() / n};
-}
-
-Complex times(Complex a, Complex b)
-{
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-double realOfProduct(Complex a, Complex b) { return a.real() * b.real() - a.imag() * b.imag(); }
-
 // How a deviation changes with the logarithm of each of the branch's parts.
 using Slopes = std::array<double, kMostPartsInABranch>;
 
+// The branch's ladder with `values` walked over its frequencies
+// (network::walkLadder), with the slopes by its parts' logarithms when
+// `withSlopes`; the walk is the thread's own, kept for the next call.
+const network::LadderWalk &walkOf(const BranchTarget &t, std::span<const double> values, bool withSlopes)
+{
+    thread_local std::vector<network::Section> sections;
+    thread_local network::LadderWalk walk;
+    sections.assign(t.ladder.sections.begin(), t.ladder.sections.end());
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        for (std::size_t p = 0; p < 2; ++p)
+            if (const int index = t.valueIndex[s][p]; index >= 0)
+                sections[s].parts[p].value = values[std::size_t(index)];
+    network::walkLadder(sections, t.omega, t.admittanceRe.data(), t.admittanceIm.data(), walk,
+                        withSlopes ? std::span<const network::PartSlot>(t.slots) : std::span<const network::PartSlot>{});
+    return walk;
+}
+
 // The deviations from the target at frequency k: the transfer's and the
 // impedance's, dB, each where it is aimed at, given to `out` with their
-// slopes when `withSlopes`. Walks the ladder from the driver back with its
-// voltage 1, as network::evaluate does; the slopes walk it forth again: the
-// amplifier's (v, i) is linear in each section's (v, i), through the product
-// P of the sections' matrices between, and a part moves its section's
-// impedance z by z_part·d ln(part) (a capacitor's by −z_part).
+// slopes when `withSlopes` (from the walk's slopes of v and i: a level
+// −20·log10|v| moves by −Re(dv/v), in nepers).
 template <bool withSlopes, class Out>
-void deviationsAt(const BranchTarget &t, const std::vector<Rung> &rungs, std::size_t k, Out &&out)
+void deviationsAt(const BranchTarget &t, const network::LadderWalk &w, std::size_t k, Out &&out)
 {
-    const double omega = t.omega[k];
-    const std::size_t m = rungs.size();
-    // Each section's (v, i) before it, its z and 1/z, for the walk forth;
-    // plain doubles, left unset (a Complex would be zeroed at every call).
-    struct Step {
-        double v[2], i[2], z[2], y[2];
-    };
-    std::array<Step, kMostSectionsFitted> steps;
-    auto get = [](const double (&c)[2]) { return Complex{c[0], c[1]}; };
-    auto put = [](double (&c)[2], Complex value) {
-        c[0] = value.real();
-        c[1] = value.imag();
-    };
-    Complex v = 1.0, i = t.admittance[k];
-    for (std::size_t q = 0; q < m; ++q) {
-        const Rung &r = rungs[m - 1 - q];
-        double x = omega * r.inductance * 1e-3;
-        if (r.capacitance > 0)
-            x -= 1e6 / (omega * r.capacitance);
-        const Complex zq{r.resistance, x};
-        if constexpr (withSlopes) {
-            put(steps[q].v, v);
-            put(steps[q].i, i);
-            put(steps[q].z, zq);
-        }
-        if (r.series) {
-            v += times(i, zq);
-        } else {
-            const Complex yq = inverse(zq);
-            if constexpr (withSlopes)
-                put(steps[q].y, yq);
-            i += times(v, yq);
-        }
-    }
-    const double vv = std::norm(v), ii = std::norm(i);
+    const double vr = w.vr[k], vi = w.vi[k], ir = w.ir[k], ii = w.ii[k];
+    const double vv = vr * vr + vi * vi, iI = ir * ir + ii * ii;
     Slopes transferSlopes{}, impedanceSlopes{};
-    if constexpr (withSlopes) {
-        const Complex vInverse = std::conj(v) / vv, iInverse = std::conj(i) / ii;
-        // P maps the (v, i) after section q to the amplifier's.
-        Complex p00 = 1.0, p01 = 0.0, p10 = 0.0, p11 = 1.0;
-        for (std::size_t q = m; q-- > 0;) {
-            const Rung &r = rungs[m - 1 - q];
-            if (r.fitted[0] >= 0 || r.fitted[1] >= 0) {
-                // d(v, i) = (pv, pi)·a·dz, relative to (v, i): a series z
-                // moves v by i·dz, a shunt one i by −v·y²·dz.
-                const Complex a = r.series ? get(steps[q].i)
-                                           : -times(get(steps[q].v), times(get(steps[q].y), get(steps[q].y)));
-                const Complex pv = times(r.series ? p00 : p01, vInverse), pi = times(r.series ? p10 : p11, iInverse);
-                for (std::size_t s = 0; s < 2; ++s) {
-                    if (r.fitted[s] < 0)
-                        continue;
-                    Complex ad; // a·dz
-                    switch (r.kind[s]) {
-                    case network::PartKind::Coil: { // dz = jωL
-                        const double x = omega * r.value[s] * 1e-3;
-                        ad = {-a.imag() * x, a.real() * x};
-                        break;
-                    }
-                    case network::PartKind::Capacitor: { // dz = −1/(jωC) = j/(ωC)
-                        const double x = 1e6 / (omega * r.value[s]);
-                        ad = {-a.imag() * x, a.real() * x};
-                        break;
-                    }
-                    case network::PartKind::Resistor:
-                        ad = a * r.value[s];
-                        break;
-                    }
-                    const double dLnV = realOfProduct(pv, ad), dLnI = realOfProduct(pi, ad);
-                    transferSlopes[std::size_t(r.fitted[s])] = -kDbPerNeper * dLnV;
-                    impedanceSlopes[std::size_t(r.fitted[s])] = kDbPerNeper * (dLnV - dLnI);
-                }
-            }
-            if (r.series) {
-                p01 += times(p00, get(steps[q].z));
-                p11 += times(p10, get(steps[q].z));
-            } else {
-                p00 += times(p01, get(steps[q].y));
-                p10 += times(p11, get(steps[q].y));
-            }
+    if constexpr (withSlopes)
+        for (std::size_t a = 0; a < t.parts.size(); ++a) {
+            const std::size_t at = a * w.n + k;
+            const double dLnV = (w.dvr[at] * vr + w.dvi[at] * vi) / vv, dLnI = (w.dir[at] * ir + w.dii[at] * ii) / iI;
+            transferSlopes[a] = -kDbPerNeper * dLnV;
+            impedanceSlopes[a] = kDbPerNeper * (dLnV - dLnI);
         }
-    }
     if (!t.transferDb.empty())
         out(-10 * std::log10(vv) - t.transferDb[k], transferSlopes);
     if (!t.impedanceDb.empty())
-        out(10 * std::log10(vv / ii) - t.impedanceDb[k], impedanceSlopes);
+        out(10 * std::log10(vv / iI) - t.impedanceDb[k], impedanceSlopes);
 }
 
 using Normal = std::array<std::array<double, kMostPartsInABranch>, kMostPartsInABranch>;
@@ -277,18 +164,18 @@ using Normal = std::array<std::array<double, kMostPartsInABranch>, kMostPartsInA
 double squaresOf(const BranchTarget &t, std::span<const double> values, Normal *normal = nullptr,
                  Slopes *descent = nullptr)
 {
-    const std::vector<Rung> rungs = rungsOf(t, values);
+    const network::LadderWalk &walk = walkOf(t, values, normal != nullptr);
     double sum = 0;
     if (!normal) {
         for (std::size_t k = 0; k < t.omega.size(); ++k)
-            deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { sum += d * d; });
+            deviationsAt<false>(t, walk, k, [&](double d, const Slopes &) { sum += d * d; });
         return sum;
     }
     const std::size_t n = t.parts.size();
     *normal = {};
     *descent = {};
     for (std::size_t k = 0; k < t.omega.size(); ++k)
-        deviationsAt<true>(t, rungs, k, [&](double d, const Slopes &s) {
+        deviationsAt<true>(t, walk, k, [&](double d, const Slopes &s) {
             sum += d * d;
             for (std::size_t a = 0; a < n; ++a) {
                 (*descent)[a] -= s[a] * d;
@@ -307,10 +194,10 @@ double squaresOf(const BranchTarget &t, std::span<const double> values, Normal *
 double largestDeviation(const BranchTarget &t, std::span<const double> values,
                         double bound = std::numeric_limits<double>::infinity())
 {
-    const std::vector<Rung> rungs = rungsOf(t, values);
+    const network::LadderWalk &walk = walkOf(t, values, false);
     double largest = 0;
     for (std::size_t k = 0; k < t.omega.size() && largest <= bound; ++k)
-        deviationsAt<false>(t, rungs, k, [&](double d, const Slopes &) { largest = std::max(largest, std::abs(d)); });
+        deviationsAt<false>(t, walk, k, [&](double d, const Slopes &) { largest = std::max(largest, std::abs(d)); });
     return largest;
 }
 
@@ -365,13 +252,15 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         if (!transfer && !impedanceDb)
             continue;
 
-        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}};
+        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         t.valueIndex.assign(branch.sections.size(), {-1, -1});
         for (std::size_t i = 0; i < places.size(); ++i)
             if (places[i].branch == b) {
                 t.valueIndex[places[i].section][places[i].slot] = int(i);
-                if (branch.sections[places[i].section].parts[places[i].slot].value > 0)
+                if (branch.sections[places[i].section].parts[places[i].slot].value > 0) {
                     t.parts.push_back(i);
+                    t.slots.push_back({places[i].section, places[i].slot});
+                }
             }
         for (const std::size_t i : t.parts) {
             const network::Section &section = nominalBranch.sections[places[i].section];
@@ -403,7 +292,9 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
-            t.admittance.push_back(inverse(z));
+            const double scale = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
+            t.admittanceRe.push_back(z.real() * scale);
+            t.admittanceIm.push_back(-z.imag() * scale);
             if (transfer)
                 t.transferDb.push_back(level);
             if (impedanceDb)
@@ -539,13 +430,53 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
     return cost;
 }
 
+// The few best points of a coarse grid over the branch's reach, by the fit's
+// measure: each part from a tenth of its ideal value to ten times it, evenly
+// on the logarithm, in as many steps as keep the grid small (9 each for up to
+// two parts, 5 for three, 4 for four). A valley the least squares would not
+// find from the fixed starts (a driver's coil resonating with a capacitor of
+// the circuit) shows on it. The best first, the grid's order among equals.
+std::vector<std::vector<double>> bestOnACoarseGrid(const BranchTarget &t, const std::vector<double> &values,
+                                                   std::stop_token stop)
+{
+    constexpr std::size_t kStepsForParts[kMostPartsInABranch + 1] = {0, 9, 9, 5, 4};
+    constexpr std::size_t kKept = 3;
+    const std::size_t n = t.parts.size(), steps = kStepsForParts[n];
+    std::vector<std::pair<double, std::vector<double>>> best; // ascending cost
+    std::vector<double> point = values;
+    std::array<std::size_t, kMostPartsInABranch> index{};
+    for (;;) {
+        if (stop.stop_requested())
+            return {};
+        for (std::size_t j = 0; j < n; ++j)
+            point[t.parts[j]] = t.ideal[j] * std::pow(kFarthestFactor, -1 + 2 * double(index[j]) / double(steps - 1));
+        const double cost = squaresOf(t, point);
+        if (cost == cost && (best.size() < kKept || cost < best.back().first)) { // (false for NaN)
+            const auto at = std::ranges::upper_bound(best, cost, {}, &std::pair<double, std::vector<double>>::first);
+            best.insert(at, {cost, point});
+            if (best.size() > kKept)
+                best.pop_back();
+        }
+        std::size_t j = 0;
+        while (j < n && ++index[j] == steps)
+            index[j++] = 0;
+        if (j == n)
+            break;
+    }
+    std::vector<std::vector<double>> points;
+    for (auto &[cost, p] : best)
+        points.push_back(std::move(p));
+    return points;
+}
+
 // The branch's corrected values: the least squares from several starts, the
 // best of them by its own measure, since the deviations' landscape can have
 // more than one valley (a midrange whose f2/f1 is small, a driver's impedance
 // far from its nominal one): the calculator's values, the ideal ones into the
-// nominal resistance, and the ideal ones moved by √10 each way in four fixed
-// patterns, all within reach. The calculator's own values where none does
-// better. False when stopped.
+// nominal resistance, the ideal ones moved by √10 each way in four fixed
+// patterns, and the best points of a coarse grid over the reach, all within
+// reach. The calculator's own values where none does better. False when
+// stopped.
 bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_token stop)
 {
     if (t.parts.empty() || t.parts.size() > kMostPartsInABranch || t.ladder.sections.size() > kMostSectionsFitted)
@@ -565,19 +496,23 @@ bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_tok
         starts.push_back(std::move(start));
     }
     constexpr double kMet = 1e-20; // dB²: the target met to rounding, nothing to look further for
-    for (std::size_t s = 0; s < starts.size() && bestCost > kMet; ++s) {
-        if (std::find(starts.begin(), starts.begin() + std::ptrdiff_t(s), starts[s]) != starts.begin() + std::ptrdiff_t(s))
-            continue; // the same start again (the calculator's values are the ideal ones)
-        std::vector<double> fitted = starts[s];
-        const std::optional<double> cost = leastSquares(t, fitted, stop);
-        if (!cost)
-            return false;
-        if (*cost < bestCost) {
-            bestCost = *cost;
-            values = std::move(fitted);
+    auto fitFrom = [&](std::span<const std::vector<double>> from) {
+        for (std::size_t s = 0; s < from.size() && bestCost > kMet; ++s) {
+            if (std::find(from.begin(), from.begin() + std::ptrdiff_t(s), from[s]) != from.begin() + std::ptrdiff_t(s))
+                continue; // the same start again (the calculator's values are the ideal ones)
+            std::vector<double> fitted = from[s];
+            const std::optional<double> cost = leastSquares(t, fitted, stop);
+            if (!cost)
+                return false;
+            if (*cost < bestCost) {
+                bestCost = *cost;
+                values = std::move(fitted);
+            }
         }
-    }
-    return true;
+        return !stop.stop_requested();
+    };
+    // The grid's points only where the fixed starts have not met the target.
+    return fitFrom(starts) && (bestCost <= kMet || fitFrom(bestOnACoarseGrid(t, computed, stop)));
 }
 
 // The series' values around `value`: kCandidatesEachSide below and as many

@@ -94,9 +94,10 @@ struct PartsFit {
 // branch the least squares of the deviations, each part within ten times its
 // ideal value either way (the value that meets the target into the nominal
 // resistance), by Levenberg–Marquardt on the values' logarithms from several
-// starts (the calculator's values, the ideal ones, and four spread around
-// them), the best of them, and never worse by that measure than the
-// calculator's values (which it then keeps); and the best combination of
+// starts (the calculator's values, the ideal ones, four spread around
+// them, and the best points of a coarse grid over the reach), the best of
+// them, and never worse by that measure than the calculator's values (which
+// it then keeps); and the best combination of
 // `series` values (for Exact: the corrected values). Best: the smallest
 // error among the combinations of each part's two series values below and
 // two above its corrected value, which include the nearest, within the same

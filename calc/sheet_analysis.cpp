@@ -1,5 +1,6 @@
 #include "calc/sheet_analysis.h"
 
+#include "calc/circuit_response.h"
 #include "calc/fast_math.h"
 
 #include <algorithm>
@@ -24,38 +25,42 @@ network::Network standardised(network::Network circuit, Series series)
 
 std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lower, std::size_t upper, double near)
 {
-    std::vector<network::Complex> transfers(circuit.branches.size());
-    // Positive while the lower band is above the upper one.
-    auto gapAt = [&](double f) {
-        network::Complex sum, input;
-        network::evaluate(circuit, f, transfers, sum, input);
-        return std::norm(transfers[lower]) - std::norm(transfers[upper]);
+    network::CircuitResponse r;
+    const auto normAt = [&](std::size_t b, std::size_t k) {
+        const std::size_t i = b * r.n + k;
+        return r.hr[i] * r.hr[i] + r.hi[i] * r.hi[i];
     };
+    // Positive while the lower band is above the upper one.
+    const auto gapAt = [&](std::size_t k) { return normAt(lower, k) - normAt(upper, k); };
     const double lowest = std::min(network::kLowestFrequency, near / 1000);
     const double highest = std::max(network::kHighestFrequency, near * 1000);
     const int steps = int(std::ceil(50 * std::log10(highest / lowest)));
     const double ratio = std::pow(highest / lowest, 1.0 / steps);
+    // The scan's frequencies all at once.
+    std::vector<double> scan(std::size_t(steps) + 1);
+    scan[0] = lowest;
+    for (std::size_t k = 1; k < scan.size(); ++k)
+        scan[k] = scan[k - 1] * ratio;
+    network::respond(circuit, scan, r);
     std::optional<double> best;
-    double f = lowest, gap = gapAt(f);
-    for (int k = 0; k < steps; ++k) {
-        const double next = f * ratio, nextGap = gapAt(next);
+    for (std::size_t k = 0; k + 1 < scan.size(); ++k) {
+        const double f = scan[k], gap = gapAt(k), nextGap = gapAt(k + 1);
         // A measured driver has no value beyond its file's range (NaN).
         const bool known = !std::isnan(gap) && !std::isnan(nextGap);
         if (known && gap > 0 && nextGap <= 0 && (!best || std::abs(std::log(f / near)) < std::abs(std::log(*best / near))))
             best = f;
-        f = next;
-        gap = nextGap;
     }
     if (!best)
         return std::nullopt;
     double low = *best, high = *best * ratio;
     for (int i = 0; i < 60; ++i) {
         const double middle = std::sqrt(low * high);
-        (gapAt(middle) > 0 ? low : high) = middle;
+        network::respond(circuit, {&middle, 1}, r);
+        (gapAt(0) > 0 ? low : high) = middle;
     }
     const double at = std::sqrt(low * high);
-    gapAt(at);
-    return Crossing{at, network::magnitudeDb(transfers[lower])};
+    network::respond(circuit, {&at, 1}, r);
+    return Crossing{at, (10.0 / std::numbers::ln10) * std::log(normAt(lower, 0))};
 }
 
 int decimalsToShow(double typedHz)
@@ -82,101 +87,12 @@ namespace {
     return degrees == -180.0 ? 180.0 : degrees;
 }
 
-// One section of the ladder at every frequency: resistance r, a coil of l mH
-// and a capacitor of c µF in series (each only where the template says so).
-// In the line it adds its voltage drop i·z to v, across it its current v/z to i.
-template <bool Coil, bool Capacitor, bool Series>
-[[gnu::always_inline]] inline void step(std::size_t n, const double *__restrict omega, double r, double l, double c,
-                                        double *__restrict vr, double *__restrict vi, double *__restrict ir,
-                                        double *__restrict ii)
-{
-    for (std::size_t k = 0; k < n; ++k) {
-        const double x = (Coil ? omega[k] * l * 1e-3 : 0.0) + (Capacitor ? -1e6 / (omega[k] * c) : 0.0);
-        if constexpr (Series) {
-            const double re = ir[k] * r - ii[k] * x, im = ir[k] * x + ii[k] * r;
-            vr[k] += re;
-            vi[k] += im;
-        } else {
-            const double scale = 1.0 / (r * r + x * x);
-            const double yr = r * scale, yi = -x * scale;
-            const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
-            ir[k] += re;
-            ii[k] += im;
-        }
-    }
-}
-
-template <bool Coil, bool Capacitor>
-[[gnu::always_inline]] inline void step(bool series, std::size_t n, const double *omega, double r, double l, double c,
-                                        double *vr, double *vi, double *ir, double *ii)
-{
-    if (series)
-        step<Coil, Capacitor, true>(n, omega, r, l, c, vr, vi, ir, ii);
-    else
-        step<Coil, Capacitor, false>(n, omega, r, l, c, vr, vi, ir, ii);
-}
-
-// The end of a branch's walk at each frequency: its transfer H = polarity·conj(v)/|v|²
-// replaces v and is added to the sum (sr, si), i·conj(v)/|v|² is added to the
-// admittance (ar, ai), and |v|² goes to norms. Apart, so that the compiler knows
-// the arrays do not overlap.
-[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double gain, double *__restrict vr,
-             double *__restrict vi, const double *__restrict ir, const double *__restrict ii, double *__restrict sr,
-             double *__restrict si, double *__restrict ar, double *__restrict ai, double *__restrict norms)
-{
-    const double scale = polarity * gain, perGainSquared = 1.0 / (gain * gain);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
-        const double hr = scale * perNorm * vr[k], hi = scale * perNorm * -vi[k];
-        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
-        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
-        sr[k] += hr;
-        si[k] += hi;
-        norms[k] = norm * perGainSquared;
-        vr[k] = hr;
-        vi[k] = hi;
-    }
-}
-
-// The same for a driver with an acoustic response p: H is the electrical
-// transfer times p, and norms gets |v|²/|p|², so that −ln(norms) is ln|H|².
-[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double gain, double *__restrict vr,
-             double *__restrict vi, const double *__restrict ir, const double *__restrict ii,
-             const double *__restrict pr, const double *__restrict pi, double *__restrict sr, double *__restrict si,
-             double *__restrict ar, double *__restrict ai, double *__restrict norms)
-{
-    const double scale = polarity * gain, perGainSquared = 1.0 / (gain * gain);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
-        const double er = scale * perNorm * vr[k], ei = scale * perNorm * -vi[k];
-        const double hr = er * pr[k] - ei * pi[k], hi = er * pi[k] + ei * pr[k];
-        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
-        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
-        sr[k] += hr;
-        si[k] += hi;
-        norms[k] = norm / (pr[k] * pr[k] + pi[k] * pi[k]) * perGainSquared;
-        vr[k] = hr;
-        vi[k] = hi;
-    }
-}
-
-// Whether the frequencies are the sheet's own, on which a driver has its values ready.
-bool onSheetFrequencies(std::span<const double> frequencies)
-{
-    const std::span<const double> sheet = network::sheetFrequencies();
-    return frequencies.size() == sheet.size() && std::ranges::equal(frequencies, sheet);
-}
-
 } // namespace
 
-// The ladder is walked from the driver back, with the driver's voltage 1: the
-// source voltage v that gives it is 1/H, so the branch's level is
-// −10·log10|v|² and its phase that of polarity·conj(v). Each step runs over
-// all frequencies at once, on separate real and imaginary arrays, so that the
-// loops compile to SIMD code; fast_math.h gives the logarithm and the angle.
-// On x86-64 it is built twice, for the baseline (two doubles a step) and for
-// AVX2 (four), and the loader picks what the processor runs. Neither fuses a
-// multiply with an add (-ffp-contract=off), so both give the same bits.
+// The circuit's response (network::respond), turned into levels, phases and
+// ohms over all frequencies at once, so that the loops compile to SIMD code;
+// fast_math.h gives the logarithm and the angle. On x86-64 it is built twice,
+// for the baseline and for AVX2, as the response is.
 #if defined(__x86_64__) && !defined(ZUVARIO_NO_TARGET_CLONES)
 [[gnu::target_clones("avx2", "default")]]
 #endif
@@ -194,126 +110,26 @@ CircuitCurves curvesOf(network::Network circuit, std::span<const double> frequen
     }
     constexpr double kDecibelsPerNeper = 10.0 / std::numbers::ln10; // of |h|²
 
-    // The source's voltage v and current i per frequency, |v|², the sum of the
-    // transfers and the admittance the amplifier sees.
-    const std::unique_ptr<double[]> scratch(new double[10 * n]);
-    double *const omega = scratch.get(), *const vr = omega + n, *const vi = vr + n, *const ir = vi + n,
-                  *const ii = ir + n, *const norms = ii + n, *const sr = norms + n, *const si = sr + n,
-                  *const ar = si + n, *const ai = ar + n;
-    std::fill(sr, sr + 4 * n, 0.0);
+    thread_local network::CircuitResponse r; // its arrays kept from one keystroke to the next
+    network::respond(c.circuit, frequencies, r);
+    if (magnitudes)
+        for (std::size_t i = 0; i < branches * n; ++i)
+            c.decibels[i] = -kDecibelsPerNeper * fast::ln(r.oneOverNorm[i]);
+    if (phases)
+        for (std::size_t i = 0; i < branches * n; ++i)
+            c.degrees[i] = degreesOf(r.hi[i], r.hr[i]);
     for (std::size_t k = 0; k < n; ++k)
-        omega[k] = 2.0 * std::numbers::pi * frequencies[k];
-
-    // A real driver's values on these frequencies: its own where they are the
-    // sheet's, else computed here. Where a measurement has no value (NaN),
-    // the walk goes on with a harmless 1 Ohm and 0 dB, and the branch, the sum
-    // and the impedance are NaN there afterwards: nothing is drawn.
-    const bool sheetGrid = onSheetFrequencies(frequencies);
-    std::vector<double> zr, zi, pr, pi;
-    std::vector<unsigned char> missing; // [b·n + k]: branch b has no value at k
-    auto driverValues = [&](std::size_t b, const network::Branch &branch, bool acoustic, std::vector<double> &re,
-                            std::vector<double> &im) {
-        const DriverLoad &driver = *branch.load.driver;
-        if (sheetGrid) {
-            const DriverLoad::OnGrid &grid = driver.onGrid();
-            re = acoustic ? grid.responseRe : grid.impedanceRe;
-            im = acoustic ? grid.responseIm : grid.impedanceIm;
-        } else {
-            re.resize(n);
-            im.resize(n);
-            for (std::size_t k = 0; k < n; ++k) {
-                const network::Complex v = acoustic ? driver.acousticResponse(omega[k]) : driver.impedance(omega[k]);
-                re[k] = v.real();
-                im[k] = v.imag();
-            }
-        }
-        for (std::size_t k = 0; k < n; ++k)
-            if (std::isnan(re[k]) || std::isnan(im[k])) {
-                re[k] = 1.0;
-                im[k] = 0.0;
-                missing.resize(branches * n);
-                missing[b * n + k] = 1;
-            }
-    };
-
-    for (std::size_t b = 0; b < branches; ++b) {
-        const network::Branch &branch = c.circuit.branches[b];
-        if (branch.load.nominal()) {
-            const double resistance = branch.load.resistance, inductance = branch.load.inductance;
-            for (std::size_t k = 0; k < n; ++k) {
-                const double reactance = omega[k] * inductance * 1e-3;
-                const double scale = 1.0 / (resistance * resistance + reactance * reactance);
-                vr[k] = 1.0;
-                vi[k] = 0.0;
-                ir[k] = resistance * scale;
-                ii[k] = -reactance * scale;
-            }
-        } else {
-            driverValues(b, branch, false, zr, zi);
-            for (std::size_t k = 0; k < n; ++k) {
-                const double scale = 1.0 / (zr[k] * zr[k] + zi[k] * zi[k]);
-                vr[k] = 1.0;
-                vi[k] = 0.0;
-                ir[k] = zr[k] * scale;
-                ii[k] = -zi[k] * scale;
-            }
-        }
-        for (auto s = branch.sections.rbegin(); s != branch.sections.rend(); ++s) {
-            // The section's parts in series: resistances and inductances add,
-            // capacitances combine by their reciprocals.
-            double r = 0.0, l = 0.0, capacitance = 0.0;
-            bool coils = false, capacitors = false;
-            for (const network::Part &part : s->parts)
-                switch (part.kind) {
-                case network::PartKind::Coil:
-                    l += part.value;
-                    coils = true;
-                    break;
-                case network::PartKind::Capacitor:
-                    capacitance = capacitors ? capacitance * part.value / (capacitance + part.value) : part.value;
-                    capacitors = true;
-                    break;
-                case network::PartKind::Resistor:
-                    r += part.value;
-                    break;
-                }
-            const bool series = s->placement == network::Section::Placement::Series;
-            if (coils && capacitors)
-                step<true, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
-            else if (coils)
-                step<true, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
-            else if (capacitors)
-                step<false, true>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
-            else
-                step<false, false>(series, n, omega, r, l, capacitance, vr, vi, ir, ii);
-        }
-        const double gain = branch.load.assumedGain();
-        double *decibels = magnitudes ? c.decibels.data() + b * n : nullptr;
-        double *degrees = phases ? c.degrees.data() + b * n : nullptr;
-        if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
-            driverValues(b, branch, true, pr, pi);
-            collect(n, double(branch.polarity), gain, vr, vi, ir, ii, pr.data(), pi.data(), sr, si, ar, ai, norms);
-        } else {
-            collect(n, double(branch.polarity), gain, vr, vi, ir, ii, sr, si, ar, ai, norms);
-        }
-        if (decibels)
-            for (std::size_t k = 0; k < n; ++k)
-                decibels[k] = -kDecibelsPerNeper * fast::ln(norms[k]);
-        if (degrees)
-            for (std::size_t k = 0; k < n; ++k)
-                degrees[k] = degreesOf(vi[k], vr[k]);
-    }
-    for (std::size_t k = 0; k < n; ++k)
-        c.ohms[k] = 1.0 / std::sqrt(ar[k] * ar[k] + ai[k] * ai[k]);
+        c.ohms[k] = 1.0 / std::sqrt(r.ar[k] * r.ar[k] + r.ai[k] * r.ai[k]);
     if (phases)
         for (std::size_t k = 0; k < n; ++k) {
-            c.sumDecibels[k] = kDecibelsPerNeper * fast::ln(sr[k] * sr[k] + si[k] * si[k]);
-            c.sumDegrees[k] = degreesOf(si[k], sr[k]);
+            c.sumDecibels[k] = kDecibelsPerNeper * fast::ln(r.sr[k] * r.sr[k] + r.si[k] * r.si[k]);
+            c.sumDegrees[k] = degreesOf(r.si[k], r.sr[k]);
         }
-    // Where a branch has no value, neither has the sum nor the impedance.
+    // Where a branch has no value, neither has the sum nor the impedance; the
+    // fast functions do not take NaN, so the curves are given it here.
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        if (missing[i]) {
+    for (std::size_t i = 0; i < r.missing.size(); ++i)
+        if (r.missing[i]) {
             const std::size_t k = i % n;
             for (std::vector<double> *values : {&c.decibels, &c.degrees})
                 if (!values->empty())

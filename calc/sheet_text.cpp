@@ -293,7 +293,7 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
     if (a.standard)
         impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, a.standard->ohms, 0, true});
     if (a.nominal)
-        impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + reference, a.nominal->ohms, 0, false, true});
+        impedance.curves.push_back({(compensation ? "S členem" : "Impedance pro zesilovač") + reference, a.nominal->ohms, 0, false, true});
 }
 
 void coilTables(const CoilReport &r, SheetText &sheet)

@@ -113,6 +113,16 @@ int main(int argc, char *argv[])
         std::printf("%s %dx%d, at least %dx%d\n", qPrintable(path), window->designSheet()->width(),
                     window->designSheet()->height(), window->designSheet()->minimumSizeHint().width(),
                     window->designSheet()->minimumSizeHint().height());
+        // The impedance into the drivers, with its references into the nominal loads.
+        if (auto *plots = window->designSheet()->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            plots->setCurrentIndex(2);
+            QTest::qWait(100);
+            const QString impedance = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_drivers_impedance.png"));
+            if (!window->designSheet()->grab().save(impedance))
+                return 1;
+            std::printf("%s\n", qPrintable(impedance));
+            plots->setCurrentIndex(0);
+        }
         window->hide();
     }
 

@@ -183,6 +183,8 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
     notes_->setObjectName(QStringLiteral("notes"));
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setWordWrap(true);
+    // The room the notes keep for lines to come lies under them.
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     if (!row.parts.empty()) {
         buildPlots(layout);
@@ -358,10 +360,31 @@ void DesignSheet::showBeside()
                                            std::max(300, minimumSizeHint().width()) + frame.width());
             resize(spot.size() - frame);
             move(spot.topLeft());
+            stepCalculatorAside(spot);
         }
     }
     show();
     raise();
+}
+
+void DesignSheet::stepCalculatorAside(const QRect &sheetFrame)
+{
+    // A calculator stands where it was shown, at the screen's middle, where
+    // a wide sheet has no room on either side of it: rather than be covered,
+    // it steps aside, as long as it stays whole on the screen.
+    const QRect asker = calculator_.frameGeometry();
+    const QScreen *screen = calculator_.screen();
+    if (!screen || !sheetFrame.intersects(asker.adjusted(-kBesideGap, 0, kBesideGap, 0)))
+        return;
+    const QRect room = screen->availableGeometry();
+    const int toTheRight = sheetFrame.right() + 1 + kBesideGap - asker.left();
+    const int toTheLeft = sheetFrame.left() - kBesideGap - (asker.right() + 1);
+    const bool rightFirst = asker.center().x() >= sheetFrame.center().x();
+    for (const int shift : {rightFirst ? toTheRight : toTheLeft, rightFirst ? toTheLeft : toTheRight})
+        if (asker.left() + shift >= room.left() && asker.right() + shift <= room.right()) {
+            calculator_.move(calculator_.pos() + QPoint(shift, 0));
+            return;
+        }
 }
 
 void DesignSheet::bringUpToDate()
@@ -455,8 +478,13 @@ bool DesignSheet::event(QEvent *event)
         const QRect room = screen()->availableGeometry(), frame = frameGeometry();
         const QPoint at(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
                         std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
-        if (at != frame.topLeft())
+        if (at != frame.topLeft()) {
+            // Moved back onto the screen, it keeps clear of its calculator as it did.
+            const bool clearOfCalculator = !frame.intersects(calculator_.frameGeometry());
             move(at);
+            if (clearOfCalculator)
+                stepCalculatorAside(frame.translated(at - frame.topLeft()));
+        }
     }
     return QWidget::event(event);
 }
@@ -585,15 +613,46 @@ void DesignSheet::showText()
             if (QLayoutItem *item = box->itemAt(i); !lowerTabs_ || item->widget() != lowerTabs_)
                 widestOtherRow_ = std::max(widestOtherRow_, item->minimumSize().width());
         smallestHeight_ = box->totalMinimumSize().height();
-        notesMinimumHeight_ = notes_->isVisibleTo(this) ? notes_->minimumSizeHint().height() : 0;
+        // What the measure counted for the notes: the room they keep, else their own least.
+        notesMinimumHeight_ = !notes_->isVisibleTo(this) ? 0
+                              : notes_->minimumHeight() > 0 ? notes_->minimumHeight()
+                                                            : notes_->minimumSizeHint().height();
     }
     const QMargins margins = box->contentsMargins();
     const int inside = std::max(widestOtherRow_, lowerTabs_ ? lowerTabs_->minimumSizeHint().width() : 0);
     // The notes wrap: at the sheet's narrowest they take more lines than the
     // layout's minimum counts, and the sheet must keep room for them.
-    const int notesHeight = notes_->isVisibleTo(this) ? notes_->heightForWidth(inside) : 0;
-    setMinimumSize(inside + margins.left() + margins.right(),
-                   smallestHeight_ + std::max(0, notesHeight - notesMinimumHeight_));
+    // Their lines as the label wraps them, measured on their own: the label's
+    // measure counts the room it keeps as well.
+    const int notesLines = !notes_->isVisibleTo(this) ? 0
+        : notes_->fontMetrics().boundingRect(QRect(0, 0, inside, 1 << 20), int(notes_->alignment()) | Qt::TextWordWrap,
+                                             notes_->text()).height();
+    keepNotesRoom(notesLines);
+    const int notesHeight = notesLines > 0 ? std::max({notesLines, notes_->minimumHeight(), notesMinimumHeight_}) : 0;
+    // Grown, it keeps clear of its calculator as it did.
+    const bool clearOfCalculator = isVisible() && !frameGeometry().intersects(calculator_.frameGeometry());
+    setMinimumSize(inside + margins.left() + margins.right(), smallestHeight_ - notesMinimumHeight_ + notesHeight);
+    if (clearOfCalculator)
+        stepCalculatorAside(frameGeometry());
+}
+
+void DesignSheet::keepNotesRoom(int notesHeight)
+{
+    // The notes keep the most room they have taken, and from the start a
+    // line under the crossings for each warning a real driver may bring
+    // ("Pozor: …"), and until one is chosen a line more for each crossing's
+    // note, which then goes on "…, s reproduktory …": the plots and the
+    // drivers above them stay where they are while the builder types and
+    // chooses, when the search ends, and when a choice widens the sheet.
+    // Measured at the sheet's narrowest, the room is never short of what the
+    // notes take.
+    if (notesHeight > 0) {
+        const int crossings = int(text_.crossoverNotes);
+        const int others = int(text_.notes.size()) - crossings;
+        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
+        notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
+    }
+    notes_->setMinimumHeight(notesRoom_);
 }
 
 SheetPage DesignSheet::page() const

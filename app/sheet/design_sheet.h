@@ -95,8 +95,8 @@ public:
     QStringList noteLines() const;
     QStringList driverLines() const;
 
-    // The help topic F1 opens here: the main window's, where the sheet is described.
-    static constexpr int kHelpTopic = 10;
+    // The help F1 opens here: the sheet's own section of the main window's topic.
+    static constexpr int kHelpTopic = 11;
 
 signals:
     // The builder chose another series, set of curves or driver of a band in the sheet.
@@ -125,8 +125,12 @@ private:
     // Refreshes now when shown, else once it is.
     void refreshWhenShown();
 
+    // Moves the calculator out from under the sheet's frame where the screen has room for both.
+    void stepCalculatorAside(const QRect &sheetFrame);
+
     void refresh();
     void showText();
+    void keepNotesRoom(int notesHeight);
     // The sheet as one page (app/sheet/sheet_document.h), on paper or as a PDF file.
     void printSheet();
     void saveAsPdf();
@@ -155,6 +159,7 @@ private:
     int widestOtherRow_ = 0;
     int smallestHeight_ = 0;
     int notesMinimumHeight_ = 0;
+    int notesRoom_ = 0; // the room the notes keep (see keepNotesRoom)
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;

@@ -289,18 +289,19 @@ void PlotPainter::paintCurves(std::optional<int> cursorSample) const
 void PlotPainter::paintLegend() const
 {
     auto entry = l.legend.begin();
-    for (const PlotCurve &curve : data.curves) {
-        if (curve.name.isEmpty())
-            continue;
-        const QRectF r = (entry++)->rect;
-        const double y = r.center().y();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(curvePen(curve));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
-        p.setPen(kText);
-        p.drawText(QRectF(r.left() + kSampleLength + 4, r.top(), r.width() - kSampleLength - 4, r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, curve.name);
-    }
+    for (const std::vector<PlotCurve> *entries : {&data.curves, &data.keys})
+        for (const PlotCurve &curve : *entries) {
+            if (curve.name.isEmpty())
+                continue;
+            const QRectF r = (entry++)->rect;
+            const double y = r.center().y();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(curvePen(curve));
+            p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
+            p.setPen(kText);
+            p.drawText(QRectF(r.left() + kSampleLength + 4, r.top(), r.width() - kSampleLength - 4, r.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, curve.name);
+        }
 }
 
 } // namespace
@@ -486,23 +487,31 @@ PlotLayout plotLayout(const PlotData &data, const PlotScale &scale, const QFont 
     const double left = margin + labelWidth + margin;
     const double right = std::max(left + 1, size.width() - fm.horizontalAdvance(QStringLiteral("Hz")) - 2 * margin);
 
-    // The legend flows in rows above the plot, from the plot's left edge.
-    double x = left;
-    int row = 0;
-    for (const PlotCurve &curve : data.curves) {
-        if (curve.name.isEmpty())
-            continue;
-        const int entryWidth = kSampleLength + 4 + fm.horizontalAdvance(curve.name);
-        if (x > left && x + entryWidth > right) {
-            x = left;
-            ++row;
+    // The legend flows in rows above the plot, from the plot's left edge; it
+    // takes as many rows as its room's names would.
+    const auto flow = [&](const QStringList &names, std::vector<PlotLegendEntry> *entries) {
+        double x = left;
+        int row = 0;
+        for (const QString &name : names) {
+            const int entryWidth = kSampleLength + 4 + fm.horizontalAdvance(name);
+            if (x > left && x + entryWidth > right) {
+                x = left;
+                ++row;
+            }
+            if (entries)
+                entries->push_back({name, QRectF(x, margin / 2 + row * (lineHeight + 2), entryWidth, lineHeight)});
+            x += entryWidth + 14;
         }
-        l.legend.push_back({curve.name, QRectF(x, margin / 2 + row * (lineHeight + 2), entryWidth, lineHeight)});
-        x += entryWidth + 14;
-    }
+        return names.isEmpty() ? 0 : row + 1;
+    };
+    QStringList names;
+    for (const std::vector<PlotCurve> *entries : {&data.curves, &data.keys})
+        for (const PlotCurve &curve : *entries)
+            if (!curve.name.isEmpty())
+                names << curve.name;
     // The unit heads the value labels on a line of its own under the legend:
     // beside a legend row it would read as one more entry.
-    const int rows = l.legend.empty() ? 0 : row + 1;
+    const int rows = std::max(flow(names, &l.legend), flow(data.legendRoom, nullptr));
     const int unitRow = margin / 2 + rows * (lineHeight + 2);
     l.unitRect = QRectF(margin, unitRow, left - 5 - margin, lineHeight); // right-aligned as the value labels
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -35,6 +36,11 @@ struct PlotData {
     std::vector<double> frequencies;                          // Hz, ascending
     std::vector<PlotCurve> curves;
     std::vector<double> markers;
+    // Legend entries of no curve: what a kind of line means. After the curves'.
+    std::vector<PlotCurve> keys;
+    // Names the legend keeps rows for besides its entries, so that the plot
+    // stays where it is while curves come and go.
+    QStringList legendRoom;
 };
 
 // The y axis a plot of the data shows: its range and the step of its ticks.

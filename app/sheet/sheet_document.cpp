@@ -232,16 +232,20 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     // explains (the same curve names in the same colours): with real drivers
     // and their reference curves, a repeated legend would take their room.
     QStringList explained;
-    for (const TextCurve &curve : plots[0]->curves)
-        explained << qtText(curve.name);
+    const PlotData first = plotData(sheet, *plots[0]);
+    for (const std::vector<PlotCurve> *entries : {&first.curves, &first.keys})
+        for (const PlotCurve &curve : *entries)
+            explained << curve.name;
     auto draw = [&](const TextPlot &plot, const QRectF &box) {
         drawHeading(p, box.topLeft(), qtText(plot.title));
         const QRectF target = box.adjusted(0, titleHeight, 0, 0);
         PlotData data = plotData(sheet, plot);
+        data.legendRoom.clear(); // a page is drawn once: nothing joins its legend
         if (&plot != plots[0])
-            for (PlotCurve &curve : data.curves)
-                if (explained.contains(curve.name))
-                    curve.name.clear();
+            for (std::vector<PlotCurve> *entries : {&data.curves, &data.keys})
+                for (PlotCurve &curve : *entries)
+                    if (explained.contains(curve.name))
+                        curve.name.clear();
         p.save();
         p.translate(target.topLeft());
         p.scale(kPlotScale, kPlotScale);

@@ -48,17 +48,83 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetTe
     return page;
 }
 
+namespace {
+
+// A reference into the nominal loads is named as its curve with this after it.
+const QString kReference = QStringLiteral(" (nominální zátěž)");
+
+// What a set's thin lines are called in the legend: what its curves' names
+// end with in brackets ("opraveno", "nejlepší E12", "E12"), else "vypočteno".
+QString setLabel(const TextCurve &curve)
+{
+    const QString name = qtText(curve.name);
+    const qsizetype open = name.lastIndexOf(QStringLiteral(" ("));
+    if (open < 0 || !name.endsWith(QLatin1Char(')')))
+        return QStringLiteral("vypočteno");
+    return name.mid(open + 2, name.size() - open - 3);
+}
+
+// Beneath the chosen set each set has a dash of its own, so that its thin
+// lines are told apart from the references (thin and solid) and from each
+// other; the calculator's keep theirs (the standard values dashed).
+Qt::PenStyle styleBeneath(const TextCurve &curve)
+{
+    switch (curve.set) {
+    case CurveSet::Corrected:
+        return Qt::DotLine;
+    case CurveSet::Best:
+        return Qt::DashDotLine;
+    case CurveSet::Computed:
+        break;
+    }
+    return curve.dashed ? Qt::DashLine : Qt::SolidLine;
+}
+
+// The legend's samples of the lines beneath stand for every colour: thin
+// black, which draws grey.
+constexpr int kBeneathColour = 6;
+
+} // namespace
+
 PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
 {
     if (std::ranges::none_of(plot.curves, [over](const TextCurve &c) { return c.set == over; }))
         over = CurveSet::Computed;
     PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers};
-    // The other sets first, so that the chosen one is drawn over them.
-    for (const bool chosen : {false, true})
-        for (const TextCurve &c : plot.curves)
-            if ((c.set == over) == chosen)
-                data.curves.push_back({chosen ? qtText(c.name) : QString(), c.values, c.colour,
-                                       c.dashed ? Qt::DashLine : Qt::SolidLine, c.thin || !chosen});
+    // The other sets first, so that the chosen one is drawn over them; their
+    // references into the nominal loads would be one thin line more of a colour.
+    std::vector<std::pair<QString, Qt::PenStyle>> beneath;
+    for (const TextCurve &c : plot.curves)
+        if (c.set != over && !c.thin) {
+            data.curves.push_back({QString(), c.values, c.colour, styleBeneath(c), true});
+            if (const std::pair entry(setLabel(c), styleBeneath(c)); std::ranges::find(beneath, entry) == beneath.end())
+                beneath.push_back(entry);
+        }
+    for (const TextCurve &c : plot.curves)
+        if (c.set == over)
+            data.curves.push_back({qtText(c.name), c.values, c.colour, c.dashed ? Qt::DashLine : Qt::SolidLine, c.thin});
+    // The legend says what the lines beneath are.
+    for (const auto &[label, style] : beneath)
+        data.keys.push_back({label, {}, kBeneathColour, style, true});
+
+    // Room for what joins the legend as the sheet is used, in the order it
+    // would stand, so that the plot does not move: the references, once a
+    // real driver is chosen, and the sets still searched for (named as the
+    // parts table's columns for them).
+    QStringList &room = data.legendRoom;
+    for (const TextCurve &c : plot.curves)
+        if (c.set == over && !c.thin)
+            room << qtText(c.name);
+    const bool referenced = std::ranges::any_of(plot.curves, [over](const TextCurve &c) { return c.set == over && c.thin; });
+    for (const TextCurve &c : plot.curves)
+        if (c.set == over && (referenced ? c.thin : over == CurveSet::Computed && !c.dashed))
+            room << qtText(c.name) + (referenced ? QString() : kReference);
+    for (const auto &[label, style] : beneath)
+        room << label;
+    if (beneath.empty() && over == CurveSet::Computed)
+        for (const std::string &column : sheet.parts.header)
+            if (const QString name = qtText(column); name == QStringLiteral("Opraveno") || name.startsWith(QStringLiteral("Nejlepší ")))
+                room << name.front().toLower() + name.mid(1);
     return data;
 }
 

@@ -639,15 +639,16 @@ TEST(PartsFit, TheBestCombinationIsTheBestOfItsCandidates)
 // valleys and edges: a part ten times off its ideal value stays there. The
 // corrected branch is then the least of the squared deviations within that
 // reach: no part does better moved by 0.1 % either way (where its reach lets
-// it), no point of a grid over the reach does better (where the landscape is
-// smooth enough for one to tell), nor do the calculator's values; each
+// it), no point of a grid over the reach does better, nor do the
+// calculator's values; each
 // corrected and each best part lies within reach; and the sets' errors are
 // the test's own evaluation's. The L-pad into the example tweeter
 // (its largest deviation is larger corrected than computed, its RMS smaller),
-// a woofer of Re 6 Ohm with Le 2.5 mH and with Le 30 mH (whose coil the
-// target drives to its edge, the capacitor then free to go on; the sharp
-// resonance of the coil with it falls between the axis' points differently
-// for every value, which makes its landscape rough), and a
+// a woofer of Re 6 Ohm with Le 2.5 mH and with Le 30 mH (whose landscape is
+// rough: the sharp resonance of the driver's coil with the capacitor falls
+// between the axis' points differently for every value, and the least
+// squares from the fixed starts end with the coil at its edge, 8270 dB²
+// where a point inside the reach gives 7455), and a
 // midrange of Re 5.2 Ohm and Le 2.9 mH between 391 and 730 Hz, where the
 // calculator's values lead into a valley worse than the ideal ones'.
 TEST(PartsFit, TheCorrectedDesignIsTheLeastSquaresWithinReach)
@@ -671,11 +672,10 @@ TEST(PartsFit, TheCorrectedDesignIsTheLeastSquaresWithinReach)
         std::vector<std::u16string> texts;
         network::Role role;
         std::shared_ptr<const DriverLoad> driver;
-        bool rugged = false; // its deviations' landscape too rough for a grid to tell
     } const rows[] = {
         {"Tzuvario6", {u"6", u"8"}, network::Role::Driver, measured("vysky.zma")},
         {"Tzuvario3", {u"2500", u"8", u"8"}, network::Role::Woofer, model(6, 2.5)},
-        {"Tzuvario3", {u"2500", u"8", u"8"}, network::Role::Woofer, model(6, 30), true},
+        {"Tzuvario3", {u"2500", u"8", u"8"}, network::Role::Woofer, model(6, 30)},
         {"Tzuvario4", {u"391", u"730", u"8", u"8", u"8"}, network::Role::Midrange, model(5.2, 2.9)},
     };
     for (const Row &row : rows) {
@@ -713,9 +713,7 @@ TEST(PartsFit, TheCorrectedDesignIsTheLeastSquaresWithinReach)
                     EXPECT_GE(squares(moved), fitted * (1 - 1e-9)) << name << " × " << factor;
                 }
             }
-        if (!row.rugged) {
-            EXPECT_LE(fitted, leastOnAGrid(sheetModel, loaded, b, names, ideal, corrected) * (1 + 1e-9));
-        }
+        EXPECT_LE(fitted, leastOnAGrid(sheetModel, loaded, b, names, ideal, corrected) * (1 + 1e-9));
         for (const FittedPart &part : fit->parts) {
             const double reach = ideal.at(std::string(part.name));
             for (const double value : {part.corrected, part.best}) {

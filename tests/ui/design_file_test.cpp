@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/driver_choice.h"
+#include "app/window_setup.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
 
@@ -697,6 +698,72 @@ private slots:
         QCOMPARE(steps[1], QStringLiteral("6 8"));
         QTRY_VERIFY(program.mainWindow().isVisible());
         QCOMPARE(scope.recorder.offeredFolders.size(), std::size_t(2));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // A design whose sheet was open opens it where F5 puts it: beside its
+    // calculator, which steps aside from the screen's middle where the sheet
+    // has no room on either side of it but the screen has room for both.
+    // The full-HD run (tests/ui/CMakeLists.txt) has room beside every calculator.
+    void a_sheet_opened_with_its_design_stands_where_f5_puts_it_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        for (const Calculator &row : calculators())
+            if (!row.parts.empty())
+                QTest::newRow(row.windowClass.data()) << fromView(row.windowClass);
+    }
+    void a_sheet_opened_with_its_design_stands_where_f5_puts_it()
+    {
+        QFETCH(QString, windowClass);
+        RecordingScope scope;
+        const QString file = path(windowClass + QStringLiteral("-sheet.zuv"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // The calculator's and the sheet's frames once the parts to buy are in.
+        const auto framesOf = [](CalculatorWindow *window) {
+            return std::pair(window->frameGeometry(), window->designSheet()->frameGeometry());
+        };
+        std::pair<QRect, QRect> byKey, opened;
+        {
+            Application program;
+            CalculatorWindow *window = calculatorOf(program, windowClass);
+            QTimer::singleShot(0, window, [&] {
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                typeInto(*window, exampleOf(window->calculator().windowClass));
+                QTest::keyClick(window->inputFields().front(), Qt::Key_F5);
+                DesignSheet *sheet = window->designSheet();
+                QVERIFY(sheet && sheet->isVisible());
+                QTRY_VERIFY(!sheet->searchingParts());
+                byKey = framesOf(window);
+                const int narrowest = sheet->minimumWidth() + (sheet->frameGeometry().width() - sheet->width());
+                const bool roomForBoth = byKey.first.width() + kBesideGap + narrowest <= screen.width();
+                if (screen.width() >= 1920)
+                    QVERIFY(roomForBoth);
+                if (roomForBoth) {
+                    QVERIFY2(!byKey.second.intersects(byKey.first), qPrintable(QStringLiteral("%1 px covered").arg(
+                        byKey.second.intersected(byKey.first).width())));
+                    QVERIFY(screen.contains(byKey.first) && screen.contains(byKey.second));
+                }
+                scope.recorder.saveAs = file;
+                QVERIFY(window->saveDesign(window));
+                window->close();
+            });
+            program.mainWindow().runCalculator(*window);
+        }
+        QVERIFY(!byKey.first.isEmpty());
+
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, windowClass);
+        QTimer::singleShot(0, window, [&] { program.openDesign(file, &program.mainWindow()); });
+        QTimer::singleShot(0, window, [&] {
+            QTRY_VERIFY(window->designSheet() && window->designSheet()->isVisible() &&
+                        !window->designSheet()->searchingParts());
+            opened = framesOf(window);
+            window->close();
+        });
+        program.mainWindow().show();
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.first.isEmpty(), 10000);
+        QCOMPARE(opened.first, byKey.first);
+        QCOMPARE(opened.second, byKey.second);
         QVERIFY(scope.recorder.faults.empty());
     }
 

@@ -321,7 +321,7 @@ private slots:
         QTest::keyClick(sheet, Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(scope.recorder.proposedFileNames.size(), std::size_t{1});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(scope.recorder.helpTopics, std::vector<int>{10}); // the main window's topic tells of the sheet
+        QCOMPARE(scope.recorder.helpTopics, std::vector<int>{DesignSheet::kHelpTopic}); // the help's part on the sheet
 
         // A coil's sheet opens on its first button, not in a table.
         DesignSheet *coil = openSheet(program, QStringLiteral("Tzuvario8"), {"1", "8"});
@@ -438,6 +438,9 @@ private slots:
         const auto *tabs = sheet->findChild<QTabWidget *>();
         QVERIFY(readout && tabs);
         QVERIFY(!readout->geometry().intersects(tabs->geometry()));
+        // The notes whole at the sheet's width, whatever room they keep.
+        const auto *notes = sheet->findChild<QLabel *>(QStringLiteral("notes"));
+        QVERIFY(notes && notes->height() >= notes->heightForWidth(notes->width()));
         // Nor does anything else: each widget has a place of its own inside the sheet.
         QList<QWidget *> shown;
         for (QWidget *widget : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

@@ -8,6 +8,7 @@
 #include "app/recent_designs.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/driver_panel.h"
+#include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 #include "ui_fixture.h"
@@ -18,8 +19,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTabWidget>
 
 #include <cmath>
 #include <numbers>
@@ -168,6 +171,156 @@ private slots:
         QCOMPARE(textsOf(window->resultFields()), results);
         QVERIFY(scope.recorder.faults.empty());
         QCOMPARE(scope.recorder.beeps, 0);
+    }
+
+    // The LR-2 branch counts only whole, as the command line takes it: a lone
+    // R2 or L2 is left out of the model (the sheet lists and computes the
+    // driver without it) and its field is marked; both together count.
+    void the_lr2_branch_counts_only_with_both_of_its_numbers_data()
+    {
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("l2");
+        QTest::newRow("R2 alone") << "3" << "";
+        QTest::newRow("L2 alone") << "" << "0.5";
+        QTest::newRow("both") << "3" << "0.5";
+    }
+    void the_lr2_branch_counts_only_with_both_of_its_numbers()
+    {
+        QFETCH(QString, r2);
+        QFETCH(QString, l2);
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+        const std::vector<double> withoutBranch = sheet->text().plots[2].curves.front().values;
+        for (const auto &[field, text] : {std::pair(QStringLiteral("BasyR2"), r2), std::pair(QStringLiteral("BasyL2"), l2)})
+            if (!text.isEmpty())
+                typeInto(sheet, field, text);
+
+        const bool whole = !r2.isEmpty() && !l2.isEmpty();
+        const DriverModel model = sheet->drivers()[0].model;
+        QCOMPARE(model.r2, whole ? std::optional<double>(3) : std::nullopt);
+        QCOMPARE(model.l2, whole ? std::optional<double>(0.5) : std::nullopt);
+        for (const auto &[field, text] : {std::pair(QStringLiteral("BasyR2"), r2), std::pair(QStringLiteral("BasyL2"), l2)})
+            if (!text.isEmpty())
+                QCOMPARE(control<QLineEdit>(sheet, field)->toolTip(),
+                         whole ? QString() : QStringLiteral("R2 a L2 platí jen spolu"));
+        QCOMPARE(sheet->driverLines().front(), QStringLiteral("Basy\tmodel\tRe 6.4 Ohm, Le 0.8 mH") +
+                                                   (whole ? QStringLiteral(", R2 3 Ohm, L2 0.5 mH") : QString()));
+        // R2 ‖ jωL2 adds to the coil's impedance only as a pair.
+        QCOMPARE(sheet->text().plots[2].curves.front().values == withoutBranch, !whole);
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // Choosing drivers keeps the sheet still: the first measurement file
+    // brings the references into the legend, a model the warning under the
+    // crossings, the search its sets a moment later; the plots, their frames
+    // and the panel stay where they stood.
+    void the_sheet_stays_still_while_drivers_are_chosen_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("two-way") << "Tzuvario1" << QStringList{"3000", "8", "8"};
+        QTest::newRow("three-way") << "Tzuvario4" << QStringList{"500", "4000", "8", "8", "8"};
+    }
+    void the_sheet_stays_still_while_drivers_are_chosen()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(QStringList, texts);
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, windowClass.toLatin1().constData()), texts);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+        auto *panel = sheet->findChild<DriverPanel *>();
+        auto *plots = sheet->findChild<QTabWidget *>();
+        auto *plot = static_cast<PlotWidget *>(plots->currentWidget());
+        // Where each stands from top to bottom, once the layout has followed.
+        const auto heights = [&] {
+            QApplication::processEvents();
+            const QRectF area = plot->plotArea();
+            return QList<int>{panel->mapTo(sheet, QPoint()).y(), panel->height(), plots->y(), plots->height(),
+                              int(area.top()), int(area.height())};
+        };
+        QTRY_VERIFY(!sheet->searchingParts());
+        const QList<int> before = heights();
+
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        QCOMPARE(heights(), before);
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(heights(), before);
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("vysky.zma"));
+        control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
+        QCOMPARE(heights(), before);
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(heights(), before);
+        QVERIFY(std::ranges::any_of(plot->legendEntries(), [](const PlotWidget::LegendEntry &e) {
+            return e.name.endsWith(QStringLiteral(" (nominální zátěž)"));
+        }));
+
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+        QCOMPARE(heights(), before);
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(heights(), before);
+        QVERIFY2(!sheet->noteLines().filter(QRegularExpression(QStringLiteral("^Pozor: "))).isEmpty(),
+                 qPrintable(sheet->noteLines().join('\n')));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // With real drivers every plot has thin lines beneath its curves: the
+    // references into the nominal loads and the sets not chosen. Each is told
+    // apart from the others of its colour by its dash, a reference has its
+    // curve's colour and name, and the legend says what every thin line is.
+    void every_thin_line_of_a_plot_is_told_apart_and_explained()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+        chooseKind(sheet, QStringLiteral("Basy"), 1);
+        typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("6.4"));
+        typeInto(sheet, QStringLiteral("BasyLe"), QStringLiteral("0.8"));
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        scope.recorder.measurementFrom = kExamples.filePath(QStringLiteral("vysky.zma"));
+        control<QPushButton>(sheet, QStringLiteral("VýškyZma"))->click();
+        QTRY_VERIFY(!sheet->searchingParts());
+        const QString reference = QStringLiteral(" (nominální zátěž)");
+        for (const std::size_t p : {std::size_t{0}, std::size_t{2}})
+            for (const CurveSet over : {CurveSet::Computed, CurveSet::Corrected, CurveSet::Best}) {
+                const PlotData data = plotData(sheet->text(), sheet->text().plots[p], over);
+                const QString where = QStringLiteral("plot %1, set %2: ").arg(p).arg(int(over));
+                std::vector<std::pair<int, Qt::PenStyle>> thinLines;
+                int references = 0;
+                for (const PlotCurve &curve : data.curves) {
+                    if (!curve.thin)
+                        continue;
+                    const std::pair line(curve.colourIndex, curve.style);
+                    QVERIFY2(std::ranges::find(thinLines, line) == thinLines.end(),
+                             qPrintable(where + QStringLiteral("two thin lines alike: ") + curve.name));
+                    thinLines.push_back(line);
+                    if (curve.name.endsWith(reference)) {
+                        ++references;
+                        const QString main = curve.name.chopped(reference.size());
+                        const auto found = std::ranges::find(data.curves, main, &PlotCurve::name);
+                        QVERIFY2(found != data.curves.end() && found->colourIndex == curve.colourIndex && !found->thin,
+                                 qPrintable(where + curve.name));
+                    } else {
+                        // Unnamed: the legend has a key of its dash.
+                        QVERIFY2(curve.name.isEmpty(), qPrintable(where + curve.name));
+                        QVERIFY2(std::ranges::any_of(data.keys, [&](const PlotCurve &key) {
+                                     return key.style == curve.style && !key.name.isEmpty();
+                                 }),
+                                 qPrintable(where + QStringLiteral("a thin line the legend does not explain")));
+                    }
+                }
+                // The references go with the calculator's curves; beneath them lie the two other sets.
+                QCOMPARE(references > 0, over == CurveSet::Computed);
+                QVERIFY2(thinLines.size() > std::size_t(references), qPrintable(where));
+            }
+        QVERIFY(scope.recorder.faults.empty());
     }
 
     void every_control_of_the_panel_is_reached_by_tab_and_named()

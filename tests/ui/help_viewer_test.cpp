@@ -9,6 +9,7 @@
 #include "calc/crossover_3way_12db.h"
 #include "calc/crossover_3way_6db.h"
 #include "app/help_viewer.h"
+#include "app/sheet/design_sheet.h"
 #include "calc/inductance_check.h"
 #include "calc/inductance_compensation.h"
 #include "calc/inductor_design.h"
@@ -592,6 +593,31 @@ private slots:
 
         viewer.showTopic(42);
         QCOMPARE(viewer.shownText(), QStringLiteral("Téma nápovědy č. 42 v souboru nápovědy není."));
+    }
+
+    // The sheet's F1 opens the main window's topic where it tells of the sheet,
+    // in a viewer shown anew and in one already open at another topic.
+    void the_sheets_help_opens_at_the_part_on_the_sheet()
+    {
+        const HelpDocument document = HelpDocument::read(kDocumentPath);
+        QCOMPARE(document.sections().count(DesignSheet::kHelpTopic), std::size_t{1});
+        QCOMPARE(document.sections().at(DesignSheet::kHelpTopic), 10);
+        HelpDesk desk(kDocumentPath);
+        QWidget asker;
+        asker.show();
+        for (const int before : {0, 3}) {
+            if (before)
+                QVERIFY(desk.showTopic(&asker, before));
+            QVERIFY(desk.showTopic(&asker, DesignSheet::kHelpTopic));
+            QTextBrowser *browser = desk.viewer()->browser();
+            QVERIFY(QTest::qWaitForWindowExposed(desk.viewer()));
+            QVERIFY(desk.viewer()->shownText().startsWith(QStringLiteral("Zuvario Points – hlavní okno")));
+            // The part's heading stands at the top of the view.
+            QTRY_COMPARE(browser->cursorForPosition(QPoint(8, 4)).block().text(), QStringLiteral("Návrhový list"));
+            desk.viewer()->close();
+        }
+        // The section's number is no topic of its own: the contents list the ten.
+        QCOMPARE(document.topics().count(DesignSheet::kHelpTopic), std::size_t{0});
     }
 
     void the_viewer_stands_beside_the_asking_window_data()

@@ -1,0 +1,349 @@
+#include "calc/circuit_response.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+namespace zp::network {
+
+SeriesParts seriesParts(const Section &section)
+{
+    SeriesParts s;
+    for (const Part &part : section.parts)
+        switch (part.kind) {
+        case PartKind::Coil:
+            s.inductance += part.value;
+            s.coil = true;
+            break;
+        case PartKind::Capacitor:
+            s.capacitance = s.capacitor ? s.capacitance * part.value / (s.capacitance + part.value) : part.value;
+            s.capacitor = true;
+            break;
+        case PartKind::Resistor:
+            s.resistance += part.value;
+            break;
+        }
+    return s;
+}
+
+namespace {
+
+// One section of the ladder at every frequency: resistance r, a coil of l mH
+// and a capacitor of c µF in series (each only where the template says so).
+// In the line it adds its voltage drop i·z to v, across it its current v/z to i.
+template <bool Coil, bool Capacitor, bool Series>
+[[gnu::always_inline]] inline void step(std::size_t n, const double *__restrict omega, double r, double l, double c,
+                                        double *__restrict vr, double *__restrict vi, double *__restrict ir,
+                                        double *__restrict ii)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = (Coil ? omega[k] * l * 1e-3 : 0.0) + (Capacitor ? -1e6 / (omega[k] * c) : 0.0);
+        if constexpr (Series) {
+            const double re = ir[k] * r - ii[k] * x, im = ir[k] * x + ii[k] * r;
+            vr[k] += re;
+            vi[k] += im;
+        } else {
+            const double scale = 1.0 / (r * r + x * x);
+            const double yr = r * scale, yi = -x * scale;
+            const double re = vr[k] * yr - vi[k] * yi, im = vr[k] * yi + vi[k] * yr;
+            ir[k] += re;
+            ii[k] += im;
+        }
+    }
+}
+
+template <bool Coil, bool Capacitor>
+[[gnu::always_inline]] inline void step(bool series, std::size_t n, const double *omega, double r, double l, double c,
+                                        double *vr, double *vi, double *ir, double *ii)
+{
+    if (series)
+        step<Coil, Capacitor, true>(n, omega, r, l, c, vr, vi, ir, ii);
+    else
+        step<Coil, Capacitor, false>(n, omega, r, l, c, vr, vi, ir, ii);
+}
+
+[[gnu::always_inline]] inline void step(const Section &section, std::size_t n, const double *omega, double *vr,
+                                        double *vi, double *ir, double *ii)
+{
+    const SeriesParts s = seriesParts(section);
+    const bool series = section.placement == Section::Placement::Series;
+    const double r = s.resistance, l = s.inductance, c = s.capacitance;
+    if (s.coil && s.capacitor)
+        step<true, true>(series, n, omega, r, l, c, vr, vi, ir, ii);
+    else if (s.coil)
+        step<true, false>(series, n, omega, r, l, c, vr, vi, ir, ii);
+    else if (s.capacitor)
+        step<false, true>(series, n, omega, r, l, c, vr, vi, ir, ii);
+    else
+        step<false, false>(series, n, omega, r, l, c, vr, vi, ir, ii);
+}
+
+// A section's reactance x and, across the line, its admittance y = 1/(r + jx)
+// at every frequency, for the slopes.
+[[gnu::always_inline]] inline void impedances(const SeriesParts &s, bool series, std::size_t n,
+                                              const double *__restrict omega, double *__restrict x,
+                                              double *__restrict yr, double *__restrict yi)
+{
+    const double r = s.resistance, l = s.inductance, c = s.capacitance;
+    for (std::size_t k = 0; k < n; ++k)
+        x[k] = (s.coil ? omega[k] * l * 1e-3 : 0.0) + (s.capacitor ? -1e6 / (omega[k] * c) : 0.0);
+    if (!series)
+        for (std::size_t k = 0; k < n; ++k) {
+            const double scale = 1.0 / (r * r + x[k] * x[k]);
+            yr[k] = r * scale;
+            yi[k] = -x[k] * scale;
+        }
+}
+
+// The slopes of (v, i) by ln p for one followed part p through one section,
+// before the section's own step: in the line v moves by i·z, so its slope
+// by the slope of i times z; across it i moves by v·y, so its slope by the
+// slope of v times y.
+[[gnu::always_inline]] inline void carrySlopes(bool series, double r, std::size_t n, const double *__restrict x,
+                                               const double *__restrict yr, const double *__restrict yi,
+                                               double *__restrict dvr, double *__restrict dvi,
+                                               double *__restrict dir, double *__restrict dii)
+{
+    if (series)
+        for (std::size_t k = 0; k < n; ++k) {
+            dvr[k] += dir[k] * r - dii[k] * x[k];
+            dvi[k] += dir[k] * x[k] + dii[k] * r;
+        }
+    else
+        for (std::size_t k = 0; k < n; ++k) {
+            dir[k] += dvr[k] * yr[k] - dvi[k] * yi[k];
+            dii[k] += dvr[k] * yi[k] + dvi[k] * yr[k];
+        }
+}
+
+// And where p is in the section: its impedance moves by dz = z_p·d ln p (a
+// capacitor's by −z_p), so v by i·dz in the line, i by v·dy across it, with
+// dy = −y²·dz. A coil's and a capacitor's dz is j·d, a resistor's its value.
+[[gnu::always_inline]] inline void ownSlope(bool series, const Part &part, std::size_t n,
+                                            const double *__restrict omega, const double *__restrict yr,
+                                            const double *__restrict yi, const double *__restrict vr,
+                                            const double *__restrict vi, const double *__restrict ir,
+                                            const double *__restrict ii, double *__restrict dvr,
+                                            double *__restrict dvi, double *__restrict dir, double *__restrict dii)
+{
+    const double value = part.value;
+    if (part.kind == PartKind::Resistor) {
+        if (series)
+            for (std::size_t k = 0; k < n; ++k) {
+                dvr[k] += ir[k] * value;
+                dvi[k] += ii[k] * value;
+            }
+        else
+            for (std::size_t k = 0; k < n; ++k) {
+                const double y2r = yr[k] * yr[k] - yi[k] * yi[k], y2i = 2 * yr[k] * yi[k];
+                const double dyr = -value * y2r, dyi = -value * y2i;
+                dir[k] += vr[k] * dyr - vi[k] * dyi;
+                dii[k] += vr[k] * dyi + vi[k] * dyr;
+            }
+        return;
+    }
+    const bool coil = part.kind == PartKind::Coil;
+    const double coilScale = value * 1e-3, capacitorScale = 1e6 / value;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double d = coil ? omega[k] * coilScale : capacitorScale / omega[k];
+        if (series) {
+            dvr[k] -= ii[k] * d;
+            dvi[k] += ir[k] * d;
+        } else {
+            const double y2r = yr[k] * yr[k] - yi[k] * yi[k], y2i = 2 * yr[k] * yi[k];
+            const double dyr = d * y2i, dyi = -d * y2r;
+            dir[k] += vr[k] * dyr - vi[k] * dyi;
+            dii[k] += vr[k] * dyi + vi[k] * dyr;
+        }
+    }
+}
+
+// The end of a branch's walk at each frequency: its output H = polarity·gain·conj(v)/|v|²,
+// times the driver's sound p where it has one, goes to (hr, hi) and is
+// added to the sum (sr, si); i·conj(v)/|v|² is added to the admittance
+// (ar, ai), and |v|²/|p|²/gain² = 1/|H|² goes to oneOverNorm. Apart, so that
+// the compiler knows the arrays do not overlap.
+template <bool Sound>
+[[gnu::always_inline]] inline void collect(std::size_t n, double polarity, double gain, const double *__restrict vr,
+                                           const double *__restrict vi, const double *__restrict ir,
+                                           const double *__restrict ii, const double *__restrict pr,
+                                           const double *__restrict pi, double *__restrict hr, double *__restrict hi,
+                                           double *__restrict oneOverNorm, double *__restrict sr,
+                                           double *__restrict si, double *__restrict ar, double *__restrict ai)
+{
+    const double scale = polarity * gain, perGainSquared = 1.0 / (gain * gain);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double norm = vr[k] * vr[k] + vi[k] * vi[k], perNorm = 1.0 / norm;
+        const double er = scale * perNorm * vr[k], ei = scale * perNorm * -vi[k];
+        const double outR = Sound ? er * pr[k] - ei * pi[k] : er, outI = Sound ? er * pi[k] + ei * pr[k] : ei;
+        ar[k] += (ir[k] * vr[k] + ii[k] * vi[k]) * perNorm;
+        ai[k] += (ii[k] * vr[k] - ir[k] * vi[k]) * perNorm;
+        sr[k] += outR;
+        si[k] += outI;
+        oneOverNorm[k] = (Sound ? norm / (pr[k] * pr[k] + pi[k] * pi[k]) : norm) * perGainSquared;
+        hr[k] = outR;
+        hi[k] = outI;
+    }
+}
+
+// Whether the frequencies are the sheet's own, on which a driver has its values ready.
+bool onSheetFrequencies(std::span<const double> frequencies)
+{
+    const std::span<const double> sheet = sheetFrequencies();
+    return frequencies.size() == sheet.size() && std::ranges::equal(frequencies, sheet);
+}
+
+} // namespace
+
+// On x86-64 built twice, for the baseline (two doubles a step) and for AVX2
+// (four), the loader picking what the processor runs. Neither fuses a
+// multiply with an add (-ffp-contract=off), so both give the same bits.
+#if defined(__x86_64__) && !defined(ZUVARIO_NO_TARGET_CLONES)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void walkLadder(std::span<const Section> sections, std::span<const double> omega, const double *yr, const double *yi,
+                LadderWalk &walk, std::span<const PartSlot> followed)
+{
+    const std::size_t n = omega.size(), m = followed.size();
+    walk.n = n;
+    for (std::vector<double> *a : {&walk.vr, &walk.vi, &walk.ir, &walk.ii})
+        a->resize(n);
+    std::fill(walk.vr.begin(), walk.vr.end(), 1.0);
+    std::fill(walk.vi.begin(), walk.vi.end(), 0.0);
+    std::copy(yr, yr + n, walk.ir.begin());
+    std::copy(yi, yi + n, walk.ii.begin());
+    for (std::vector<double> *a : {&walk.dvr, &walk.dvi, &walk.dir, &walk.dii})
+        a->assign(m * n, 0.0);
+    if (m > 0)
+        for (std::vector<double> *a : {&walk.x, &walk.yr, &walk.yi})
+            a->resize(n);
+    for (std::size_t q = sections.size(); q-- > 0;) {
+        const Section &section = sections[q];
+        if (m > 0) {
+            const SeriesParts s = seriesParts(section);
+            const bool series = section.placement == Section::Placement::Series;
+            impedances(s, series, n, omega.data(), walk.x.data(), walk.yr.data(), walk.yi.data());
+            for (std::size_t p = 0; p < m; ++p) {
+                double *const dvr = walk.dvr.data() + p * n, *const dvi = walk.dvi.data() + p * n;
+                double *const dir = walk.dir.data() + p * n, *const dii = walk.dii.data() + p * n;
+                carrySlopes(series, s.resistance, n, walk.x.data(), walk.yr.data(), walk.yi.data(), dvr, dvi, dir,
+                            dii);
+                if (followed[p].section == q)
+                    ownSlope(series, section.parts[followed[p].slot], n, omega.data(), walk.yr.data(),
+                             walk.yi.data(), walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), dvr,
+                             dvi, dir, dii);
+            }
+        }
+        step(section, n, omega.data(), walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data());
+    }
+}
+
+#if defined(__x86_64__) && !defined(ZUVARIO_NO_TARGET_CLONES)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void respond(const Network &network, std::span<const double> frequencies, CircuitResponse &r)
+{
+    const std::size_t n = frequencies.size(), branches = network.branches.size();
+    r.n = n;
+    r.branches = branches;
+    for (std::vector<double> *a : {&r.hr, &r.hi, &r.oneOverNorm})
+        a->resize(branches * n);
+    for (std::vector<double> *a : {&r.sr, &r.si, &r.ar, &r.ai})
+        a->assign(n, 0.0);
+    r.missing.clear();
+
+    std::vector<double> &omega = r.omega, &zr = r.yr, &zi = r.yi, &pr = r.pr, &pi = r.pi;
+    omega.resize(n);
+    zr.resize(n);
+    zi.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        omega[k] = 2.0 * std::numbers::pi * frequencies[k];
+
+    // A real driver's values on these frequencies: its own where they are the
+    // sheet's, else computed here. Where a measurement has no value (NaN),
+    // the walk goes on with a harmless 1 Ohm and 0 dB, and the branch, the sum
+    // and the admittance are made NaN there afterwards.
+    const bool sheetGrid = onSheetFrequencies(frequencies);
+    // A driver's values (real and imaginary parts): the grid's own arrays
+    // where it has them all, else `re` and `im` filled here.
+    auto driverValues = [&](std::size_t b, const DriverLoad &driver, bool sound, std::vector<double> &re,
+                            std::vector<double> &im) -> std::pair<const double *, const double *> {
+        if (sheetGrid) {
+            const DriverLoad::OnGrid &grid = driver.onGrid();
+            const std::vector<double> &gridRe = sound ? grid.responseRe : grid.impedanceRe;
+            const std::vector<double> &gridIm = sound ? grid.responseIm : grid.impedanceIm;
+            bool complete = true;
+            for (std::size_t k = 0; k < n; ++k)
+                complete &= !std::isnan(gridRe[k]) & !std::isnan(gridIm[k]);
+            if (complete)
+                return {gridRe.data(), gridIm.data()};
+            re.assign(gridRe.begin(), gridRe.end());
+            im.assign(gridIm.begin(), gridIm.end());
+        } else {
+            re.resize(n);
+            im.resize(n);
+            for (std::size_t k = 0; k < n; ++k) {
+                const Complex v = sound ? driver.acousticResponse(omega[k]) : driver.impedance(omega[k]);
+                re[k] = v.real();
+                im[k] = v.imag();
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            if (std::isnan(re[k]) || std::isnan(im[k])) {
+                re[k] = 1.0;
+                im[k] = 0.0;
+                r.missing.resize(branches * n);
+                r.missing[b * n + k] = 1;
+            }
+        return {re.data(), im.data()};
+    };
+
+    LadderWalk &walk = r.walk;
+    for (std::size_t b = 0; b < branches; ++b) {
+        const Branch &branch = network.branches[b];
+        // The load's admittance, into zr and zi.
+        if (branch.load.nominal()) {
+            const double resistance = branch.load.resistance, inductance = branch.load.inductance;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double reactance = omega[k] * inductance * 1e-3;
+                const double scale = 1.0 / (resistance * resistance + reactance * reactance);
+                zr[k] = resistance * scale;
+                zi[k] = -reactance * scale;
+            }
+        } else {
+            const auto [re, im] = driverValues(b, *branch.load.driver, false, pr, pi);
+            for (std::size_t k = 0; k < n; ++k) {
+                const double scale = 1.0 / (re[k] * re[k] + im[k] * im[k]);
+                zr[k] = re[k] * scale;
+                zi[k] = -im[k] * scale;
+            }
+        }
+        walkLadder(branch.sections, omega, zr.data(), zi.data(), walk);
+
+        const double polarity = double(branch.polarity), gain = branch.load.assumedGain();
+        double *const hr = r.hr.data() + b * n, *const hi = r.hi.data() + b * n;
+        double *const oneOverNorm = r.oneOverNorm.data() + b * n;
+        if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
+            const auto [re, im] = driverValues(b, *branch.load.driver, true, pr, pi);
+            collect<true>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), re,
+                          im, hr, hi, oneOverNorm, r.sr.data(), r.si.data(), r.ar.data(),
+                          r.ai.data());
+        } else {
+            collect<false>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(),
+                           nullptr, nullptr, hr, hi, oneOverNorm, r.sr.data(), r.si.data(), r.ar.data(),
+                           r.ai.data());
+        }
+    }
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < r.missing.size(); ++i)
+        if (r.missing[i]) {
+            const std::size_t k = i % n;
+            r.hr[i] = r.hi[i] = r.oneOverNorm[i] = kNone;
+            r.sr[k] = r.si[k] = r.ar[k] = r.ai[k] = kNone;
+        }
+}
+
+} // namespace zp::network
