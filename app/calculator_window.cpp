@@ -10,7 +10,6 @@
 #include "app/window_setup.h"
 #include "core/numeric.h"
 
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>

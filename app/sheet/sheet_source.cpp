@@ -4,7 +4,6 @@
 #include "app/form_facts.h"
 #include "app/sheet/plot_widget.h"
 
-#include <QLineEdit>
 
 #include <algorithm>
 
