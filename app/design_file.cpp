@@ -1,10 +1,10 @@
 #include "app/design_file.h"
 
 #include "app/calculators/calculators.h"
-#include "app/qt_text.h"
 #include "app/file_output.h"
-#include "app/sheet/sheet_drivers.h"
 #include "app/form_facts.h"
+#include "app/qt_text.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/typing_rule.h"
 #include "calc/bands.h"
 #include "core/numeric.h"
@@ -79,7 +79,7 @@ QJsonObject driverObject(const Driver &driver)
         for (const MeasurementKey &key : kMeasurementKeys)
             if (const auto &file = driver.*key.file)
                 object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), QString::fromStdString(file->name)},
-                                                           {QStringLiteral("text"), measurementText(QByteArray::fromStdString(file->bytes))}});
+                                                           {QStringLiteral("text"), keptMeasurementText(QByteArray::fromStdString(file->bytes))}});
     return object;
 }
 

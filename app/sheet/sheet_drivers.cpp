@@ -30,6 +30,13 @@ QString measurementText(const QByteArray &bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QString keptMeasurementText(const QByteArray &kept)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8(kept);
+    return utf8.hasError() ? QString::fromLatin1(kept) : text;
+}
+
 QByteArray measurementBytes(const QString &text)
 {
     // A text of single bytes (no character beyond U+00FF) that is not UTF-8 came in as bytes.

@@ -29,5 +29,9 @@ MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
 // file comes back byte for byte), and back to the bytes the reader takes.
 QString measurementText(const QByteArray &bytes);
 QByteArray measurementBytes(const QString &text);
+// The text a design file holds of bytes kept so: measurementBytes undone
+// exactly (a byte-order mark is kept as its character), so that the bytes
+// come back from the file as they were.
+QString keptMeasurementText(const QByteArray &kept);
 
 } // namespace zp

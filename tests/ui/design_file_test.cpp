@@ -347,6 +347,10 @@ private slots:
             {"zma", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false}; }},
             {"frd", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, {}, response, false}; }},
             {"zma and frd", [&](Design &d, WrittenBy &) { d.drivers[2] = Driver{Driver::Kind::Measured, {}, impedance, response, false}; }},
+            {"a byte-order mark before the points", [&](Design &d, WrittenBy &) {
+                 d.drivers[2] = Driver{Driver::Kind::Measured, {}, {},
+                                       measurementFile("bom.frd", "\xEF\xBB\xBF" + responseBytes, MeasurementKind::Response), false};
+             }},
             {"a refused measurement's bytes", [&](Design &d, WrittenBy &) {
                  d.drivers[1] = Driver{Driver::Kind::Measured, {}, measurementFile("kus.zma", "100 8 0\n", MeasurementKind::Impedance), {}, false};
              }},
