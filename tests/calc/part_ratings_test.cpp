@@ -7,6 +7,7 @@
 // two-part shunt against a plain complex evaluation; and the ratings to buy.
 #include "calc/part_ratings.h"
 #include "calc/crossover_2way_6db.h"
+#include "calc/driver_load.h"
 #include "calc/network.h"
 #include "calc/sensitivity_reduction.h"
 
@@ -225,6 +226,30 @@ TEST(PartRatings, TwoPartShuntAgainstAPlainWalk)
         EXPECT_NEAR(partNamed(r, "L2").worst, std::abs(tailCurrent), 1e-9) << f;
         EXPECT_NEAR(r.drivers[0].worst, std::norm(tailCurrent) * load, 1e-9) << f;
     }
+}
+
+// A measured driver of a flat 8 Ohm from 100 Hz to 10 kHz only, behind an
+// 8 Ohm resistor: where it has values the current is U/16 and the resistor
+// dissipates (U/16)²·8 = P/4 with U² = 8·P; the worst and the program's mean
+// are over those frequencies, and the ratings say they are incomplete.
+TEST(PartRatings, AMeasuredDriversMissingValues)
+{
+    Measurement zma{MeasurementKind::Impedance, {}, {}, {}};
+    for (double f = 100; f <= 10000 * 1.0001; f *= std::pow(10.0, 0.05)) {
+        zma.frequencies.push_back(f);
+        zma.magnitudes.push_back(8);
+        zma.phasesDegrees.push_back(0);
+    }
+    const auto driver = DriverLoad::fromMeasurements(NamedMeasurement{"flat.zma", zma}, std::nullopt);
+    const network::Network circuit{
+        {{network::Role::Driver, {Section::series(network::resistor(8, "R1"))}, {8, 0, driver}}}};
+    const PartRatings r = rateParts(circuit, 100);
+    EXPECT_TRUE(r.incomplete);
+    EXPECT_NEAR(r.parts[0].worst, 25, 1e-9);
+    EXPECT_NEAR(r.parts[0].program, 25, 1e-9);
+    EXPECT_GE(r.parts[0].worstFrequency, 100 * 0.999);
+    EXPECT_LE(r.parts[0].worstFrequency, 10000 * 1.001);
+    EXPECT_NEAR(r.drivers[0].worst, 25, 1e-9);
 }
 
 // The rating to buy, and none beyond the largest.
