@@ -1,7 +1,8 @@
 // The one evaluation of a circuit: each branch's ladder walked from its
 // driver back to the amplifier, at every frequency of a grid at once, on
 // separate real and imaginary arrays (so that the loops compile to SIMD
-// code), for the sheet's curves, the crossings and the parts' fit alike.
+// code), for the sheet's curves, the crossings, the parts' fit and what the
+// parts must stand alike.
 // What a branch holds (its sections, its load, its driver's sound) is turned
 // into numbers here and nowhere else.
 #pragma once
