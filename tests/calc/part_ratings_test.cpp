@@ -85,7 +85,7 @@ TEST(PartRatings, LPadAtFiftyWatts)
 //   40/√(1 + u²), the source's far below fc and 1/√2 of it at fc;
 //   the coil's current the source's over (8 + j·2πf·Lx): U/8/√(1 + u²),
 //   U/8 at low frequencies.
-struct FirstOrder : ::testing::Test {
+struct PartRatingsFirstOrder : ::testing::Test {
     const std::vector<std::u16string_view> inputs{u"3000", u"8", u"8"};
     const crossover_2way_6db::Design design = *crossover_2way_6db::design(inputs);
     const network::Network circuit = crossover_2way_6db::network(design);
@@ -94,13 +94,13 @@ struct FirstOrder : ::testing::Test {
     const double u = std::sqrt(800.0);
 };
 
-TEST_F(FirstOrder, TheCrossoverIsAtThreeKilohertz)
+TEST_F(PartRatingsFirstOrder, TheCrossoverIsAtThreeKilohertz)
 {
     EXPECT_NEAR(capacitorCorner, 3000, 3000 * 1e-3);
     EXPECT_NEAR(coilCorner, 3000, 3000 * 1e-3);
 }
 
-TEST_F(FirstOrder, CapacitorVoltageAndCoilCurrentAtAFrequency)
+TEST_F(PartRatingsFirstOrder, CapacitorVoltageAndCoilCurrentAtAFrequency)
 {
     for (const double f : {10.0, 100.0, 1000.0, 3000.0, 10000.0, 40000.0}) {
         const PartRatings r = rateParts(circuit, 100, single(f));
@@ -116,7 +116,7 @@ TEST_F(FirstOrder, CapacitorVoltageAndCoilCurrentAtAFrequency)
     EXPECT_NEAR(partNamed(rateParts(circuit, 100, single(10)), "Lx").worst, u / 8, 0.01 * u / 8);
 }
 
-TEST_F(FirstOrder, WorstOverTheSheetsFrequencies)
+TEST_F(PartRatingsFirstOrder, WorstOverTheSheetsFrequencies)
 {
     const PartRatings r = rateParts(circuit, 100);
     const PartRating &c = partNamed(r, "Cx"), &l = partNamed(r, "Lx");
@@ -156,7 +156,7 @@ double highPassMean(double fc)
     return 0.5 * std::log((1 + u2 * u2) / (1 + u1 * u1)) / std::log(1000.0);
 }
 
-TEST_F(FirstOrder, PinkNoiseProgram)
+TEST_F(PartRatingsFirstOrder, PinkNoiseProgram)
 {
     const PartRatings r = rateParts(circuit, 100);
     const double woofer = 800.0 / 8 * lowPassMean(coilCorner);
