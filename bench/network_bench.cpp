@@ -3,13 +3,15 @@
 // frequencies with the computed parts and with E12 parts, and the whole
 // analysis with the crossings and the parts. And the minimum phase of a
 // measured response of 500 points, which a driver's response file needs. And
-// the parts to buy: the corrected design and the best E12 combination. And
-// the spread of 1000 builds from parts within their tolerances.
+// the parts to buy: the corrected design and the best E12 combination, and
+// what each part must stand. And the spread of 1000 builds from parts within
+// their tolerances.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/driver_load.h"
 #include "calc/driver_model.h"
 #include "calc/network.h"
+#include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 #include "calc/tolerance_spread.h"
@@ -225,6 +227,21 @@ void PartsFit3Way12dBMeasured(benchmark::State &state)
              threeMeasuredDrivers());
 }
 BENCHMARK(PartsFit3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// What every part of the three-way design must stand, and what each of its
+// three measured drivers receives, at 100 W: the sine's worst over the
+// sheet's frequencies and finer around it, and the pink-noise program.
+void PartRatings3Way12dBMeasured(benchmark::State &state)
+{
+    const network::Network loaded =
+        withDrivers(crossover_3way_12db::network(*crossover_3way_12db::design(k3way)), threeMeasuredDrivers());
+    for (auto _ : state) {
+        PartRatings ratings = rateParts(loaded);
+        benchmark::DoNotOptimize(ratings.parts.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PartRatings3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
 
 // A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
 // second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.

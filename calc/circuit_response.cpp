@@ -196,6 +196,74 @@ bool onSheetFrequencies(std::span<const double> frequencies)
     return frequencies.size() == sheet.size() && std::ranges::equal(frequencies, sheet);
 }
 
+// A real driver's values on these frequencies: its own where they are the
+// sheet's, else computed here. Where a measurement has no value (NaN), the
+// walk goes on with a harmless 1 Ohm and 0 dB, and `missing` marks branch b's
+// point, so that its figures are made NaN there afterwards. The values (real
+// and imaginary parts): the grid's own arrays where it has them all, else
+// `re` and `im` filled here.
+[[gnu::always_inline]] inline std::pair<const double *, const double *>
+driverValues(const DriverLoad &driver, bool sound, std::size_t b, std::size_t branches,
+             std::span<const double> omega, bool sheetGrid, std::vector<double> &re, std::vector<double> &im,
+             std::vector<unsigned char> &missing)
+{
+    const std::size_t n = omega.size();
+    if (sheetGrid) {
+        const DriverLoad::OnGrid &grid = driver.onGrid();
+        const std::vector<double> &gridRe = sound ? grid.responseRe : grid.impedanceRe;
+        const std::vector<double> &gridIm = sound ? grid.responseIm : grid.impedanceIm;
+        bool complete = true;
+        for (std::size_t k = 0; k < n; ++k)
+            complete &= !std::isnan(gridRe[k]) & !std::isnan(gridIm[k]);
+        if (complete)
+            return {gridRe.data(), gridIm.data()};
+        re.assign(gridRe.begin(), gridRe.end());
+        im.assign(gridIm.begin(), gridIm.end());
+    } else {
+        re.resize(n);
+        im.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Complex v = sound ? driver.acousticResponse(omega[k]) : driver.impedance(omega[k]);
+            re[k] = v.real();
+            im[k] = v.imag();
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (std::isnan(re[k]) || std::isnan(im[k])) {
+            re[k] = 1.0;
+            im[k] = 0.0;
+            missing.resize(branches * n);
+            missing[b * n + k] = 1;
+        }
+    return {re.data(), im.data()};
+}
+
+// The load's admittance at every frequency, into (yr, yi); `re` and `im` for a real driver's values.
+[[gnu::always_inline]] inline void loadAdmittance(const Load &load, std::size_t b, std::size_t branches,
+                                                  std::span<const double> omega, bool sheetGrid,
+                                                  std::vector<double> &re, std::vector<double> &im,
+                                                  std::vector<unsigned char> &missing, double *__restrict yr,
+                                                  double *__restrict yi)
+{
+    const std::size_t n = omega.size();
+    if (load.nominal()) {
+        const double resistance = load.resistance, inductance = load.inductance;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double reactance = omega[k] * inductance * 1e-3;
+            const double scale = 1.0 / (resistance * resistance + reactance * reactance);
+            yr[k] = resistance * scale;
+            yi[k] = -reactance * scale;
+        }
+    } else {
+        const auto [zr, zi] = driverValues(*load.driver, false, b, branches, omega, sheetGrid, re, im, missing);
+        for (std::size_t k = 0; k < n; ++k) {
+            const double scale = 1.0 / (zr[k] * zr[k] + zi[k] * zi[k]);
+            yr[k] = zr[k] * scale;
+            yi[k] = -zi[k] * scale;
+        }
+    }
+}
+
 } // namespace
 
 // On x86-64 built twice, for the baseline (two doubles a step) and for AVX2
@@ -205,7 +273,7 @@ bool onSheetFrequencies(std::span<const double> frequencies)
 [[gnu::target_clones("avx2", "default")]]
 #endif
 void walkLadder(std::span<const Section> sections, std::span<const double> omega, const double *yr, const double *yi,
-                LadderWalk &walk, std::span<const PartSlot> followed)
+                LadderWalk &walk, std::span<const PartSlot> followed, bool recordSections)
 {
     const std::size_t n = omega.size(), m = followed.size();
     walk.n = n;
@@ -220,6 +288,9 @@ void walkLadder(std::span<const Section> sections, std::span<const double> omega
     if (m > 0)
         for (std::vector<double> *a : {&walk.x, &walk.yr, &walk.yi})
             a->resize(n);
+    if (recordSections)
+        for (std::vector<double> *a : {&walk.sectionVr, &walk.sectionVi, &walk.sectionIr, &walk.sectionIi})
+            a->resize(sections.size() * n);
     for (std::size_t q = sections.size(); q-- > 0;) {
         const Section &section = sections[q];
         if (m > 0) {
@@ -236,6 +307,12 @@ void walkLadder(std::span<const Section> sections, std::span<const double> omega
                              walk.yi.data(), walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), dvr,
                              dvi, dir, dii);
             }
+        }
+        if (recordSections) {
+            std::copy(walk.vr.begin(), walk.vr.end(), walk.sectionVr.begin() + std::ptrdiff_t(q * n));
+            std::copy(walk.vi.begin(), walk.vi.end(), walk.sectionVi.begin() + std::ptrdiff_t(q * n));
+            std::copy(walk.ir.begin(), walk.ir.end(), walk.sectionIr.begin() + std::ptrdiff_t(q * n));
+            std::copy(walk.ii.begin(), walk.ii.end(), walk.sectionIi.begin() + std::ptrdiff_t(q * n));
         }
         step(section, n, omega.data(), walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data());
     }
@@ -262,72 +339,18 @@ void respond(const Network &network, std::span<const double> frequencies, Circui
     for (std::size_t k = 0; k < n; ++k)
         omega[k] = 2.0 * std::numbers::pi * frequencies[k];
 
-    // A real driver's values on these frequencies: its own where they are the
-    // sheet's, else computed here. Where a measurement has no value (NaN),
-    // the walk goes on with a harmless 1 Ohm and 0 dB, and the branch, the sum
-    // and the admittance are made NaN there afterwards.
     const bool sheetGrid = onSheetFrequencies(frequencies);
-    // A driver's values (real and imaginary parts): the grid's own arrays
-    // where it has them all, else `re` and `im` filled here.
-    auto driverValues = [&](std::size_t b, const DriverLoad &driver, bool sound, std::vector<double> &re,
-                            std::vector<double> &im) -> std::pair<const double *, const double *> {
-        if (sheetGrid) {
-            const DriverLoad::OnGrid &grid = driver.onGrid();
-            const std::vector<double> &gridRe = sound ? grid.responseRe : grid.impedanceRe;
-            const std::vector<double> &gridIm = sound ? grid.responseIm : grid.impedanceIm;
-            bool complete = true;
-            for (std::size_t k = 0; k < n; ++k)
-                complete &= !std::isnan(gridRe[k]) & !std::isnan(gridIm[k]);
-            if (complete)
-                return {gridRe.data(), gridIm.data()};
-            re.assign(gridRe.begin(), gridRe.end());
-            im.assign(gridIm.begin(), gridIm.end());
-        } else {
-            re.resize(n);
-            im.resize(n);
-            for (std::size_t k = 0; k < n; ++k) {
-                const Complex v = sound ? driver.acousticResponse(omega[k]) : driver.impedance(omega[k]);
-                re[k] = v.real();
-                im[k] = v.imag();
-            }
-        }
-        for (std::size_t k = 0; k < n; ++k)
-            if (std::isnan(re[k]) || std::isnan(im[k])) {
-                re[k] = 1.0;
-                im[k] = 0.0;
-                r.missing.resize(branches * n);
-                r.missing[b * n + k] = 1;
-            }
-        return {re.data(), im.data()};
-    };
-
     LadderWalk &walk = r.walk;
     for (std::size_t b = 0; b < branches; ++b) {
         const Branch &branch = network.branches[b];
-        // The load's admittance, into zr and zi.
-        if (branch.load.nominal()) {
-            const double resistance = branch.load.resistance, inductance = branch.load.inductance;
-            for (std::size_t k = 0; k < n; ++k) {
-                const double reactance = omega[k] * inductance * 1e-3;
-                const double scale = 1.0 / (resistance * resistance + reactance * reactance);
-                zr[k] = resistance * scale;
-                zi[k] = -reactance * scale;
-            }
-        } else {
-            const auto [re, im] = driverValues(b, *branch.load.driver, false, pr, pi);
-            for (std::size_t k = 0; k < n; ++k) {
-                const double scale = 1.0 / (re[k] * re[k] + im[k] * im[k]);
-                zr[k] = re[k] * scale;
-                zi[k] = -im[k] * scale;
-            }
-        }
+        loadAdmittance(branch.load, b, branches, omega, sheetGrid, pr, pi, r.missing, zr.data(), zi.data());
         walkLadder(branch.sections, omega, zr.data(), zi.data(), walk);
 
         const double polarity = double(branch.polarity), gain = branch.load.assumedGain();
         double *const hr = r.hr.data() + b * n, *const hi = r.hi.data() + b * n;
         double *const oneOverNorm = r.oneOverNorm.data() + b * n;
         if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
-            const auto [re, im] = driverValues(b, *branch.load.driver, true, pr, pi);
+            const auto [re, im] = driverValues(*branch.load.driver, true, b, branches, omega, sheetGrid, pr, pi, r.missing);
             collect<true>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), re,
                           im, hr, hi, oneOverNorm, r.sr.data(), r.si.data(), r.ar.data(),
                           r.ai.data());
@@ -343,6 +366,77 @@ void respond(const Network &network, std::span<const double> frequencies, Circui
             const std::size_t k = i % n;
             r.hr[i] = r.hi[i] = r.oneOverNorm[i] = kNone;
             r.sr[k] = r.si[k] = r.ar[k] = r.ai[k] = kNone;
+        }
+}
+
+#if defined(__x86_64__) && !defined(ZUVARIO_NO_TARGET_CLONES)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void sectionCurrents(const Network &network, std::span<const double> frequencies, CircuitCurrents &c)
+{
+    const std::size_t n = frequencies.size(), branches = network.branches.size();
+    c.n = n;
+    c.branches = branches;
+    c.firstSection.assign(1, 0);
+    for (const Branch &branch : network.branches)
+        c.firstSection.push_back(c.firstSection.back() + branch.sections.size());
+    c.cr.resize(c.firstSection.back() * n);
+    c.ci.resize(c.firstSection.back() * n);
+    for (std::vector<double> *a : {&c.ur, &c.ui, &c.yr, &c.yi})
+        a->resize(branches * n);
+    c.missing.clear();
+    c.omega.resize(n);
+    for (std::vector<double> *a : {&c.x, &c.sr, &c.si})
+        a->resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        c.omega[k] = 2.0 * std::numbers::pi * frequencies[k];
+    const bool sheetGrid = onSheetFrequencies(frequencies);
+
+    LadderWalk &walk = c.walk;
+    for (std::size_t b = 0; b < branches; ++b) {
+        const Branch &branch = network.branches[b];
+        double *const yr = c.yr.data() + b * n, *const yi = c.yi.data() + b * n;
+        loadAdmittance(branch.load, b, branches, c.omega, sheetGrid, c.pr, c.pi, c.missing, yr, yi);
+        walkLadder(branch.sections, c.omega, yr, yi, walk, {}, true);
+        // The walk gives the driver 1 V and the amplifier v: per volt of the
+        // amplifier everything is divided by v, the driver's voltage is 1/v.
+        double *const ur = c.ur.data() + b * n, *const ui = c.ui.data() + b * n;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double perNorm = 1.0 / (walk.vr[k] * walk.vr[k] + walk.vi[k] * walk.vi[k]);
+            ur[k] = walk.vr[k] * perNorm;
+            ui[k] = -walk.vi[k] * perNorm;
+        }
+        // In the line a section carries the current i towards the driver,
+        // across it v/z; both per volt of the amplifier.
+        for (std::size_t q = 0; q < branch.sections.size(); ++q) {
+            const Section &section = branch.sections[q];
+            const bool series = section.placement == Section::Placement::Series;
+            const double *const vr = walk.sectionVr.data() + q * n, *const vi = walk.sectionVi.data() + q * n;
+            const double *const ir = walk.sectionIr.data() + q * n, *const ii = walk.sectionIi.data() + q * n;
+            double *const cr = c.cr.data() + (c.firstSection[b] + q) * n;
+            double *const ci = c.ci.data() + (c.firstSection[b] + q) * n;
+            if (series)
+                for (std::size_t k = 0; k < n; ++k) {
+                    cr[k] = ir[k] * ur[k] - ii[k] * ui[k];
+                    ci[k] = ir[k] * ui[k] + ii[k] * ur[k];
+                }
+            else {
+                impedances(seriesParts(section), false, n, c.omega.data(), c.x.data(), c.sr.data(), c.si.data());
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double jr = vr[k] * c.sr[k] - vi[k] * c.si[k], ji = vr[k] * c.si[k] + vi[k] * c.sr[k];
+                    cr[k] = jr * ur[k] - ji * ui[k];
+                    ci[k] = jr * ui[k] + ji * ur[k];
+                }
+            }
+        }
+    }
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < c.missing.size(); ++i)
+        if (c.missing[i]) {
+            const std::size_t b = i / n, k = i % n;
+            c.ur[i] = c.ui[i] = c.yr[i] = c.yi[i] = kNone;
+            for (std::size_t q = c.firstSection[b]; q < c.firstSection[b + 1]; ++q)
+                c.cr[q * n + k] = c.ci[q * n + k] = kNone;
         }
 }
 

@@ -41,6 +41,17 @@ void logFrequencies(std::span<double> out, double lowest, double highest)
     out[n - 1] = highest; // exactly, whatever exp rounds to
 }
 
+std::vector<PartPlace> namedParts(const Network &circuit)
+{
+    std::vector<PartPlace> places;
+    for (std::size_t b = 0; b < circuit.branches.size(); ++b)
+        for (std::size_t s = 0; s < circuit.branches[b].sections.size(); ++s)
+            for (std::size_t p = 0; p < 2; ++p)
+                if (!circuit.branches[b].sections[s].parts[p].name.empty())
+                    places.push_back({b, s, p});
+    return places;
+}
+
 std::span<const double> sheetFrequencies()
 {
     static const std::vector<double> frequencies = [] {

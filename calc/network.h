@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -108,6 +109,13 @@ inline Complex impedance(const Part &part, double omega)
     }
     return {part.value, 0.0};
 }
+
+// Where a named part stands in the circuit, and every named part in the
+// circuit's order (branch by branch, section by section, slot by slot).
+struct PartPlace {
+    std::size_t branch, section, slot;
+};
+std::vector<PartPlace> namedParts(const Network &circuit);
 
 // At one frequency (Hz), by calc/circuit_response.h: each branch's transfer (driver voltage over source
 // voltage, times its polarity and the driver's acoustic response) into

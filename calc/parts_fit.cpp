@@ -24,21 +24,8 @@ constexpr double kLowestTargetDb = -30;
 constexpr int kCandidatesEachSide = 2;
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-// Where a named part stands in the circuit.
-struct PartPlace {
-    std::size_t branch, section, slot;
-};
-
-std::vector<PartPlace> namedParts(const network::Network &circuit)
-{
-    std::vector<PartPlace> places;
-    for (std::size_t b = 0; b < circuit.branches.size(); ++b)
-        for (std::size_t s = 0; s < circuit.branches[b].sections.size(); ++s)
-            for (std::size_t p = 0; p < 2; ++p)
-                if (!circuit.branches[b].sections[s].parts[p].name.empty())
-                    places.push_back({b, s, p});
-    return places;
-}
+using network::namedParts;
+using network::PartPlace;
 
 bool sameShape(const network::Network &a, const network::Network &b)
 {
