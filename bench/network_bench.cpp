@@ -5,7 +5,8 @@
 // measured response of 500 points, which a driver's response file needs. And
 // the parts to buy: the corrected design and the best E12 combination, and
 // what each part must stand. And the spread of 1000 builds from parts within
-// their tolerances.
+// their tolerances. And every coil of a design wound by the inductor
+// design's rules, its wire's resistance put beside it.
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/driver_load.h"
@@ -15,6 +16,7 @@
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 #include "calc/tolerance_spread.h"
+#include "calc/wound_coil.h"
 
 #include <benchmark/benchmark.h>
 
@@ -242,6 +244,20 @@ void PartRatings3Way12dBMeasured(benchmark::State &state)
     }
 }
 BENCHMARK(PartRatings3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// The three-way 12 dB design's four coils, each through the inductor design's
+// and the inductance check's recalculations, and the circuit with their wires.
+void WoundCoils3Way12dB(benchmark::State &state)
+{
+    const network::Network circuit = crossover_3way_12db::network(*crossover_3way_12db::design(k3way));
+    for (auto _ : state) {
+        const std::vector<wound_coil::WoundCoil> coils = wound_coil::windCoils(circuit);
+        network::Network wound = wound_coil::withWoundCoils(circuit, coils);
+        benchmark::DoNotOptimize(wound.branches.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(WoundCoils3Way12dB)->Unit(benchmark::kMicrosecond);
 
 // A woofer's response, 500 points log-spaced from 10 Hz to 40 kHz: a
 // second-order high-pass at 45 Hz and a first-order roll-off at 3 kHz.

@@ -12,7 +12,8 @@ namespace zp::network {
 SeriesParts seriesParts(const Section &section)
 {
     SeriesParts s;
-    for (const Part &part : section.parts)
+    for (const Part &part : section.parts) {
+        s.resistance += part.seriesResistance;
         switch (part.kind) {
         case PartKind::Coil:
             s.inductance += part.value;
@@ -26,6 +27,7 @@ SeriesParts seriesParts(const Section &section)
             s.resistance += part.value;
             break;
         }
+    }
     return s;
 }
 

@@ -16,7 +16,8 @@
 namespace zp::network {
 
 // A section's parts in series as one impedance r + j(ω·l·10⁻³ − 10⁶/(ω·c)):
-// resistances and inductances add, capacitances combine by their reciprocals.
+// resistances (a wound coil's wire among them) and inductances add,
+// capacitances combine by their reciprocals.
 struct SeriesParts {
     double resistance = 0, inductance = 0, capacitance = 0; // Ohm, mH, µF
     bool coil = false, capacitor = false;

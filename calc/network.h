@@ -29,6 +29,9 @@ struct Part {
     PartKind kind;
     double value;
     std::string_view name; // as the schematic marks it: "Lx", "C1s", "R2" …
+    // A wound coil's wire (Ohm, DC), in series with it in its section; 0 for
+    // an ideal coil and for every other part. A change of the value keeps it.
+    double seriesResistance = 0.0;
 };
 
 inline Part coil(double mh, std::string_view name) { return {PartKind::Coil, mh, name}; }
@@ -101,7 +104,7 @@ inline Complex impedance(const Part &part, double omega)
 {
     switch (part.kind) {
     case PartKind::Coil:
-        return {0.0, omega * part.value * 1e-3};
+        return {part.seriesResistance, omega * part.value * 1e-3};
     case PartKind::Capacitor:
         return {0.0, -1e6 / (omega * part.value)};
     case PartKind::Resistor:

@@ -1,0 +1,60 @@
+// The coils of a circuit wound as the inductor design winds them: each coil's
+// winding from the inductor design's own recalculation, as if its value and
+// its branch's nominal load were typed into the calculator, the wire bought
+// for it, and what that wire's resistance does in the circuit.
+#pragma once
+
+#include "calc/network.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zp::wound_coil {
+
+struct WoundCoil {
+    std::string_view name;  // as the schematic marks it
+    double inductance;      // mH, the circuit's value
+    double driverImpedance; // Ohm, its branch's nominal load (the design's Rt)
+    // The winding, digit for digit the inductor design's: width Y, depth Z,
+    // mean radius X, inner radius r (mm) and the turns N.
+    double width, depth, meanRadius, innerRadius, turns;
+    double designedDiameter; // mm, the design's wire
+    // The wire wound: the IEC 60317 nominal diameter, or the one typed, mm.
+    double wireDiameter;
+    std::optional<int> gauge; // the AWG wire by the same rule; none for a typed wire
+    double wireLength;        // m, N turns of 2πX
+    double mass;              // g of copper
+    double resistance;        // Ohm, DC at 20 °C, of that wire
+    double fill;              // the copper's share of the winding's section Y·Z (the design's is 0.6)
+    // The inductance check's L of the winding (its texts as the design writes
+    // them), mH: Wheeler's formula, which the design's proportions meet
+    // within 0.11 %.
+    double checkedInductance;
+};
+
+// A coil of `mh` mH serving a driver of `ohm` Ohm. The wire: the thinnest
+// IEC 60317 nominal diameter not thinner than the design's, so that the
+// resistance stays within the design's budget (five per cent of Rt); the
+// design fills its section at 0.6, a neighbouring thicker wire (at most
+// 7.2 % thicker) at no more than 0.69, which a layered winding holds, so the
+// winding and its inductance stay as designed. Beyond the table's thickest
+// wire, the thickest. With `typedWire` (mm), that wire in the same winding:
+// its length as designed, its resistance from its own diameter, its fill
+// stated (beyond about 0.9 it does not go in). None when the calculator would
+// give no results for these values (a value no field can hold, a failed
+// check or a fault).
+std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name = {},
+                                  std::optional<double> typedWire = std::nullopt);
+
+// Every coil of the circuit (every part a coil, of a positive value), wound
+// for its branch's nominal load, in the circuit's order of named parts; a
+// coil that cannot be wound is left out.
+std::vector<WoundCoil> windCoils(const network::Network &circuit);
+
+// The circuit with each coil's wire resistance beside it, matched by name;
+// a coil without a wound one stays ideal.
+network::Network withWoundCoils(network::Network circuit, std::span<const WoundCoil> coils);
+
+} // namespace zp::wound_coil
