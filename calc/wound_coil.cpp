@@ -27,7 +27,6 @@ std::span<const int> inputLengthsOf(Recalculation recalculate)
     for (const CalculatorFormula &row : calculatorFormulas())
         if (row.recalculate == recalculate)
             return row.inputLengths;
-    assert(false);
     return {};
 }
 
@@ -53,6 +52,8 @@ std::optional<std::array<std::u16string, N>> typedAll(const std::array<double, N
                                                       int mostDecimals)
 {
     const std::span<const int> lengths = inputLengthsOf(recalculate);
+    if (lengths.size() < N)
+        return std::nullopt;
     std::array<std::u16string, N> texts;
     for (std::size_t i = 0; i < N; ++i) {
         std::optional<std::u16string> text = typed(values[i], lengths[i], mostDecimals);
@@ -88,6 +89,8 @@ Wire thickerOrThickest(const std::optional<Wire> &thicker, const std::optional<W
 
 std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name, std::optional<double> typedWire)
 {
+    if (typedWire && !(*typedWire > 0 && std::isfinite(*typedWire)))
+        return std::nullopt;
     const auto texts = typedAll(std::array{mh, ohm}, &inductor_design::recalculate, std::numeric_limits<int>::max());
     if (!texts)
         return std::nullopt;

@@ -28,9 +28,9 @@ struct WoundCoil {
     double mass;              // g of copper
     double resistance;        // Ohm, DC at 20 °C, of that wire
     double fill;              // the copper's share of the winding's section Y·Z (the design's is 0.6)
-    // The inductance check's L of the winding (its texts as the design writes
-    // them), mH: Wheeler's formula, which the design's proportions meet
-    // within 0.11 %.
+    // The inductance check's L of the winding typed as the design writes it
+    // (six decimals, fewer where its field is shorter), mH: its Wheeler
+    // factor puts it 0.11 % above the design's L, for every coil alike.
     double checkedInductance;
 };
 
@@ -40,11 +40,14 @@ struct WoundCoil {
 // design fills its section at 0.6, a neighbouring thicker wire (at most
 // 7.2 % thicker) at no more than 0.69, which a layered winding holds, so the
 // winding and its inductance stay as designed. Beyond the table's thickest
-// wire, the thickest. With `typedWire` (mm), that wire in the same winding:
+// wire, the thickest (over the budget); below its thinnest, the thinnest
+// (its fill stated). The AWG wire by the same rule. With `typedWire` (mm,
+// positive), that wire in the same winding:
 // its length as designed, its resistance from its own diameter, its fill
-// stated (beyond about 0.9 it does not go in). None when the calculator would
-// give no results for these values (a value no field can hold, a failed
-// check or a fault).
+// stated (beyond about 0.9 it does not go in): an approximation, since a
+// wire much thicker or thinner than the design's would be wound into another
+// section. None when the calculator would give no results for these values
+// (a value no field can hold, a failed check or a fault).
 std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name = {},
                                   std::optional<double> typedWire = std::nullopt);
 

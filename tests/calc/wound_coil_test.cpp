@@ -7,6 +7,7 @@
 #include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/tolerance_spread.h"
 #include "calc/wound_coil.h"
 #include "tests/support/worked_examples.h"
 
@@ -179,6 +180,20 @@ TEST(WoundCoil, AValueTheCalculatorCannotTakeWindsNoCoil)
     EXPECT_FALSE(wound_coil::windCoil(1e-9, 8));    // "0.0000000": not above 0
     EXPECT_FALSE(wound_coil::windCoil(1, 1e6));     // seven digits for a field of six
     EXPECT_TRUE(wound_coil::windCoil(123456789, 8)); // the nine digits fill the field
+    EXPECT_FALSE(wound_coil::windCoil(1, 8, {}, 0.0));
+    EXPECT_FALSE(wound_coil::windCoil(1, 8, {}, std::nan("")));
+}
+
+// A design's wire beyond the tables' thickest: 100 mH for 4 Ohm asks for
+// 1.1708·100^(3/8)·2^(5/8) ≈ 10 mm (d ∝ L^(3/8)·Rc^(−5/8) from 1 mH, 8 Ohm):
+// the thickest of each table, 3.15 mm and AWG 0 (8.25 mm), over the budget.
+TEST(WoundCoil, AWireBeyondTheTablesIsTheirThickest)
+{
+    const WoundCoil coil = wound(100, 4);
+    EXPECT_NEAR(coil.designedDiameter, 1.170829 * std::pow(100, 3.0 / 8) * std::pow(2, 5.0 / 8), 0.01);
+    EXPECT_EQ(coil.wireDiameter, nominalWireDiameters().back());
+    EXPECT_EQ(coil.gauge, 0);
+    EXPECT_GT(coil.resistance, 0.05 * 4);
 }
 
 // The woofer of the 3000 Hz, 8 Ohm two-way design with its wire: at 100 Hz
@@ -296,4 +311,21 @@ TEST(WoundCoil, TheRatingsSeeTheWiresResistance)
     const DriverPower &woofer = ratings.drivers.at(0);
     const double zw = std::abs(std::complex<double>(8 + r, 2 * kPi * woofer.worstFrequency * lx));
     EXPECT_NEAR(woofer.worst, u * u / (zw * zw) * 8, 1e-6);
+}
+
+// The spread of builds sees it too: with every tolerance 0 each build is the
+// wound circuit, its band the woofer's divider 20·log10|8 / (8 + R + jωL)|.
+TEST(WoundCoil, TheToleranceSpreadSeesTheWiresResistance)
+{
+    const network::Network ideal = twoWay(u"3000", u"8");
+    const std::vector<WoundCoil> coils = wound_coil::windCoils(ideal);
+    ASSERT_EQ(coils.size(), 1u);
+    const double r = coils[0].resistance, lx = coilValue(ideal) * 1e-3;
+    const double f[] = {100.0};
+    const std::optional<ToleranceSpread> spread =
+        toleranceSpread(wound_coil::withWoundCoils(ideal, coils), f, SpreadSettings{{0, 0, 0}, 2});
+    ASSERT_TRUE(spread);
+    const double level = 20 * std::log10(std::abs(8.0 / std::complex<double>(8 + r, 2 * kPi * 100 * lx)));
+    EXPECT_NEAR(spread->lowDecibels.at(0), level, 1e-9);
+    EXPECT_NEAR(spread->highDecibels.at(0), level, 1e-9);
 }
