@@ -31,6 +31,10 @@
 //   Impedance compensation: the impedance of driver and compensation
 //   together, the driver's nominal resistance Z at every frequency.
 //
+// A wound coil keeps its wire's resistance (network::Part::seriesResistance)
+// as wound for its computed value while the fit varies its inductance: the
+// corrected and the best coils are judged with that wire.
+//
 // A branch's response here is the voltage on its driver's terminals over the
 // amplifier's (into the load the sheet uses: the nominal one, or the real
 // driver's impedance), without the driver's own sound: the parts can only

@@ -17,7 +17,8 @@
 namespace zp {
 
 // A part's tolerance by its kind, in per cent either side of its value (each
-// under 100). A built part's value is value·(1 + t·u), u uniform in [−1, 1].
+// under 100). A built part's value is value·(1 + t·u), u uniform in [−1, 1];
+// a wound coil's wire resistance stays as wound.
 struct PartTolerances {
     double coilPercent = 2, capacitorPercent = 5, resistorPercent = 5;
 };
