@@ -89,7 +89,7 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
 {
     if (std::ranges::none_of(plot.curves, [over](const TextCurve &c) { return c.set == over; }))
         over = CurveSet::Computed;
-    PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers};
+    PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers, {}, {}};
     // The other sets first, so that the chosen one is drawn over them; their
     // references into the nominal loads would be one thin line more of a colour.
     std::vector<std::pair<QString, Qt::PenStyle>> beneath;
