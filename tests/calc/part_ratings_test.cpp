@@ -191,7 +191,7 @@ TEST(PartRatings, ResonantPeakBetweenTheSheetsFrequencies)
                                      {Section::series(network::coil(l * 1e3, "L1")),
                                       Section::shunt(network::capacitor(c * 1e6, "C1"))},
                                      {r}}}};
-    const PartRating &p = partNamed(rateParts(circuit, 100), "C1");
+    const PartRating p = partNamed(rateParts(circuit, 100), "C1");
     const double peak = 40 * q / std::sqrt(1 - 1 / (4 * q * q));
     EXPECT_NEAR(p.worst, peak, peak * 2e-5);
     EXPECT_NEAR(p.worstFrequency, peakFrequency, peakFrequency * 2e-3);
@@ -282,7 +282,7 @@ TEST(PartRatings, RatingsToBuy)
         {&capacitor, 12000, std::sqrt(192000 / (1 + x * x)), std::nullopt},
     };
     for (const Case &c : cases) {
-        const PartRating &p = rateParts(*c.circuit, c.power).parts.at(0);
+        const PartRating p = rateParts(*c.circuit, c.power).parts.at(0);
         EXPECT_NEAR(p.worst, c.worst, c.worst * 1e-9) << p.name << " at " << c.power << " W";
         EXPECT_EQ(p.rating, c.rating) << p.name << " at " << c.power << " W";
         EXPECT_EQ(p.beyondRatings, !c.rating) << p.name << " at " << c.power << " W";
