@@ -32,7 +32,7 @@ QString usage()
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
-        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] --pdf SOUBOR [--design NÁVRH.zuv]\n"
+        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
         "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
         "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
@@ -46,6 +46,9 @@ QString usage()
         "\n"
         "Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice\n"
         "a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.\n"
+        "\n"        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
+        "                                součástek a výkon do reproduktorů: číslo větší než 0,\n"
+        "                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -120,7 +123,7 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
                << '\n';
         return 2;
     }
-    const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design));
+    const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design), design.amplifierPower);
     if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;
@@ -167,6 +170,7 @@ Design designOf(const CommandLine &line)
     }
     Design design = zp::designOf(row, std::move(inputs));
     design.series = line.series;
+    design.amplifierPower = line.amplifierPower;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)

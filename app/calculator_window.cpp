@@ -301,6 +301,7 @@ void CalculatorWindow::showDesignSheet()
         connect(this, &CalculatorWindow::recalculated, sheet_, &DesignSheet::designChanged);
         connect(sheet_, &DesignSheet::seriesChosen, this, &CalculatorWindow::setSeries);
         connect(sheet_, &DesignSheet::curvesChosen, this, &CalculatorWindow::setCurves);
+        connect(sheet_, &DesignSheet::powerChosen, this, &CalculatorWindow::setAmplifierPower);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
         // A minimised sheet is still open.
@@ -336,6 +337,16 @@ void CalculatorWindow::setCurves(CurveSet curves)
     markDesignChanged();
     if (sheet_)
         sheet_->curvesChanged();
+}
+
+void CalculatorWindow::setAmplifierPower(double watts)
+{
+    if (watts == design_.amplifierPower)
+        return;
+    design_.amplifierPower = watts;
+    markDesignChanged();
+    if (sheet_)
+        sheet_->powerChanged();
 }
 
 void CalculatorWindow::setDriver(std::size_t band, Driver driver)
@@ -388,6 +399,7 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     }
     design_.series = design.series;
     design_.curves = design.curves;
+    design_.amplifierPower = design.amplifierPower;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
     for (std::size_t band = 0; band < design_.drivers.size(); ++band)

@@ -93,6 +93,7 @@ public:
     // next run; drivers set all at once are a design's, which are not.
     void setSeries(Series series);
     void setCurves(CurveSet curves);
+    void setAmplifierPower(double watts);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
 

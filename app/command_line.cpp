@@ -253,6 +253,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (std::size_t i = 0; i < reading.design->inputs.size(); ++i)
             line.fields.emplace_back(nameText(line.calculator->inputs[i]), QString::fromStdU16String(reading.design->inputs[i]));
         line.series = reading.design->series;
+        line.amplifierPower = reading.design->amplifierPower;
         line.drivers = reading.design->drivers;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
             return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
@@ -264,7 +265,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.drivers.resize(line.calculator->drivers.size());
     std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
-    bool pdfGiven = false, designGiven = false;
+    bool pdfGiven = false, designGiven = false, powerGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--pdf") || argument == QLatin1String("--design")) {
@@ -275,6 +276,24 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("za %1 chybí soubor").arg(argument));
             (pdf ? pdfGiven : designGiven) = true;
             (pdf ? line.pdfPath : line.designPath) = arguments[++i];
+            continue;
+        }
+        if (argument == QLatin1String("--power")) {
+            if (powerGiven)
+                return failure(QStringLiteral("--power je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --power chybí výkon zesilovače ve W"));
+            powerGiven = true;
+            QString refusal;
+            const QString text = arguments[++i];
+            const std::optional<double> power = modelNumber(text, refusal, QStringLiteral("--power ") + text);
+            if (!power)
+                return failure(refusal);
+            if (!(*power > 0 && *power <= kHighestAmplifierPower))
+                return failure(QStringLiteral("--power %1: výkon zesilovače musí být větší než 0 a nejvýše %2 W")
+                                   .arg(text)
+                                   .arg(kHighestAmplifierPower));
+            line.amplifierPower = *power;
             continue;
         }
         if (isDriverOption(argument)) {

@@ -325,7 +325,8 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
         file.insert(QStringLiteral("results"), results);
     file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
                                                      {QStringLiteral("open"), design.sheetOpen},
-                                                     {QStringLiteral("curves"), curvesKey(design.curves)}});
+                                                     {QStringLiteral("curves"), curvesKey(design.curves)},
+                                                     {QStringLiteral("power"), design.amplifierPower}});
     file.insert(QStringLiteral("drivers"), drivers);
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
@@ -406,6 +407,15 @@ DesignReading parseDesign(const QByteArray &bytes)
             return refused(QStringLiteral("neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)")
                                .arg(shown(jsonText(curves))));
         design.curves = *found;
+    }
+
+    // A file written before the sheet rated its parts rates them for the usual amplifier.
+    if (const QJsonValue power = sheet.value(QStringLiteral("power")); !power.isUndefined()) {
+        if (!power.isDouble() || !(power.toDouble() > 0 && power.toDouble() <= kHighestAmplifierPower))
+            return refused(QStringLiteral("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše %2 W")
+                               .arg(shown(jsonText(power)))
+                               .arg(kHighestAmplifierPower));
+        design.amplifierPower = power.toDouble();
     }
 
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();

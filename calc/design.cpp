@@ -106,7 +106,7 @@ SheetDrivers sheetDriversOf(const Design &design) { return sheetDriversOf(design
 
 SheetText sheetTextOf(const Design &design)
 {
-    return sheetTextOf(*design.calculator, stateOf(design), design.series, sheetDriversOf(design));
+    return sheetTextOf(*design.calculator, stateOf(design), design.series, sheetDriversOf(design), design.amplifierPower);
 }
 
 std::string modelNote(network::Role role, const std::string &why)

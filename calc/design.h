@@ -1,7 +1,7 @@
 // A design: what a builder made of one calculator, as one value. The
 // calculator, its input texts and what the last recalculation gave, the
 // design sheet's choices (the series, the curves drawn on top, whether it is
-// open) and the driver of each band. The calculator window owns it; the
+// open, the amplifier's power) and the driver of each band. The calculator window owns it; the
 // sheet, the driver panel, the design file, the remembered choices, the page,
 // the clipboard and the command line read it and change it, and nothing reads
 // a design back out of widgets.
@@ -80,6 +80,7 @@ struct Design {
     Series series = Series::E12;          // the design sheet's standard series
     CurveSet curves = CurveSet::Computed; // the set whose curves the sheet's plots draw over the others
     bool sheetOpen = false;               // the sheet is open
+    double amplifierPower = kDefaultAmplifierPower; // W, what the sheet rates the parts and drivers for
     std::vector<Driver> drivers;          // one per driver of the row, in its order
 
     bool operator==(const Design &) const = default;

@@ -30,6 +30,7 @@
 namespace zp {
 
 inline constexpr double kDefaultAmplifierPower = 100; // W
+inline constexpr double kHighestAmplifierPower = 10000; // W: the most a design takes (and more than any home amplifier gives)
 inline constexpr std::array<double, 4> kResistorRatings{5, 10, 20, 50};    // W
 inline constexpr std::array<double, 4> kCapacitorRatings{63, 100, 250, 400}; // V
 inline constexpr double kLowestProgramFrequency = 20, kHighestProgramFrequency = 20000; // Hz

@@ -38,7 +38,8 @@ SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state
     return sheetTextOf(row, state, series, SheetDrivers{});
 }
 
-SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                        double amplifierPower)
 {
     if (!state.fault.empty())
         return {faultSheet(state.fault, series), std::nullopt};
@@ -52,7 +53,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
     const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
-    SheetSteps steps{sheetText(analysis, fields, series), std::nullopt};
+    SheetSteps steps{sheetText(analysis, fields, series, amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)
         steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series};
@@ -69,9 +70,10 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
     return quick;
 }
 
-SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                      double amplifierPower)
 {
-    SheetSteps steps = sheetStepsOf(row, state, series, drivers);
+    SheetSteps steps = sheetStepsOf(row, state, series, drivers, amplifierPower);
     if (!steps.partsToBuy)
         return std::move(steps.quick);
     return *withPartsToBuy(std::move(steps.quick), *steps.partsToBuy);

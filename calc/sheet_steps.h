@@ -56,7 +56,8 @@ struct SheetSteps {
     SheetText quick;
     std::optional<PartsToBuyInput> partsToBuy;
 };
-SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
+SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                        double amplifierPower = kDefaultAmplifierPower);
 
 // The second step: the quick sheet with the parts to buy added
 // (addPartsToBuy); none when `stop` was requested before the end.
@@ -64,7 +65,8 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
 
 // The sheet of a calculator in its state, into the real drivers where any are
 // chosen, with the parts to buy: both steps at once.
-SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
+SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                      double amplifierPower = kDefaultAmplifierPower);
 SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series);
 
 } // namespace zp

@@ -88,6 +88,8 @@ SheetText withHeaders(Series series)
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
     sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
+    sheet.ratings.header = {"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"};
+    sheet.driverPower.header = {"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -335,6 +337,73 @@ void coilTables(const CoilReport &r, SheetText &sheet)
                                     numberText(f.mass / 1000, 1)}));
 }
 
+// A rated figure: one decimal, and more where that would round it to nothing
+// ("45.0", "0.5", "0.04").
+std::string ratedNumber(double value, int decimals = 1)
+{
+    constexpr int kMostDecimals = 6;
+    while (value > 0 && decimals < kMostDecimals && std::round(value * std::pow(10.0, decimals)) < 1)
+        ++decimals;
+    return numberText(value, decimals);
+}
+
+// A part's figures with their units: a resistor's watts, a capacitor's
+// volts (the sine's peak, the program's RMS), a coil's amperes RMS.
+TextCell worstCell(const PartRating &r)
+{
+    switch (r.kind) {
+    case network::PartKind::Resistor:
+        return {ratedNumber(r.worst), "W"};
+    case network::PartKind::Capacitor:
+        return {ratedNumber(r.worst), "V špičkově"};
+    case network::PartKind::Coil:
+        break;
+    }
+    return {ratedNumber(r.worst, 2), "A ef."};
+}
+
+TextCell programCell(const PartRating &r)
+{
+    switch (r.kind) {
+    case network::PartKind::Resistor:
+        return {ratedNumber(r.program), "W"};
+    case network::PartKind::Capacitor:
+        return {ratedNumber(r.program), "V ef."};
+    case network::PartKind::Coil:
+        break;
+    }
+    return {ratedNumber(r.program, 2), "A ef."};
+}
+
+void ratingTables(const CircuitAnalysis &a, double amplifierPower, SheetText &sheet)
+{
+    const PartRatings ratings = rateParts(a.exact.circuit, amplifierPower);
+    sheet.amplifier = fill("Zesilovač %1 W do %2 Ohm: %3 V ef.",
+                           {shortestText(ratings.amplifierPower), numberText(ratings.smallestLoad, 2),
+                            ratedNumber(ratings.voltage)});
+    for (const PartRating &r : ratings.parts) {
+        const std::string name(r.name);
+        const bool resistor = r.kind == network::PartKind::Resistor;
+        const char *unit = resistor ? "W" : "V";
+        sheet.ratings.rows.push_back({{name}, worstCell(r), {frequencyNumber(r.worstFrequency), "Hz"}, programCell(r),
+                                      r.rating ? TextCell{shortestText(*r.rating), unit} : TextCell{kNothing}});
+        if (!r.beyondRatings)
+            continue;
+        if (resistor)
+            sheet.notes.push_back(fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
+                                       {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())}));
+        else
+            sheet.notes.push_back(fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
+                                       {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())}));
+    }
+    for (const DriverPower &d : ratings.drivers)
+        sheet.driverPower.rows.push_back({{bandName(d.role)}, {ratedNumber(d.worst), "W"},
+                                          {frequencyNumber(d.worstFrequency), "Hz"}, {ratedNumber(d.program), "W"}});
+    if (ratings.incomplete)
+        sheet.notes.push_back("Zatížení součástek a výkon do reproduktorů jsou spočteny jen na frekvencích, na kterých "
+                              "má měření reproduktorů hodnoty.");
+}
+
 // The parts to buy: what each set is called, in the order of the sets table.
 std::vector<std::string> setNames(Series series)
 {
@@ -486,26 +555,55 @@ std::vector<std::vector<std::string>> copyRows(const TextTable &table)
             header[c] += " [" + unit + ']';
     }
     const bool unitColumn = std::ranges::find(unitPerRow, true) != unitPerRow.end();
-    if (unitColumn)
-        header.insert(header.begin() + 1, "Jednotka");
-    std::vector<std::vector<std::string>> copied{header};
+    // One column "Jednotka" serves a row whose numbers share their unit; where
+    // they do not (a capacitor's peak and RMS volts), each such column has its own.
+    const bool unitBesideEach = std::ranges::any_of(table.rows, [&](const std::vector<TextCell> &row) {
+        std::string unit;
+        for (std::size_t c = 0; c < row.size() && c < unitPerRow.size(); ++c) {
+            if (!unitPerRow[c] || row[c].unit.empty())
+                continue;
+            if (!unit.empty() && row[c].unit != unit)
+                return true;
+            unit = row[c].unit;
+        }
+        return false;
+    });
+    std::vector<std::vector<std::string>> copied;
+    if (unitBesideEach) {
+        std::vector<std::string> line;
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            line.push_back(header[c]);
+            if (unitPerRow[c])
+                line.push_back("Jednotka");
+        }
+        copied.push_back(std::move(line));
+    } else {
+        if (unitColumn)
+            header.insert(header.begin() + 1, "Jednotka");
+        copied.push_back(header);
+    }
     for (const std::vector<TextCell> &row : table.rows) {
         std::vector<std::string> line;
         std::string rowUnit;
         for (std::size_t c = 0; c < row.size(); ++c) {
             // A number alone, as a spreadsheet reads it.
             line.push_back(row[c].text == kNothing ? std::string() : row[c].text);
-            if (c < unitPerRow.size() && unitPerRow[c] && !row[c].unit.empty())
-                rowUnit = row[c].unit;
+            if (c < unitPerRow.size() && unitPerRow[c]) {
+                if (unitBesideEach)
+                    line.push_back(row[c].unit);
+                else if (!row[c].unit.empty())
+                    rowUnit = row[c].unit;
+            }
         }
-        if (unitColumn)
+        if (unitColumn && !unitBesideEach)
             line.insert(line.begin() + 1, rowUnit);
         copied.push_back(std::move(line));
     }
     return copied;
 }
 
-SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series)
+SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series,
+                    double amplifierPower)
 {
     SheetText sheet = withHeaders(series);
     if (analysis.circuit) {
@@ -518,6 +616,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         for (const CrossoverNote &c : a.crossovers)
             sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
         sheet.drivers.rows = driversTable(a).rows;
+        ratingTables(a, amplifierPower, sheet);
         circuitPlots(a, sheet);
     } else if (analysis.coil) {
         coilTables(*analysis.coil, sheet);

@@ -6,6 +6,7 @@
 
 #include "calc/bands.h"
 #include "calc/driver_load.h"
+#include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
@@ -98,6 +99,11 @@ struct SheetText {
     // largest and the root mean square) and where its bands cross; rows only
     // once they are added (or searched for).
     TextTable sets;
+    // What each part must stand and each driver receives from the amplifier
+    // (calc/part_ratings.h), under the line that says the amplifier's power,
+    // load and voltage; empty for a coil.
+    std::string amplifier;
+    TextTable ratings, driverPower;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
     std::vector<double> frequencies, markers;
@@ -105,8 +111,10 @@ struct SheetText {
 };
 
 // The sheet of an analysis for the series it was made for; the parts table
-// lists `fields` in their order. Every table has its header, also without rows.
-SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series);
+// lists `fields` in their order, and the parts and the drivers are rated for
+// an amplifier of `amplifierPower` W. Every table has its header, also without rows.
+SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series,
+                    double amplifierPower = kDefaultAmplifierPower);
 
 // The parts to buy, the second step of a circuit's sheet (the first, sheetText,
 // is quick; the search behind this one is not): the parts table gains the

@@ -32,7 +32,14 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
     };
     if (!sheet->status.empty())
         section({{sheet->status}});
-    for (const TextTable *table : {&sheet->parts, &sheet->sets, &sheet->drivers, &sheet->coil, &sheet->wires})
+    for (const TextTable *table : {&sheet->parts, &sheet->sets, &sheet->drivers})
+        section(copyRows(*table));
+    // The ratings under the amplifier they are for.
+    if (std::vector<std::vector<std::string>> ratings = copyRows(sheet->ratings); !ratings.empty()) {
+        ratings.insert(ratings.begin(), {sheet->amplifier});
+        section(ratings);
+    }
+    for (const TextTable *table : {&sheet->driverPower, &sheet->coil, &sheet->wires})
         section(copyRows(*table));
     std::vector<std::vector<std::string>> notes;
     for (const std::string &note : sheet->notes)

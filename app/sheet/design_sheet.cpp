@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +47,9 @@ constexpr QSize kCircuitSize(920, 720);
 constexpr QSize kCoilSize(480, 380);
 const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
 const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
+
+// The power as the field shows it: "100", "12.5".
+QString powerText(double watts) { return QString::number(watts, 'g', 15); }
 
 QString bestCurvesName(Series series)
 {
@@ -194,11 +198,23 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         lowerTabs_ = new QTabWidget(this);
         lowerTabs_->setObjectName(QStringLiteral("lowerTabs"));
         auto *partsPage = new QWidget(lowerTabs_);
-        auto *tables = new QHBoxLayout(partsPage);
+        // One grid, not layouts inside a layout: a table that widens asks its
+        // page's own layout again at once, which a layout inside it would not.
+        auto *tables = new QGridLayout(partsPage);
         tables->setContentsMargins(4, 4, 4, 4);
-        parts_ = addTable(tables, QStringLiteral("parts"), QStringLiteral("Součástky"));
-        sets_ = addTable(tables, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
-        tables->addStretch();
+        tables->setSpacing(4);
+        // The parts and the sets under them; beside them, what each part must
+        // stand and what the drivers receive: side by side, so that the plots
+        // keep their height.
+        parts_ = addTable(tables, 0, 0, QStringLiteral("parts"), QStringLiteral("Součástky"), 2);
+        sets_ = addTable(tables, 2, 0, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
+        amplifier_ = new QLabel(partsPage);
+        amplifier_->setObjectName(QStringLiteral("amplifier"));
+        tables->addWidget(amplifier_, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+        ratings_ = addTable(tables, 1, 1, QStringLiteral("ratings"), QStringLiteral("Zatížení součástek"));
+        driverPower_ = addTable(tables, 2, 1, QStringLiteral("driverPower"), QStringLiteral("Výkon do reproduktorů"));
+        tables->setColumnStretch(2, 1);
+        tables->setRowStretch(3, 1);
         lowerTabs_->addTab(partsPage, QStringLiteral("S&oučástky"));
         buildDrivers();
         layout->addWidget(lowerTabs_);
@@ -311,17 +327,45 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     choice->addSpacing(16);
     choice->addWidget(curvesCaption);
     choice->addWidget(curveChoice_);
+    // The amplifier the parts are rated for, typed as the driver panel's numbers are.
+    auto *powerCaption = new QLabel(QStringLiteral("&Zesilovač [W]:"), this);
+    power_ = new QLineEdit(this);
+    power_->setObjectName(QStringLiteral("power"));
+    power_->setAccessibleName(QStringLiteral("Zesilovač [W]"));
+    power_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), power_));
+    power_->setMaxLength(8);
+    power_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10);
+    power_->setText(powerText(design_.amplifierPower));
+    powerCaption->setBuddy(power_);
+    connect(power_, &QLineEdit::textEdited, this, &DesignSheet::setAmplifierPower);
+    choice->addSpacing(16);
+    choice->addWidget(powerCaption);
+    choice->addWidget(power_);
     choice->addStretch();
     layout->addLayout(choice);
 }
 
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
 {
+    QTableWidget *table = namedTable(name, accessibleName);
+    layout->addWidget(table, 0, Qt::AlignTop);
+    return table;
+}
+
+QTableWidget *DesignSheet::addTable(QGridLayout *grid, int row, int column, const QString &name, const QString &accessibleName,
+                                    int rows)
+{
+    QTableWidget *table = namedTable(name, accessibleName);
+    grid->addWidget(table, row, column, rows, 1, Qt::AlignTop | Qt::AlignLeft);
+    return table;
+}
+
+QTableWidget *DesignSheet::namedTable(const QString &name, const QString &accessibleName)
+{
     QTableWidget *table = textTable(this);
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
     table->installEventFilter(this);
-    layout->addWidget(table, 0, Qt::AlignTop);
     return table;
 }
 
@@ -424,6 +468,31 @@ void DesignSheet::setCurves(CurveSet curves)
         emit curvesChosen(curves);
 }
 
+void DesignSheet::setAmplifierPower(const QString &text)
+{
+    bool number = false;
+    const double watts = text.toDouble(&number);
+    const bool taken = number && watts > 0 && watts <= kHighestAmplifierPower;
+    power_->setToolTip(taken ? QString()
+                             : QStringLiteral("výkon zesilovače musí být větší než 0 a nejvýše %1 W; počítá se s %2 W")
+                                   .arg(kHighestAmplifierPower)
+                                   .arg(powerText(design_.amplifierPower)));
+    power_->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    if (taken && watts != design_.amplifierPower)
+        emit powerChosen(watts);
+}
+
+void DesignSheet::powerChanged()
+{
+    // A power typed here is already in the field as typed ("50." stays).
+    if (power_ && !power_->hasFocus()) {
+        power_->setText(powerText(design_.amplifierPower));
+        power_->setToolTip(QString());
+        power_->setStyleSheet(QString());
+    }
+    refresh();
+}
+
 void DesignSheet::seriesChanged()
 {
     if (seriesChoice_) {
@@ -445,6 +514,11 @@ void DesignSheet::showChoices()
         const QSignalBlocker quiet(curveChoice_);
         curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(design_.series));
         curveChoice_->setCurrentIndex(curveChoice_->findData(int(design_.curves)));
+    }
+    if (power_) {
+        power_->setText(powerText(design_.amplifierPower));
+        power_->setToolTip(QString());
+        power_->setStyleSheet(QString());
     }
     if (driverPanel_)
         driverPanel_->showDrivers();
@@ -538,12 +612,14 @@ QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
 QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers); }
+QStringList DesignSheet::ratingLines() const { return tableLines(text_.ratings); }
+QStringList DesignSheet::driverPowerLines() const { return tableLines(text_.driverPower); }
 
 void DesignSheet::refresh()
 {
     stale_ = false;
     const Series series = design_.series;
-    SheetSteps steps = sheetStepsOf(row_, stateOf(design_), series, sheetDriversOf(design_));
+    SheetSteps steps = sheetStepsOf(row_, stateOf(design_), series, sheetDriversOf(design_), design_.amplifierPower);
     text_ = std::move(steps.quick);
     // The parts to buy from copies, on the worker: this keystroke's search
     // stops the one before, and only the newest result arrives.
@@ -584,11 +660,15 @@ void DesignSheet::showText()
     }
     for (const auto &[table, text, columns] :
          {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
+          std::tuple(ratings_, &text_.ratings, Columns::AsWideAsWords),
+          std::tuple(driverPower_, &text_.driverPower, Columns::AsWideAsWords),
           std::tuple(coil_, &text_.coil, Columns::Stretch), std::tuple(wires_, &text_.wires, Columns::Stretch)})
         if (table)
             fillTable(table, *text, columns);
     if (sets_)
         sets_->setVisible(!text_.sets.rows.empty());
+    if (amplifier_)
+        amplifier_->setText(qtText(text_.amplifier));
     // The line keeps its place while nothing is searched for, so that the
     // sheet does not jump with every keystroke.
     if (searching_)
@@ -660,7 +740,7 @@ SheetPage DesignSheet::page() const
     // The sheet as it stands, once its parts to buy are in; else both steps now.
     if (!stale_ && !searchingParts())
         return sheetPage(row_, stateOf(design_), text_);
-    return sheetPage(row_, stateOf(design_), design_.series, sheetDriversOf(design_));
+    return sheetPage(row_, stateOf(design_), design_.series, sheetDriversOf(design_), design_.amplifierPower);
 }
 
 void DesignSheet::printSheet()

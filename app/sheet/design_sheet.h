@@ -27,9 +27,11 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class QBoxLayout;
+class QGridLayout;
 class QVBoxLayout;
 
 namespace zp {
@@ -64,6 +66,10 @@ public:
     // the design's owner (seriesChosen, curvesChosen).
     void setSeries(Series series);
     void setCurves(CurveSet curves);
+    // The amplifier's power (W) the parts are rated for, as if typed into
+    // "Zesilovač [W]": asked of the design's owner (powerChosen) when it
+    // lies in (0, kHighestAmplifierPower]; else the field says why.
+    void setAmplifierPower(const QString &text);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -71,6 +77,7 @@ public:
     void designChanged();
     void seriesChanged();
     void curvesChanged();
+    void powerChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     // Sets the controls from the design's series, curves and drivers without
@@ -94,6 +101,8 @@ public:
     QStringList wireLines() const;
     QStringList noteLines() const;
     QStringList driverLines() const;
+    QStringList ratingLines() const;
+    QStringList driverPowerLines() const;
 
     // The help F1 opens here: the sheet's own section of the main window's topic.
     static constexpr int kHelpTopic = 11;
@@ -102,6 +111,7 @@ signals:
     // The builder chose another series, set of curves or driver of a band in the sheet.
     void seriesChosen(zp::Series series);
     void curvesChosen(zp::CurveSet curves);
+    void powerChosen(double watts);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
@@ -120,6 +130,9 @@ private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
+    QTableWidget *addTable(QGridLayout *grid, int row, int column, const QString &name, const QString &accessibleName,
+                           int rows = 1);
+    QTableWidget *namedTable(const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
     // Refreshes now when shown, else once it is.
@@ -145,11 +158,15 @@ private:
     std::array<PlotWidget *, 3> plotWidgets_{}; // as SheetText::plots
     QComboBox *seriesChoice_ = nullptr;
     QComboBox *curveChoice_ = nullptr;
+    QLineEdit *power_ = nullptr;
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
     QTableWidget *parts_ = nullptr;
     QTableWidget *sets_ = nullptr;
+    QLabel *amplifier_ = nullptr;
+    QTableWidget *ratings_ = nullptr;
+    QTableWidget *driverPower_ = nullptr;
     QLabel *searching_ = nullptr;
     // What the layout's own measure of the sheet was last taken for (the
     // tables' rows, whether a status and the notes show), and what it found:

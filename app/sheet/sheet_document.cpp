@@ -16,6 +16,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -264,7 +265,8 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 }
 
 // A circuit's tables from `y` down (the parts, beside them the drivers where
-// they leave room, the sets of the parts to buy) and its notes, in a font of
+// they leave room, the sets of the parts to buy, the parts' and the drivers'
+// ratings) and its notes, in a font of
 // `size` points; returns where the plots may start.
 double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
 {
@@ -283,12 +285,49 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
         height = std::max(height, at.y() - y + drivers);
     }
     y += height + 6;
-    // The parts to buy: each set's error and crossings, under the parts.
+    // The parts to buy (each set's error and crossings), what the parts must
+    // stand from the amplifier and what the drivers receive: under the parts,
+    // side by side as far as they fit, so that the plots keep their room.
+    using Block = std::function<QSizeF(QPainter &, QPointF, double)>;
+    auto table = [&](const TextTable &shown) -> Block {
+        return [&shown, size](QPainter &on, QPointF at, double width) {
+            return drawTable(on, at, qtTexts(shown.header), shownRows(shown), numberColumns(shown.header.size()), width, size);
+        };
+    };
+    std::vector<Block> blocks;
     if (!text.sets.rows.empty())
-        y += drawTable(p, QPointF(kMargin, y), qtTexts(text.sets.header), shownRows(text.sets),
-                       numberColumns(text.sets.header.size()), kContentWidth, size)
-                 .height() +
-             6;
+        blocks.push_back(table(text.sets));
+    // The amplifier's line heads what the drivers receive, which is shorter
+    // than the parts' ratings: beside them it costs the page no height.
+    if (!text.ratings.rows.empty()) {
+        blocks.push_back(table(text.ratings));
+        blocks.push_back([&, size](QPainter &on, QPointF at, double width) {
+            const QString amplifier = qtText(text.amplifier);
+            const double line = drawParagraph(on, at, width, amplifier, pageFont(size)) + 2;
+            const QSizeF drivers = text.driverPower.rows.empty() ? QSizeF()
+                                                                 : table(text.driverPower)(on, at + QPointF(0, line), width);
+            return QSizeF(std::max(drivers.width(), QFontMetricsF(pageFont(size)).horizontalAdvance(amplifier)),
+                          line + drivers.height());
+        });
+    }
+    const double gap = 24;
+    double x = kMargin, rowHeight = 0;
+    for (const Block &block : blocks) {
+        // Measured first, so that a block too wide for what is left of the row starts the next.
+        QPicture probe;
+        QPainter trial(&probe);
+        const double width = block(trial, QPointF(), kContentWidth).width();
+        if (x > kMargin && x + width > kMargin + kContentWidth) {
+            y += rowHeight + 4;
+            x = kMargin;
+            rowHeight = 0;
+        }
+        const QSizeF drawn = block(p, QPointF(x, y), kMargin + kContentWidth - x);
+        x += drawn.width() + gap;
+        rowHeight = std::max(rowHeight, drawn.height());
+    }
+    if (rowHeight > 0)
+        y += rowHeight + 4;
     y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + 12;
     return y;
 }
@@ -351,8 +390,11 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     }
 
     // The standard parts, the parts to buy and what they do to the crossover.
-    if (circuit)
-        y = drawCircuitTables(p, y, text, crowded ? 8 : 9);
+    // The most crowded (with the parts' ratings too) a size smaller still.
+    if (circuit) {
+        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8)) < kRoomForPlots ? 7 : 8;
+        y = drawCircuitTables(p, y, text, size);
+    }
 
     // A coil's wire, then the standard wires nearest to it.
     if (!text.coil.rows.empty()) {

@@ -14,9 +14,10 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series 
     return sheetPage(row, state, series, SheetDrivers{});
 }
 
-SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers)
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                    double amplifierPower)
 {
-    return sheetPage(row, state, sheetTextOf(row, state, series, drivers));
+    return sheetPage(row, state, sheetTextOf(row, state, series, drivers, amplifierPower));
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet)

@@ -28,7 +28,8 @@ struct SheetPage {
     std::vector<QStringList> inputs, results;
     SheetText sheet;
 };
-SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers);
+SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
+                    double amplifierPower = kDefaultAmplifierPower);
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
 // The page around a sheet already made for that state (by sheetTextOf, or both steps).
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet);

@@ -110,12 +110,16 @@ TEST(SheetText, TheCrossingNearestTheTypedFrequencyIsNamed)
 // The attenuator for 3 dB into 4 Ohm: a = 10^(−3/20), R1 = 4(1 − a) = 1.1682,
 // R2 = 4a/(1 − a) = 9.6961; the driver sees R1 ‖ R2 = 1.0426 Ohm (R1 + R2 would
 // be 10.8643), the amplifier R1 + R2 ‖ 4 = 4 Ohm. A crossover's notes are its
-// crossings and nothing else; a compensation has none.
+// crossings and nothing else. A compensation of 8 Ohm and 0.5 mH (R = 8 Ohm,
+// C = Le/Re² = 7.8125 µF) at 100 W into 8 Ohm (U² = 800 V²) warns only of its
+// resistor: at the axis's top, 40 kHz, Xc = 1/(2π·40000·C) = 0.5093 Ohm and
+// R takes U²·R/(R² + Xc²) = 99.6 W, the most at any frequency and more than 50 W.
 TEST(SheetText, EachCircuitSaysWhatItsCalculatorDeclares)
 {
     EXPECT_EQ(sheetOf("Tzuvario6", {u"3", u"4"}).notes,
               (std::vector<std::string>{"Odpor zdroje, který vidí reproduktor: 1.0426 Ohm", "Impedance pro zesilovač: 4.0000 Ohm"}));
-    EXPECT_TRUE(sheetOf("TZuvario7", {u"8", u"0.5"}).notes.empty());
+    EXPECT_EQ(sheetOf("TZuvario7", {u"8", u"0.5"}).notes,
+              (std::vector<std::string>{"Pozor: R ztrácí 99.6 W, více než unese největší běžný odpor 50 W."}));
     EXPECT_EQ(sheetOf("Tzuvario1", {u"3000", u"8", u"8"}, Series::Exact).notes,
               (std::vector<std::string>{"Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB)"}));
 }

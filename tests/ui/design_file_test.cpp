@@ -300,7 +300,7 @@ private slots:
         // What follows from the rest (the results and the fault from the
         // inputs, a file's measurement and refusal from its bytes, a driver's
         // load and note from its choice) is made again from it, checked below.
-        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, drivers] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, drivers] = Design{};
         [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
         [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, load, note] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
@@ -335,6 +335,9 @@ private slots:
             {"sheetOpen", [](Design &d, WrittenBy &) { d.sheetOpen = true; }},
             {"curves corrected", [](Design &d, WrittenBy &) { d.curves = CurveSet::Corrected; }},
             {"curves best", [](Design &d, WrittenBy &) { d.curves = CurveSet::Best; }},
+            {"power 50", [](Design &d, WrittenBy &) { d.amplifierPower = 50; }},
+            {"power 12.5", [](Design &d, WrittenBy &) { d.amplifierPower = 12.5; }},
+            {"power at the most", [](Design &d, WrittenBy &) { d.amplifierPower = 10000; }},
             {"program", [](Design &, WrittenBy &w) { w.program = QStringLiteral("Zuvario Points 0.9"); }},
             {"date", [](Design &, WrittenBy &w) { w.date = QDate(2024, 2, 29); }},
             {"kind nominal", [](Design &d, WrittenBy &) { d.drivers[0] = Driver{}; }},
@@ -485,6 +488,12 @@ private slots:
             "neznámá řada hodnot „12“ (zná „E6“, „E12“, „E24“ a „exact“)");
         row("an unknown set of curves", with(crossoverDesign(), "sheet", QJsonObject{{"curves", "nahoře"}}),
             "neznámá volba křivek „nahoře“ (zná „computed“, „corrected“ a „best“)");
+        for (const auto &[name, power, text] : {std::tuple("no power", QJsonValue(0), "0"),
+                                                std::tuple("a negative power", QJsonValue(-5), "-5"),
+                                                std::tuple("a power beyond the most", QJsonValue(10000.5), "10000.5"),
+                                                std::tuple("a power as a text", QJsonValue("100"), "100")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"power", power}}),
+                QStringLiteral("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše 10000 W").arg(text));
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
             "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
         // A name from the file is quoted as far as a line can show it.

@@ -447,7 +447,7 @@ private slots:
             if (widget->isVisible())
                 shown << widget;
         // Every value whole: each table inside its tab, each column as wide as its cells.
-        for (const char *name : {"parts", "sets"}) {
+        for (const char *name : {"parts", "sets", "ratings", "driverPower"}) {
             const auto *table = sheet->findChild<QTableWidget *>(QString::fromLatin1(name));
             QVERIFY(table);
             QVERIFY2(table->parentWidget()->rect().contains(table->geometry()), name);
