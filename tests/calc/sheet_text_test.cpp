@@ -256,6 +256,89 @@ TEST(SheetText, CopiedTablesKeepNumbersApartFromUnits)
     EXPECT_TRUE(copyRows(TextTable{{"A"}, {}}).empty());
 }
 
+// A table with a row whose numbers differ in their unit (a capacitor's peak
+// and RMS volts) gives each such column a unit column of its own.
+TEST(SheetText, CopiedRatingsKeepEachNumbersUnit)
+{
+    const TextTable ratings{{"Součástka", "Nejhorší sinus", "Program"},
+                            {{{"R1"}, {"45.0", "W"}, {"45.0", "W"}}, {{"C1"}, {"40.0", "V špičkově"}, {"24.1", "V ef."}}}};
+    EXPECT_EQ(copyRows(ratings), (std::vector<std::vector<std::string>>{
+                                     {"Součástka", "Nejhorší sinus", "Jednotka", "Program", "Jednotka"},
+                                     {"R1", "45.0", "W", "45.0", "W"},
+                                     {"C1", "40.0", "V špičkově", "24.1", "V ef."}}));
+}
+
+SheetText ratedSheet(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, double power)
+{
+    const CalculatorFormula &row = *formulaOfClass(windowClass);
+    return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, power).quick;
+}
+
+// The parts and drivers rated for the amplifier, derived by hand.
+// The 20 dB L-pad into 8 Ohm at 50 W: a = 0.1, R1 = 8(1 − a) = 7.2 Ohm,
+// R2 = 8a/(1 − a) = 0.889 Ohm, R2 ‖ 8 = 0.8 Ohm, so the amplifier sees 8 Ohm
+// and gives U = √(50·8) = 20 V, I = 2.5 A: R1 takes 2.5²·7.2 = 45 W (to buy:
+// 50 W), the driver 2 V, R2 2²/R2 = 4.5 W (5 W), the driver 2²/8 = 0.5 W; a
+// circuit of resistors is the same at every frequency, the sine's worst and
+// the program's mean alike.
+// The first-order two-way at 3000 Hz into 8 Ohm at 100 W: U = √(100·8) =
+// 28.28 V; with x = f/3000 the capacitor's voltage is U/√(1 + x²), the coil's
+// current (U/8)/√(1 + x²), the woofer's power (U²/8)/(1 + x²) and the
+// tweeter's (U²/8)·x²/(1 + x²): the worst at the axis's ends (10 Hz, 40 kHz),
+// the capacitor's peak √2·U/√(1 + (1/300)²) = 40.0 V (to buy: 63 V). Pink
+// noise from 20 Hz to 20 kHz averages 1/(1 + x²) over ln f: the share
+// s = (ln 1000 − ½·ln((1 + 1000²/150²)/(1 + 1/150²)))/ln 1000 for the woofer,
+// 1 − s for the tweeter, √s for the capacitor's and the coil's RMS.
+TEST(SheetText, ThePartsAndDriversAreRatedForTheAmplifier)
+{
+    const SheetText lpad = ratedSheet("Tzuvario6", {u"20", u"8"}, 50);
+    EXPECT_EQ(lpad.amplifier, "Zesilovač 50 W do 8.00 Ohm: 20.0 V ef.");
+    EXPECT_EQ(lpad.ratings.header,
+              (std::vector<std::string>{"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"}));
+    ASSERT_EQ(lpad.ratings.rows.size(), 2u);
+    EXPECT_EQ(shown(lpad.ratings.rows[0]), (std::vector<std::string>{"R1", "45.0 W", "10.0 Hz", "45.0 W", "50 W"}));
+    EXPECT_EQ(shown(lpad.ratings.rows[1]), (std::vector<std::string>{"R2", "4.5 W", "10.0 Hz", "4.5 W", "5 W"}));
+    ASSERT_EQ(lpad.driverPower.rows.size(), 1u);
+    EXPECT_EQ(shown(lpad.driverPower.rows[0]), (std::vector<std::string>{"Reproduktor", "0.5 W", "10.0 Hz", "0.5 W"}));
+    EXPECT_TRUE(std::ranges::none_of(lpad.notes, [](const std::string &n) { return n.starts_with("Pozor"); }));
+
+    const double u = std::sqrt(100.0 * 8), x10 = 10.0 / 3000, x40 = 40000.0 / 3000;
+    const double share = (std::log(1000.0) - 0.5 * std::log((1 + std::pow(20000.0 / 3000, 2)) / (1 + std::pow(20.0 / 3000, 2)))) /
+                         std::log(1000.0);
+    const SheetText twoWay = ratedSheet("Tzuvario1", {u"3000", u"8", u"8"}, 100);
+    EXPECT_EQ(twoWay.amplifier, "Zesilovač 100 W do 8.00 Ohm: " + numberText(u, 1) + " V ef.");
+    std::map<std::string, std::vector<std::string>> rows;
+    for (const std::vector<TextCell> &row : twoWay.ratings.rows)
+        rows[row[0].text] = shown(row);
+    const double peak = std::sqrt(2.0) * u / std::sqrt(1 + x10 * x10);
+    EXPECT_EQ(numberText(peak, 1), "40.0");
+    EXPECT_EQ(rows["Cx"], (std::vector<std::string>{"Cx", numberText(peak, 1) + " V špičkově", "10.0 Hz",
+                                                   numberText(u * std::sqrt(share), 1) + " V ef.", "63 V"}));
+    EXPECT_EQ(rows["Lx"], (std::vector<std::string>{"Lx", numberText(u / 8 / std::sqrt(1 + x10 * x10), 2) + " A ef.", "10.0 Hz",
+                                                   numberText(u / 8 * std::sqrt(share), 2) + " A ef.", "\u2013"}));
+    ASSERT_EQ(twoWay.driverPower.rows.size(), 2u);
+    EXPECT_EQ(shown(twoWay.driverPower.rows[0]),
+              (std::vector<std::string>{"Basy", numberText(u * u / 8 / (1 + x10 * x10), 1) + " W", "10.0 Hz",
+                                        numberText(u * u / 8 * share, 1) + " W"}));
+    EXPECT_EQ(shown(twoWay.driverPower.rows[1]),
+              (std::vector<std::string>{"Výšky", numberText(u * u / 8 * x40 * x40 / (1 + x40 * x40), 1) + " W", "40000 Hz",
+                                        numberText(u * u / 8 * (1 - share), 1) + " W"}));
+}
+
+// What no standard rating takes is said under the tables: the two-way into
+// 16 Ohm at 10 kW puts √(2·10000·16) = 566 V on its capacitor, more than 400 V.
+TEST(SheetText, APartBeyondEveryRatingIsSaid)
+{
+    const SheetText sheet = ratedSheet("Tzuvario1", {u"3000", u"16", u"16"}, 10000);
+    const double peak = std::sqrt(2.0 * 10000 * 16) / std::sqrt(1 + std::pow(10.0 / 3000, 2));
+    EXPECT_NE(std::ranges::find(sheet.notes, "Pozor: na Cx je až " + numberText(peak, 1) +
+                                                 " V špičkově, více než snese největší běžný kondenzátor 400 V."),
+              sheet.notes.end());
+    const auto c = std::ranges::find(sheet.ratings.rows, "Cx", [](const std::vector<TextCell> &row) { return row[0].text; });
+    ASSERT_NE(c, sheet.ratings.rows.end());
+    EXPECT_EQ((*c)[4].text, "\u2013");
+}
+
 // A two-way sheet shows all three plots under their names; the standard
 // parts' curves follow the computed ones, dashed, named with the series.
 TEST(SheetText, ACrossoverShowsItsThreePlots)

@@ -354,6 +354,39 @@ private slots:
         QVERIFY2(help.out.contains(QStringLiteral("nejlepší kombinaci")), qPrintable(help.out));
     }
 
+    // The 20 dB L-pad into 8 Ohm at 50 W, through the command line and its
+    // design file: a = 0.1, R1 = 8(1 − a) = 7.2 Ohm, R2 = 8a/(1 − a) = 0.889 Ohm,
+    // R2 ‖ 8 = 0.8 Ohm, so U = √(50·8) = 20 V drives I = 2.5 A: R1 takes
+    // 2.5²·7.2 = 45 W (to buy: 50 W); the driver gets 20·0.8/8 = 2 V, R2
+    // 2²/0.889 = 4.5 W (5 W), the driver 2²/8 = 0.5 W, at every frequency alike.
+    void the_page_rates_the_parts_for_the_amplifiers_power()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("lpad.zuv"), again = dir.filePath("again.pdf");
+        const double u = std::sqrt(50.0 * 8), r2 = 8 * 0.1 / 0.9, driver = u * (r2 * 8 / (r2 + 8)) / 8;
+        const double r1Watts = std::pow(u / 8, 2) * 7.2, r2Watts = driver * driver / r2, driverWatts = driver * driver / 8;
+        QCOMPARE(QString::number(r1Watts, 'f', 1), QStringLiteral("45.0"));
+        const Run run = runProgram({"--sheet", "Tzuvario6", "fd=20", "rv=8", "--power", "50", "--pdf", pdf, "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        // The page of the design saved with it rates the same: the power went into its file.
+        const Run saved = runProgram({"--sheet", design, "--pdf", again}, runtime_.path());
+        QCOMPARE(saved.status, 0);
+        QCOMPARE(parseDesign(contentsOf(design)).design->amplifierPower, 50.0);
+        for (const QString &file : {pdf, again}) {
+            // Row by row as the page lays them out; a unit close after its number may read without the blank.
+            const QString text = pdfText(contentsOf(file), true).simplified();
+            auto number = [](double value) { return QRegularExpression::escape(QString::number(value, 'f', 1)); };
+            for (const QString &wanted :
+                 {QStringLiteral("Zesilovač 50 W do 8\\.00 Ohm: %1 V ef\\.").arg(number(u)),
+                  QStringLiteral("R1 %1 W 10\\.0 Hz %1 W 50 ?W").arg(number(r1Watts)),
+                  QStringLiteral("R2 %1 W 10\\.0 Hz %1 W 5 ?W").arg(number(r2Watts)),
+                  QStringLiteral("Reproduktor %1 W 10\\.0 Hz %1 W").arg(number(driverWatts))})
+                QVERIFY2(text.contains(QRegularExpression(wanted)), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+        }
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -361,7 +394,7 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("--sheet")) && run.out.contains(QStringLiteral("--pdf")));
         // The drivers' options in the form scripts rely on.
         for (const QString &option : {QStringLiteral("\n  --model PÁSMO:Re=6.4[,Le=0.8,"), QStringLiteral("\n  --zma PÁSMO:SOUBOR "),
-                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR ")})
+                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR "), QStringLiteral("\n  --power W ")})
             QVERIFY2(run.out.contains(option), qPrintable(option));
         for (const Expected &e : expectations()) {
             const QString line = QString::fromUtf8(e.windowClass) + QStringLiteral("  ") + QString::fromUtf8(e.caption);
@@ -401,6 +434,21 @@ private slots:
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
         QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR nebo --design SOUBOR");
+        QTest::newRow("no power") << (crossover + QStringList{"--power", "0", "--pdf", "@"})
+                                  << QStringLiteral("zuvario: --power 0: výkon zesilovače musí být větší než 0 a nejvýše 10000 W");
+        QTest::newRow("a power beyond the most") << (crossover + QStringList{"--power", "10000.5", "--pdf", "@"})
+                                                 << QStringLiteral("zuvario: --power 10000.5: výkon zesilovače musí být větší než 0 "
+                                                                   "a nejvýše 10000 W");
+        QTest::newRow("a power with a comma") << (crossover + QStringList{"--power", "5,5", "--pdf", "@"})
+                                              << QStringLiteral("zuvario: „--power 5,5“ není číslo zapsané číslicemi a desetinnou "
+                                                                "tečkou „.“");
+        QTest::newRow("a negative power") << (crossover + QStringList{"--power", "-50", "--pdf", "@"})
+                                          << QStringLiteral("zuvario: „--power -50“ není číslo zapsané číslicemi a desetinnou "
+                                                            "tečkou „.“");
+        QTest::newRow("no power after --power") << (crossover + QStringList{"--pdf", "@", "--power"})
+                                                << QStringLiteral("zuvario: za --power chybí výkon zesilovače ve W");
+        QTest::newRow("a power twice") << (crossover + QStringList{"--power", "50", "--power", "60", "--pdf", "@"})
+                                       << QStringLiteral("zuvario: --power je zadáno dvakrát");
         QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
                                               << QStringLiteral("zuvario: za --pdf chybí soubor");
         QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}

@@ -191,6 +191,25 @@ private slots:
         QVERIFY(std::ranges::find(nominal, table[0]) == nominal.end());
     }
 
+    // The ratings follow the amplifier they are for, each number in a cell
+    // and its unit in the header. The 20 dB L-pad into 8 Ohm at 50 W: U = 20 V,
+    // R1 = 7.2 Ohm takes 2.5²·7.2 = 45 W, R2 = 0.889 Ohm (2 V) 4.5 W, the driver 0.5 W.
+    void the_sheets_copy_lists_the_ratings()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario6");
+        const std::vector<QStringList> rows =
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"20", u"8"}), Series::E12, SheetDrivers{}, 50), true);
+        const std::vector<QStringList> ratings{{"Zesilovač 50 W do 8.00 Ohm: 20.0 V ef."},
+                                               {"Součástka", "Nejhorší sinus [W]", "při [Hz]", "Program (růžový šum) [W]", "Koupit [W]"},
+                                               {"R1", "45.0", "10.0", "45.0", "50"},
+                                               {"R2", "4.5", "10.0", "4.5", "5"},
+                                               {},
+                                               {"Reproduktor", "Nejhorší sinus [W]", "při [Hz]", "Program (růžový šum) [W]"},
+                                               {"Reproduktor", "0.5", "10.0", "0.5"}};
+        const auto at = std::ranges::search(rows, ratings);
+        QVERIFY2(!at.empty(), qPrintable(QStringLiteral("no ratings in %1 rows").arg(rows.size())));
+    }
+
     // A pasted field may hold any text: the HTML table keeps it as text.
     void a_pasted_text_is_escaped_in_the_html_table()
     {

@@ -297,6 +297,49 @@ private slots:
             QCOMPARE(notes, wanted);
     }
 
+    // The amplifier typed into "Zesilovač [W]" rates the parts at once and goes
+    // into the design; a power out of its range is refused where it is typed.
+    // The 20 dB L-pad into 8 Ohm: U = √(P·8), R1 = 7.2 Ohm takes (U/8)²·7.2 =
+    // 0.9·P and R2 = 0.889 Ohm (the driver at U/10) (U/10)²/0.889 = 0.09·P:
+    // at 50 W, 45.0 W (50 W to buy) and 4.5 W (5 W); at 100 W, 90.0 W (none:
+    // more than 50 W) and 9.0 W (10 W).
+    void the_amplifiers_power_rates_the_parts_as_it_is_typed()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario6"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario6"), {QStringLiteral("20"), QStringLiteral("8")});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *power = sheet->findChild<QLineEdit *>(QStringLiteral("power"));
+        const auto *amplifier = sheet->findChild<QLabel *>(QStringLiteral("amplifier"));
+        QVERIFY(power && amplifier);
+        QCOMPARE(power->text(), QStringLiteral("100"));
+        QCOMPARE(sheet->ratingLines(), (QStringList{QStringLiteral("R1\t90.0 W\t10.0 Hz\t90.0 W\t–"),
+                                                    QStringLiteral("R2\t9.0 W\t10.0 Hz\t9.0 W\t10 W")}));
+        QVERIFY(sheet->noteLines().contains(QStringLiteral("Pozor: R1 ztrácí 90.0 W, více než unese největší běžný odpor 50 W.")));
+        type(power, QStringLiteral("50"));
+        QCOMPARE(window->design().amplifierPower, 50.0);
+        QCOMPARE(amplifier->text(), QStringLiteral("Zesilovač 50 W do 8.00 Ohm: 20.0 V ef."));
+        QCOMPARE(sheet->ratingLines(), (QStringList{QStringLiteral("R1\t45.0 W\t10.0 Hz\t45.0 W\t50 W"),
+                                                    QStringLiteral("R2\t4.5 W\t10.0 Hz\t4.5 W\t5 W")}));
+        QCOMPARE(sheet->driverPowerLines(), QStringList{QStringLiteral("Reproduktor\t0.5 W\t10.0 Hz\t0.5 W")});
+        QVERIFY(std::ranges::none_of(sheet->noteLines(), [](const QString &n) { return n.startsWith(QStringLiteral("Pozor")); }));
+        // Nothing and no power leave the design at 50 W and say why; typing
+        // 10001 keeps the 1000 W typed on its way.
+        for (const auto &[refused, kept] : {std::pair(QStringLiteral("0"), 50.0), std::pair(QString(), 50.0),
+                                            std::pair(QStringLiteral("10001"), 1000.0)}) {
+            type(power, refused);
+            QCOMPARE(window->design().amplifierPower, kept);
+            QVERIFY2(!power->toolTip().isEmpty(), qPrintable(refused));
+            QVERIFY2(amplifier->text().startsWith(QStringLiteral("Zesilovač %1 W do 8.00 Ohm: ").arg(kept)), qPrintable(refused));
+        }
+        // The validator takes digits and one point only.
+        type(power, QStringLiteral("1e3,5"));
+        QCOMPARE(power->text(), QStringLiteral("135"));
+        QCOMPARE(window->design().amplifierPower, 135.0);
+        QVERIFY(power->toolTip().isEmpty());
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
