@@ -95,8 +95,11 @@ PartRatings rateParts(const network::Network &circuit, double amplifierPower, st
 
     const std::vector<network::PartPlace> places = network::namedParts(circuit);
     const std::size_t items = places.size() + circuit.branches.size();
-    network::CircuitCurrents c;
-    std::vector<double> figures;
+    // Kept from call to call (one set per thread): freed, their pages would go
+    // back to the system and be faulted in again on the next keystroke, which
+    // took as long as the rest of the ratings.
+    thread_local network::CircuitCurrents c;
+    thread_local std::vector<double> figures;
     std::vector<Worst> worst(items);
 
     figuresAt(circuit, places, frequencies, c, figures);

@@ -377,7 +377,14 @@ TextCell programCell(const PartRating &r)
 
 void ratingTables(const CircuitAnalysis &a, double amplifierPower, SheetText &sheet)
 {
-    const PartRatings ratings = rateParts(a.exact.circuit, amplifierPower);
+    PartRatings ratings = rateParts(a.exact.circuit, amplifierPower);
+    // In the parts table's order, which is the calculator's.
+    auto placeOf = [&](const PartRating &r) {
+        return std::ranges::find(sheet.parts.rows, r.name, [](const std::vector<TextCell> &row) {
+                   return std::string_view(row.front().text);
+               }) - sheet.parts.rows.begin();
+    };
+    std::ranges::stable_sort(ratings.parts, {}, placeOf);
     sheet.amplifier = fill("Zesilovač %1 W do %2 Ohm: %3 V ef.",
                            {shortestText(ratings.amplifierPower), numberText(ratings.smallestLoad, 2),
                             ratedNumber(ratings.voltage)});

@@ -114,7 +114,10 @@ enum class Columns { Stretch, AsWideAsWords };
 void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
 {
     QHeaderView *header = table->horizontalHeader();
-    bool changed = false;
+    // A new shape measures every column again; a keystroke's new numbers only
+    // where one is wider than the text it replaces: measuring every cell of
+    // every column is most of what a keystroke costs these tables.
+    bool reshaped = false, wider = false;
     if (table->columnCount() != int(text.header.size())) {
         table->setColumnCount(int(text.header.size()));
         // Measured by hand below, once a keystroke: a column left to measure
@@ -122,35 +125,36 @@ void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
         header->setSectionResizeMode(columns == Columns::Stretch ? QHeaderView::Stretch : QHeaderView::Fixed);
         if (columns == Columns::Stretch)
             header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        changed = true;
+        reshaped = true;
     }
     const QStringList labels = qtTexts(text.header);
     for (int c = 0; c < labels.size(); ++c)
         if (const QTableWidgetItem *item = table->horizontalHeaderItem(c); !item || item->text() != labels[c]) {
             table->setHorizontalHeaderItem(c, new QTableWidgetItem(labels[c]));
-            changed = true;
+            reshaped = true;
         }
     if (table->rowCount() != int(text.rows.size())) {
         table->setRowCount(int(text.rows.size()));
-        changed = true;
+        reshaped = true;
     }
+    const QFontMetrics metrics = table->fontMetrics();
     for (int r = 0; r < int(text.rows.size()); ++r)
         for (int c = 0; c < int(text.rows[std::size_t(r)].size()); ++c) {
             // A cell that stays as it was is left alone: most of a keystroke's cells do.
             const QString shown = qtText(text.rows[std::size_t(r)][std::size_t(c)].shown());
             if (QTableWidgetItem *item = table->item(r, c)) {
                 if (item->text() != shown) {
+                    wider = wider || metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(item->text());
                     item->setText(shown);
-                    changed = true;
                 }
                 continue;
             }
             auto *item = new QTableWidgetItem(shown);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
-            changed = true;
+            reshaped = true;
         }
-    if (columns == Columns::AsWideAsWords && changed) {
+    if (columns == Columns::AsWideAsWords && (reshaped || wider)) {
         // No value cut short ("5.09…" would be a wrong value); the room left
         // over stays beside the table.
         header->resizeSections(QHeaderView::ResizeToContents);
