@@ -56,7 +56,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
     SheetSteps steps{sheetText(analysis, fields, series, amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series};
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, amplifierPower};
     return steps;
 }
 
@@ -67,6 +67,9 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
         return std::nullopt;
     if (fit)
         addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
+    // Rating every part sweeps the circuit as often as a keystroke's plots do:
+    // here, off the keystroke.
+    addRatings(quick, input.loaded, input.amplifierPower);
     return quick;
 }
 

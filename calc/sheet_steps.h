@@ -47,6 +47,7 @@ struct PartsToBuyInput {
     network::Network loaded; // the model's circuit into the loads the sheet uses
     CircuitPurpose purpose;
     Series series;
+    double amplifierPower; // W, what the parts are rated for
 };
 
 // A calculator's sheet in two steps: the quick one, without the parts to buy,
@@ -60,7 +61,8 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
                         double amplifierPower = kDefaultAmplifierPower);
 
 // The second step: the quick sheet with the parts to buy added
-// (addPartsToBuy); none when `stop` was requested before the end.
+// (addPartsToBuy) and its parts and drivers rated (addRatings); none when
+// `stop` was requested before the end.
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop = {});
 
 // The sheet of a calculator in its state, into the real drivers where any are

@@ -375,9 +375,30 @@ TextCell programCell(const PartRating &r)
     return {ratedNumber(r.program, 2), "A ef."};
 }
 
-void ratingTables(const CircuitAnalysis &a, double amplifierPower, SheetText &sheet)
+// Until the rating is done: a row "…" for each part and each driver.
+void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, SheetText &sheet)
 {
-    PartRatings ratings = rateParts(a.exact.circuit, amplifierPower);
+    const std::string searching(kSearching);
+    sheet.amplifier = fill("Zesilovač %1 W: %2", {shortestText(amplifierPower), searching});
+    for (const std::vector<TextCell> &part : sheet.parts.rows) {
+        std::vector<TextCell> row{part.front()};
+        row.resize(sheet.ratings.header.size(), {searching});
+        sheet.ratings.rows.push_back(std::move(row));
+    }
+    for (const BranchDriver &d : a.drivers) {
+        std::vector<TextCell> row{{bandName(d.role)}};
+        row.resize(sheet.driverPower.header.size(), {searching});
+        sheet.driverPower.rows.push_back(std::move(row));
+    }
+}
+
+} // namespace
+
+void addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower)
+{
+    sheet.ratings.rows.clear();
+    sheet.driverPower.rows.clear();
+    PartRatings ratings = rateParts(circuit, amplifierPower);
     // In the parts table's order, which is the calculator's.
     auto placeOf = [&](const PartRating &r) {
         return std::ranges::find(sheet.parts.rows, r.name, [](const std::vector<TextCell> &row) {
@@ -410,6 +431,8 @@ void ratingTables(const CircuitAnalysis &a, double amplifierPower, SheetText &sh
         sheet.notes.push_back("Zatížení součástek a výkon do reproduktorů jsou spočteny jen na frekvencích, na kterých "
                               "má měření reproduktorů hodnoty.");
 }
+
+namespace {
 
 // The parts to buy: what each set is called, in the order of the sets table.
 std::vector<std::string> setNames(Series series)
@@ -623,7 +646,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         for (const CrossoverNote &c : a.crossovers)
             sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
         sheet.drivers.rows = driversTable(a).rows;
-        ratingTables(a, amplifierPower, sheet);
+        ratingsSearching(a, amplifierPower, sheet);
         circuitPlots(a, sheet);
     } else if (analysis.coil) {
         coilTables(*analysis.coil, sheet);

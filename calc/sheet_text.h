@@ -128,6 +128,11 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
 // drivers where any is chosen).
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
                    Series series);
+// What each part must stand and each driver receives from an amplifier of
+// `amplifierPower` W into `circuit` (the sheet's, into the loads it uses): the
+// slow step too, with the parts to buy. Until it is added, sheetText gives the
+// ratings' rows with each figure "…".
+void addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower);
 // While the search runs: the same columns and rows, each of their cells "…".
 // Either of the two replaces what the other added.
 void addPartsSearching(SheetText &sheet, Series series);

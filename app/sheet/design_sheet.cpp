@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -202,25 +201,30 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         lowerTabs_ = new QTabWidget(this);
         lowerTabs_->setObjectName(QStringLiteral("lowerTabs"));
         auto *partsPage = new QWidget(lowerTabs_);
-        // One grid, not layouts inside a layout: a table that widens asks its
-        // page's own layout again at once, which a layout inside it would not.
-        auto *tables = new QGridLayout(partsPage);
+        auto *tables = new QHBoxLayout(partsPage);
         tables->setContentsMargins(4, 4, 4, 4);
-        tables->setSpacing(4);
-        // The parts and the sets under them; beside them, what each part must
-        // stand and what the drivers receive: side by side, so that the plots
-        // keep their height.
-        parts_ = addTable(tables, 0, 0, QStringLiteral("parts"), QStringLiteral("Součástky"), 2);
-        sets_ = addTable(tables, 2, 0, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
-        amplifier_ = new QLabel(partsPage);
-        amplifier_->setObjectName(QStringLiteral("amplifier"));
-        tables->addWidget(amplifier_, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-        ratings_ = addTable(tables, 1, 1, QStringLiteral("ratings"), QStringLiteral("Zatížení součástek"));
-        driverPower_ = addTable(tables, 2, 1, QStringLiteral("driverPower"), QStringLiteral("Výkon do reproduktorů"));
-        tables->setColumnStretch(2, 1);
-        tables->setRowStretch(3, 1);
+        parts_ = addTable(tables, QStringLiteral("parts"), QStringLiteral("Součástky"));
+        sets_ = addTable(tables, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
+        tables->addStretch();
         lowerTabs_->addTab(partsPage, QStringLiteral("S&oučástky"));
         buildDrivers();
+        // What each part must stand and what the drivers receive: a tab of
+        // their own, so that the plots keep their height.
+        auto *ratingsPage = new QWidget(lowerTabs_);
+        auto *ratingTables = new QHBoxLayout(ratingsPage);
+        ratingTables->setContentsMargins(4, 4, 4, 4);
+        ratings_ = addTable(ratingTables, QStringLiteral("ratings"), QStringLiteral("Zatížení součástek"));
+        // The amplifier's line over what the drivers receive, which has fewer
+        // rows than the parts: so the tab is no taller than the parts' own.
+        auto *amplifierAndDrivers = new QVBoxLayout;
+        amplifier_ = new QLabel(ratingsPage);
+        amplifier_->setObjectName(QStringLiteral("amplifier"));
+        amplifierAndDrivers->addWidget(amplifier_);
+        driverPower_ = addTable(amplifierAndDrivers, QStringLiteral("driverPower"), QStringLiteral("Výkon do reproduktorů"));
+        amplifierAndDrivers->addStretch();
+        ratingTables->addLayout(amplifierAndDrivers);
+        ratingTables->addStretch();
+        lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -351,25 +355,11 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
 
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
 {
-    QTableWidget *table = namedTable(name, accessibleName);
-    layout->addWidget(table, 0, Qt::AlignTop);
-    return table;
-}
-
-QTableWidget *DesignSheet::addTable(QGridLayout *grid, int row, int column, const QString &name, const QString &accessibleName,
-                                    int rows)
-{
-    QTableWidget *table = namedTable(name, accessibleName);
-    grid->addWidget(table, row, column, rows, 1, Qt::AlignTop | Qt::AlignLeft);
-    return table;
-}
-
-QTableWidget *DesignSheet::namedTable(const QString &name, const QString &accessibleName)
-{
     QTableWidget *table = textTable(this);
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
     table->installEventFilter(this);
+    layout->addWidget(table, 0, Qt::AlignTop);
     return table;
 }
 

@@ -31,7 +31,6 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class QBoxLayout;
-class QGridLayout;
 class QVBoxLayout;
 
 namespace zp {
@@ -130,9 +129,6 @@ private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
-    QTableWidget *addTable(QGridLayout *grid, int row, int column, const QString &name, const QString &accessibleName,
-                           int rows = 1);
-    QTableWidget *namedTable(const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
     // Refreshes now when shown, else once it is.

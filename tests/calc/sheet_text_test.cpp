@@ -113,12 +113,18 @@ TEST(SheetText, TheCrossingNearestTheTypedFrequencyIsNamed)
 // crossings and nothing else. A compensation of 8 Ohm and 0.5 mH (R = 8 Ohm,
 // C = Le/Re² = 7.8125 µF) at 100 W into 8 Ohm (U² = 800 V²) warns only of its
 // resistor: at the axis's top, 40 kHz, Xc = 1/(2π·40000·C) = 0.5093 Ohm and
-// R takes U²·R/(R² + Xc²) = 99.6 W, the most at any frequency and more than 50 W.
+// R takes U²·R/(R² + Xc²) = 99.6 W, the most at any frequency and more than 50 W
+// (found with the parts to buy).
 TEST(SheetText, EachCircuitSaysWhatItsCalculatorDeclares)
 {
     EXPECT_EQ(sheetOf("Tzuvario6", {u"3", u"4"}).notes,
               (std::vector<std::string>{"Odpor zdroje, který vidí reproduktor: 1.0426 Ohm", "Impedance pro zesilovač: 4.0000 Ohm"}));
-    EXPECT_EQ(sheetOf("TZuvario7", {u"8", u"0.5"}).notes,
+    // The warning comes with the rating, in the slow step.
+    EXPECT_TRUE(sheetOf("TZuvario7", {u"8", u"0.5"}).notes.empty());
+    const CalculatorFormula &compensation = *formulaOfClass("TZuvario7");
+    EXPECT_EQ(sheetTextOf(compensation, CalculatorState::recalculated(compensation, owned({u"8", u"0.5"})), Series::E12,
+                          SheetDrivers{}, 100)
+                  .notes,
               (std::vector<std::string>{"Pozor: R ztrácí 99.6 W, více než unese největší běžný odpor 50 W."}));
     EXPECT_EQ(sheetOf("Tzuvario1", {u"3000", u"8", u"8"}, Series::Exact).notes,
               (std::vector<std::string>{"Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB)"}));
@@ -271,7 +277,7 @@ TEST(SheetText, CopiedRatingsKeepEachNumbersUnit)
 SheetText ratedSheet(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, double power)
 {
     const CalculatorFormula &row = *formulaOfClass(windowClass);
-    return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, power).quick;
+    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, power);
 }
 
 // The parts and drivers rated for the amplifier, derived by hand.
@@ -292,6 +298,15 @@ SheetText ratedSheet(std::string_view windowClass, const std::vector<std::u16str
 TEST(SheetText, ThePartsAndDriversAreRatedForTheAmplifier)
 {
     const SheetText lpad = ratedSheet("Tzuvario6", {u"20", u"8"}, 50);
+    // The keystroke's quick step leaves the rating to the slow one: a row "…" a part and a driver.
+    const CalculatorFormula &row = *formulaOfClass("Tzuvario6");
+    const SheetText quick =
+        sheetStepsOf(row, CalculatorState::recalculated(row, owned({u"20", u"8"})), Series::E12, SheetDrivers{}, 50).quick;
+    EXPECT_EQ(quick.amplifier, "Zesilovač 50 W: …");
+    ASSERT_EQ(quick.ratings.rows.size(), 2u);
+    EXPECT_EQ(shown(quick.ratings.rows[1]), (std::vector<std::string>{"R2", "…", "…", "…", "…"}));
+    ASSERT_EQ(quick.driverPower.rows.size(), 1u);
+    EXPECT_EQ(shown(quick.driverPower.rows[0]), (std::vector<std::string>{"Reproduktor", "…", "…", "…"}));
     EXPECT_EQ(lpad.amplifier, "Zesilovač 50 W do 8.00 Ohm: 20.0 V ef.");
     EXPECT_EQ(lpad.ratings.header,
               (std::vector<std::string>{"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"}));

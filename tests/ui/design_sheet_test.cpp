@@ -6,6 +6,7 @@
 #include "app/calculators/calculators.h"
 #include "app/sheet/design_sheet.h"
 #include "app/sheet/plot_widget.h"
+#include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
 #include "app/sheet/sheet_worker.h"
 #include "calc/parts_fit.h"
@@ -314,11 +315,13 @@ private slots:
         const auto *amplifier = sheet->findChild<QLabel *>(QStringLiteral("amplifier"));
         QVERIFY(power && amplifier);
         QCOMPARE(power->text(), QStringLiteral("100"));
+        QTRY_VERIFY(!sheet->searchingParts());
         QCOMPARE(sheet->ratingLines(), (QStringList{QStringLiteral("R1\t90.0 W\t10.0 Hz\t90.0 W\t–"),
                                                     QStringLiteral("R2\t9.0 W\t10.0 Hz\t9.0 W\t10 W")}));
         QVERIFY(sheet->noteLines().contains(QStringLiteral("Pozor: R1 ztrácí 90.0 W, více než unese největší běžný odpor 50 W.")));
         type(power, QStringLiteral("50"));
         QCOMPARE(window->design().amplifierPower, 50.0);
+        QTRY_VERIFY(!sheet->searchingParts());
         QCOMPARE(amplifier->text(), QStringLiteral("Zesilovač 50 W do 8.00 Ohm: 20.0 V ef."));
         QCOMPARE(sheet->ratingLines(), (QStringList{QStringLiteral("R1\t45.0 W\t10.0 Hz\t45.0 W\t50 W"),
                                                     QStringLiteral("R2\t4.5 W\t10.0 Hz\t4.5 W\t5 W")}));
@@ -331,6 +334,7 @@ private slots:
             type(power, refused);
             QCOMPARE(window->design().amplifierPower, kept);
             QVERIFY2(!power->toolTip().isEmpty(), qPrintable(refused));
+            QTRY_VERIFY(!sheet->searchingParts());
             QVERIFY2(amplifier->text().startsWith(QStringLiteral("Zesilovač %1 W do 8.00 Ohm: ").arg(kept)), qPrintable(refused));
         }
         // The validator takes digits and one point only.
@@ -493,6 +497,14 @@ private slots:
         for (const char *name : {"parts", "sets", "ratings", "driverPower"}) {
             const auto *table = sheet->findChild<QTableWidget *>(QString::fromLatin1(name));
             QVERIFY(table);
+            // Each on its tab, shown (a hidden tab is not laid out).
+            auto *lowerTabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+            QVERIFY(lowerTabs);
+            for (int t = 0; t < lowerTabs->count(); ++t)
+                if (lowerTabs->widget(t)->isAncestorOf(table))
+                    lowerTabs->setCurrentIndex(t);
+            QCoreApplication::processEvents(); // the layout's requests
+            QCOMPARE(sheet->size(), sheet->minimumSize());
             QVERIFY2(table->parentWidget()->rect().contains(table->geometry()), name);
             const QAbstractItemView *view = table;
             for (int c = 0; c < table->columnCount(); ++c)
@@ -505,6 +517,42 @@ private slots:
                 QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
                          qPrintable(shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName()));
         }
+    }
+
+    // The three-way 12 dB sheet into three measured drivers, at its smallest,
+    // fits a screen 768 px high: the ratings have a tab of their own, which
+    // the plots' height never gives way to.
+    void at_its_smallest_the_three_way_sheet_fits_a_768_px_screen()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        const auto example = workedExample(window->calculator().windowClass);
+        for (std::size_t i = 0; i < example.size(); ++i)
+            window->inputFields()[i]->setText(QString::fromStdU16String(std::u16string(example[i])));
+        window->showDesignSheet();
+        DesignSheet *sheet = window->designSheet();
+        const QDir examples(QStringLiteral(ZUVARIO_DRIVERS_DIR));
+        std::vector<Driver> drivers;
+        for (const char *band : {"basy", "stredy", "vysky"}) {
+            Driver driver;
+            driver.kind = Driver::Kind::Measured;
+            driver.zma = readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".zma"), MeasurementKind::Impedance).file;
+            driver.frd = readMeasurementFile(examples.filePath(QString::fromLatin1(band) + ".frd"), MeasurementKind::Response).file;
+            drivers.push_back(std::move(driver));
+        }
+        window->setDrivers(drivers);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCoreApplication::processEvents(); // the layout's requests
+        QVERIFY(!sheet->ratingLines().isEmpty());
+        QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height())));
+        auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Z&atížení"));
+        QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
+        QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()
