@@ -546,7 +546,7 @@ private slots:
         QTRY_VERIFY(!sheet->searchingParts());
         QCoreApplication::processEvents(); // the layout's requests
         QVERIFY(!sheet->ratingLines().isEmpty());
-        QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height())));
+        QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height()) + " " + QString::number(sheet->minimumSize().height()) + " " + QString::number(sheet->sizeHint().height())));
         auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 3);
