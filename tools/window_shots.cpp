@@ -123,6 +123,15 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(impedance));
             plots->setCurrentIndex(0);
         }
+        // What the parts must stand and the drivers receive, once the worker has rated them.
+        if (auto *lower = window->designSheet()->findChild<QTabWidget *>(QStringLiteral("lowerTabs"))) {
+            lower->setCurrentIndex(2);
+            QTest::qWait(1000);
+            const QString ratings = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_ratings.png"));
+            if (!window->designSheet()->grab().save(ratings))
+                return 1;
+            std::printf("%s\n", qPrintable(ratings));
+        }
         window->hide();
     }
 
