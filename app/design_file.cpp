@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 #include <QJsonObject>
 #include <QSet>
 
@@ -62,6 +63,15 @@ constexpr MeasurementKey kMeasurementKeys[] = {{"zma", &Driver::zma, Measurement
 
 QString latin1(const char *text) { return QString::fromLatin1(text); }
 
+// A text as it is, with a U+FEFF it may begin with, which QString::fromUtf8
+// and fromUtf16 would take for a byte-order mark and drop.
+QString wholeText(const std::string &utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+QString wholeText(const std::u16string &utf16) { return QString(reinterpret_cast<const QChar *>(utf16.data()), qsizetype(utf16.size())); }
+
 QJsonObject driverObject(const Driver &driver)
 {
     QJsonObject object;
@@ -78,7 +88,7 @@ QJsonObject driverObject(const Driver &driver)
     if (driver.kind == Driver::Kind::Measured)
         for (const MeasurementKey &key : kMeasurementKeys)
             if (const auto &file = driver.*key.file)
-                object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), QString::fromStdString(file->name)},
+                object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), wholeText(file->name)},
                                                            {QStringLiteral("text"), keptMeasurementText(QByteArray::fromStdString(file->bytes))}});
     return object;
 }
@@ -305,11 +315,11 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
     const CalculatorFormula &row = *design.calculator;
     QJsonObject inputs;
     for (std::size_t i = 0; i < row.inputs.size() && i < design.inputs.size(); ++i)
-        inputs.insert(nameText(row.inputs[i]), QString::fromStdU16String(design.inputs[i]));
+        inputs.insert(nameText(row.inputs[i]), wholeText(design.inputs[i]));
     QJsonObject results;
     if (written.results && std::ranges::any_of(*written.results, [](const std::string &text) { return !text.empty(); }))
         for (std::size_t i = 0; i < row.results.size() && i < written.results->size(); ++i)
-            results.insert(nameText(row.results[i]), QString::fromStdString((*written.results)[i]));
+            results.insert(nameText(row.results[i]), wholeText((*written.results)[i]));
     QJsonObject drivers;
     for (std::size_t i = 0; i < row.drivers.size() && i < design.drivers.size(); ++i)
         drivers.insert(nameText(bandKey(row.drivers[i])), driverObject(design.drivers[i]));
@@ -328,7 +338,11 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
                                                      {QStringLiteral("curves"), curvesKey(design.curves)},
                                                      {QStringLiteral("power"), design.amplifierPower}});
     file.insert(QStringLiteral("drivers"), drivers);
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+    // A text that begins with U+FEFF would lose it when read, since the
+    // reader takes a byte-order mark opening a string as no character: it
+    // is written escaped. A raw quote always delimits a string (one inside
+    // is escaped) and none is followed by the mark but an opening one.
+    return QJsonDocument(file).toJson(QJsonDocument::Indented).replace("\"\xEF\xBB\xBF", "\"\\ufeff");
 }
 
 DesignReading parseDesign(const QByteArray &bytes)

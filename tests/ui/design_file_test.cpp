@@ -357,6 +357,14 @@ private slots:
             {"a refused measurement's bytes", [&](Design &d, WrittenBy &) {
                  d.drivers[1] = Driver{Driver::Kind::Measured, {}, measurementFile("kus.zma", "100 8 0\n", MeasurementKind::Impedance), {}, false};
              }},
+            // The reader takes a byte-order mark opening a JSON string as no character.
+            {"texts that begin with U+FEFF", [&](Design &d, WrittenBy &w) {
+                 (*w.results)[0] = "\xEF\xBB\xBF" "1.2345";
+                 w.program = QStringLiteral("\uFEFFZuvario Points 1.1");
+                 MeasurementFile named = impedance;
+                 named.name = "\xEF\xBB\xBF" "st\xC5\x99" "edy.zma";
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, named, {}, false};
+             }},
             {"a file's name of 255 bytes", [&](Design &d, WrittenBy &) {
                  MeasurementFile named = impedance;
                  named.name = QString(QString(127, QChar(0x010D)) + 'x').toStdString();
