@@ -123,7 +123,7 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
                << '\n';
         return 2;
     }
-    const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design), design.amplifierPower);
+    const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design), sheetChoicesOf(design));
     if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
         errors << QStringLiteral("zuvario: ") << error << '\n';
         return 2;

@@ -104,9 +104,11 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
 
 SheetDrivers sheetDriversOf(const Design &design) { return sheetDriversOf(design.calculator->drivers, design.drivers); }
 
+SheetChoices sheetChoicesOf(const Design &design) { return {design.amplifierPower, design.coils, design.tolerances}; }
+
 SheetText sheetTextOf(const Design &design)
 {
-    return sheetTextOf(*design.calculator, stateOf(design), design.series, sheetDriversOf(design), design.amplifierPower);
+    return sheetTextOf(*design.calculator, stateOf(design), design.series, sheetDriversOf(design), sheetChoicesOf(design));
 }
 
 std::string modelNote(network::Role role, const std::string &why)

@@ -52,6 +52,7 @@ struct Driver {
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
     bool compensated = false;           // for Model with Le: its impedance compensation across it
+    std::optional<double> ratedPower = {}; // W, the driver's own rating (Pe) where the builder gave one
     // Made from the choice once per change of it (makeLoad): the load at the
     // end of the band's branch, none for a nominal driver or one that cannot
     // be used; the note then says why ("Basy: …; počítá se s nominální zátěží.").
@@ -62,7 +63,7 @@ struct Driver {
     bool operator==(const Driver &other) const
     {
         return kind == other.kind && model == other.model && zma == other.zma && frd == other.frd &&
-               compensated == other.compensated;
+               compensated == other.compensated && ratedPower == other.ratedPower;
     }
 };
 
@@ -81,6 +82,8 @@ struct Design {
     CurveSet curves = CurveSet::Computed; // the set whose curves the sheet's plots draw over the others
     bool sheetOpen = false;               // the sheet is open
     double amplifierPower = kDefaultAmplifierPower; // W, what the sheet rates the parts and drivers for
+    wound_coil::CoilChoice coils;         // how the sheet takes the circuit's coils
+    PartTolerances tolerances;            // the parts' tolerances, per cent
     std::vector<Driver> drivers;          // one per driver of the row, in its order
 
     bool operator==(const Design &) const = default;
@@ -98,6 +101,9 @@ std::vector<std::string> currentResults(const Design &design);
 
 // The calculator's state as the sheet reads it.
 CalculatorState stateOf(const Design &design);
+
+// The sheet's choices of the design beside its series and drivers.
+SheetChoices sheetChoicesOf(const Design &design);
 
 // The drivers' loads and notes as the sheet's analysis takes them.
 SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers);

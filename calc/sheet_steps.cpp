@@ -39,7 +39,7 @@ SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state
 }
 
 SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                        double amplifierPower)
+                        const SheetChoices &choices)
 {
     if (!state.fault.empty())
         return {faultSheet(state.fault, series), std::nullopt};
@@ -53,10 +53,10 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
     const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
-    SheetSteps steps{sheetText(analysis, fields, series, amplifierPower), std::nullopt};
+    SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, amplifierPower};
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices};
     return steps;
 }
 
@@ -69,14 +69,14 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
         addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
     // Rating every part sweeps the circuit as often as a keystroke's plots do:
     // here, off the keystroke.
-    addRatings(quick, input.loaded, input.amplifierPower);
+    addRatings(quick, input.loaded, input.choices.amplifierPower);
     return quick;
 }
 
 SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                      double amplifierPower)
+                      const SheetChoices &choices)
 {
-    SheetSteps steps = sheetStepsOf(row, state, series, drivers, amplifierPower);
+    SheetSteps steps = sheetStepsOf(row, state, series, drivers, choices);
     if (!steps.partsToBuy)
         return std::move(steps.quick);
     return *withPartsToBuy(std::move(steps.quick), *steps.partsToBuy);

@@ -6,6 +6,8 @@
 
 #include "calc/driver_load.h"
 #include "calc/sheet_text.h"
+#include "calc/tolerance_spread.h"
+#include "calc/wound_coil.h"
 #include "core/recalculation.h"
 
 #include <optional>
@@ -39,6 +41,14 @@ struct SheetDrivers {
     std::vector<std::string> notes; // UTF-8
 };
 
+// What the builder chose for the sheet beside the series and the drivers.
+struct SheetChoices {
+    double amplifierPower = kDefaultAmplifierPower; // W, what the parts and drivers are rated for
+    wound_coil::CoilChoice coils = {};              // the coils' wire
+    PartTolerances tolerances = {};                 // the parts' tolerances, per cent
+    bool operator==(const SheetChoices &) const = default;
+};
+
 // What the parts to buy are found from: copies of what the sheet's analysis
 // used, so that another thread can work on them (nothing in them is shared
 // but the drivers' loads, which no one changes).
@@ -47,7 +57,7 @@ struct PartsToBuyInput {
     network::Network loaded; // the model's circuit into the loads the sheet uses
     CircuitPurpose purpose;
     Series series;
-    double amplifierPower; // W, what the parts are rated for
+    SheetChoices choices;
 };
 
 // A calculator's sheet in two steps: the quick one, without the parts to buy,
@@ -58,7 +68,7 @@ struct SheetSteps {
     std::optional<PartsToBuyInput> partsToBuy;
 };
 SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                        double amplifierPower = kDefaultAmplifierPower);
+                        const SheetChoices &choices = {});
 
 // The second step: the quick sheet with the parts to buy added
 // (addPartsToBuy) and its parts and drivers rated (addRatings); none when
@@ -68,7 +78,7 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
 // The sheet of a calculator in its state, into the real drivers where any are
 // chosen, with the parts to buy: both steps at once.
 SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                      double amplifierPower = kDefaultAmplifierPower);
+                      const SheetChoices &choices = {});
 SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state, Series series);
 
 } // namespace zp

@@ -21,6 +21,7 @@ namespace zp {
 // a wound coil's wire resistance stays as wound.
 struct PartTolerances {
     double coilPercent = 2, capacitorPercent = 5, resistorPercent = 5;
+    bool operator==(const PartTolerances &) const = default;
 };
 
 // The program's own generator, written out (splitmix64) so that the builds,

@@ -13,6 +13,17 @@
 
 namespace zp::wound_coil {
 
+// How the sheet takes the coils of its circuit: ideal (no resistance), wound
+// as the inductor design winds them, or wound of the wires the builder typed.
+struct CoilChoice {
+    enum class Kind { Ideal, Wound, Typed };
+    Kind kind = Kind::Wound;
+    // For Typed: the wire's diameter (mm) of each coil, in the circuit's order
+    // of named coils; 0 (or a coil beyond the list) where wound as designed.
+    std::vector<double> wires = {};
+    bool operator==(const CoilChoice &) const = default;
+};
+
 struct WoundCoil {
     std::string_view name;  // as the schematic marks it
     double inductance;      // mH, the circuit's value

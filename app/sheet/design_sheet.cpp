@@ -613,7 +613,7 @@ void DesignSheet::refresh()
 {
     stale_ = false;
     const Series series = design_.series;
-    SheetSteps steps = sheetStepsOf(row_, stateOf(design_), series, sheetDriversOf(design_), design_.amplifierPower);
+    SheetSteps steps = sheetStepsOf(row_, stateOf(design_), series, sheetDriversOf(design_), sheetChoicesOf(design_));
     text_ = std::move(steps.quick);
     // The parts to buy from copies, on the worker: this keystroke's search
     // stops the one before, and only the newest result arrives.
@@ -734,7 +734,7 @@ SheetPage DesignSheet::page() const
     // The sheet as it stands, once its parts to buy are in; else both steps now.
     if (!stale_ && !searchingParts())
         return sheetPage(row_, stateOf(design_), text_);
-    return sheetPage(row_, stateOf(design_), design_.series, sheetDriversOf(design_), design_.amplifierPower);
+    return sheetPage(row_, stateOf(design_), design_.series, sheetDriversOf(design_), sheetChoicesOf(design_));
 }
 
 void DesignSheet::printSheet()

@@ -15,9 +15,9 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series 
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                    double amplifierPower)
+                    const SheetChoices &choices)
 {
-    return sheetPage(row, state, sheetTextOf(row, state, series, drivers, amplifierPower));
+    return sheetPage(row, state, sheetTextOf(row, state, series, drivers, choices));
 }
 
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet)

@@ -29,7 +29,7 @@ struct SheetPage {
     SheetText sheet;
 };
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
-                    double amplifierPower = kDefaultAmplifierPower);
+                    const SheetChoices &choices = {});
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, Series series);
 // The page around a sheet already made for that state (by sheetTextOf, or both steps).
 SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetText sheet);

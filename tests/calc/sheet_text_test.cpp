@@ -123,7 +123,7 @@ TEST(SheetText, EachCircuitSaysWhatItsCalculatorDeclares)
     EXPECT_TRUE(sheetOf("TZuvario7", {u"8", u"0.5"}).notes.empty());
     const CalculatorFormula &compensation = *formulaOfClass("TZuvario7");
     EXPECT_EQ(sheetTextOf(compensation, CalculatorState::recalculated(compensation, owned({u"8", u"0.5"})), Series::E12,
-                          SheetDrivers{}, 100)
+                          SheetDrivers{}, SheetChoices{100})
                   .notes,
               (std::vector<std::string>{"Pozor: R ztrácí 99.6 W, více než unese největší běžný odpor 50 W."}));
     EXPECT_EQ(sheetOf("Tzuvario1", {u"3000", u"8", u"8"}, Series::Exact).notes,
@@ -277,7 +277,7 @@ TEST(SheetText, CopiedRatingsKeepEachNumbersUnit)
 SheetText ratedSheet(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, double power)
 {
     const CalculatorFormula &row = *formulaOfClass(windowClass);
-    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, power);
+    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, SheetChoices{power});
 }
 
 // The parts and drivers rated for the amplifier, derived by hand.
@@ -301,7 +301,7 @@ TEST(SheetText, ThePartsAndDriversAreRatedForTheAmplifier)
     // The keystroke's quick step leaves the rating to the slow one: a row "…" a part and a driver.
     const CalculatorFormula &row = *formulaOfClass("Tzuvario6");
     const SheetText quick =
-        sheetStepsOf(row, CalculatorState::recalculated(row, owned({u"20", u"8"})), Series::E12, SheetDrivers{}, 50).quick;
+        sheetStepsOf(row, CalculatorState::recalculated(row, owned({u"20", u"8"})), Series::E12, SheetDrivers{}, SheetChoices{50}).quick;
     EXPECT_EQ(quick.amplifier, "Zesilovač 50 W: …");
     ASSERT_EQ(quick.ratings.rows.size(), 2u);
     EXPECT_EQ(shown(quick.ratings.rows[1]), (std::vector<std::string>{"R2", "…", "…", "…", "…"}));

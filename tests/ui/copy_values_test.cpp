@@ -198,7 +198,7 @@ private slots:
     {
         const Calculator &row = *calculatorOfClass("Tzuvario6");
         const std::vector<QStringList> rows =
-            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"20", u"8"}), Series::E12, SheetDrivers{}, 50), true);
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"20", u"8"}), Series::E12, SheetDrivers{}, SheetChoices{50}), true);
         const std::vector<QStringList> ratings{{"Zesilovač 50 W do 8.00 Ohm: 20.0 V ef."},
                                                {"Součástka", "Nejhorší sinus [W]", "při [Hz]", "Program (růžový šum) [W]", "Koupit [W]"},
                                                {"R1", "45.0", "10.0", "45.0", "50"},

@@ -300,9 +300,9 @@ private slots:
         // What follows from the rest (the results and the fault from the
         // inputs, a file's measurement and refusal from its bytes, a driver's
         // load and note from its choice) is made again from it, checked below.
-        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, drivers] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, drivers] = Design{};
         [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
-        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, load, note] = Driver{};
+        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, load, note] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
         [[maybe_unused]] const auto &[name, bytes, path, measurement, refusal] = MeasurementFile{};
 
