@@ -26,7 +26,7 @@ namespace zp {
 struct Calculator;
 
 inline constexpr char kDesignFormat[] = "zuvario-design";
-inline constexpr int kDesignVersion = 1;
+inline constexpr int kDesignVersion = 2;
 // A design is a few kilobytes; measurement files embedded in it may be more.
 inline constexpr qint64 kDesignSizeLimit = 16 * 1024 * 1024;
 // The longest file name the file systems take, in bytes of UTF-8: a

@@ -214,7 +214,7 @@ private slots:
         const QByteArray saved = contentsOf(scope.recorder.saveAs);
         const QJsonObject file = QJsonDocument::fromJson(saved).object();
         QCOMPARE(file.value("format").toString(), QStringLiteral("zuvario-design"));
-        QCOMPARE(file.value("version").toInt(), 1);
+        QCOMPARE(file.value("version").toInt(), 2);
         QCOMPARE(file.value("calculator").toString(), windowClass);
         QCOMPARE(file.value("date").toString(), QDate::currentDate().toString(Qt::ISODate));
         for (std::size_t i = 0; i < row.inputs.size(); ++i)
@@ -479,8 +479,8 @@ private slots:
                                   << "není to text JSON (chyba na řádku 2)";
         row("another format", with(crossoverDesign(), "format", "something-else"),
             "není to návrh programu Zuvario Points (chybí „format“: „zuvario-design“)");
-        row("a newer version", with(crossoverDesign(), "version", 2),
-            "návrh je ve formátu verze 2, tento program zná nejvýše verzi 1; otevřete ho novější verzí programu");
+        row("a newer version", with(crossoverDesign(), "version", 3),
+            "návrh je ve formátu verze 3, tento program zná nejvýše verzi 2; otevřete ho novější verzí programu");
         row("an unknown calculator", with(crossoverDesign(), "calculator", "Tzuvario9"), "neznámé okno „Tzuvario9“");
         row("a field the calculator lacks", withInput("xx", "1"), "okno „Tzuvario1“ nemá pole „xx“");
         row("a field left out", withInput("rh", QJsonValue::Undefined), "chybí pole „rh“");
