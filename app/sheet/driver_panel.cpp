@@ -117,6 +117,7 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     // The driver's own rating under its kind, whatever the kind: what it
     // receives of a program is held against it.
     auto *ratedPower = new QHBoxLayout;
+    ratedPower->setSpacing(6);
     auto *peCaption = new QLabel(QStringLiteral("Pe [W]"), this);
     band.ratedPower = new QLineEdit(this);
     band.ratedPower->setObjectName(name + QStringLiteral("Pe"));
