@@ -97,6 +97,24 @@ std::string csvCell(std::string cell)
 
 } // namespace
 
+double boughtValue(std::string_view name, double value, const PartsFit *fit, Series series)
+{
+    const bool exact = series == Series::Exact;
+    if (fit)
+        if (const auto found = std::ranges::find(fit->parts, name, &FittedPart::name); found != fit->parts.end())
+            return exact ? found->corrected : found->best;
+    return exact ? value : nearestStandard(value, series).value;
+}
+
+network::Network boughtCircuit(network::Network circuit, const PartsFit *fit, Series series)
+{
+    for (const network::PartPlace &place : network::namedParts(circuit)) {
+        network::Part &part = circuit.branches[place.branch].sections[place.section].parts[place.slot];
+        part.value = boughtValue(part.name, part.value, fit, series);
+    }
+    return circuit;
+}
+
 std::vector<std::string> partsListHeader()
 {
     return {"Součástka", "Hodnota", "Kusů", "Tolerance ±", "Zatížení", "Drát Ø", "Závitů", "Odpor vinutí"};
@@ -112,13 +130,7 @@ TextTable partsList(const network::Network &circuit, const PartsFit *fit, const 
         const std::optional<CircuitPart> part = partOf(circuit, rating.name);
         if (!part)
             continue;
-        // The value bought: the best combination's, or for exact values the corrected design's.
-        const FittedPart *fitted = nullptr;
-        if (fit)
-            if (const auto found = std::ranges::find(fit->parts, rating.name, &FittedPart::name); found != fit->parts.end())
-                fitted = &*found;
-        const double value = fitted ? (exact ? fitted->corrected : fitted->best)
-                                    : exact ? part->value : nearestStandard(part->value, series).value;
+        const double value = boughtValue(rating.name, part->value, fit, series);
         const std::string unit = unitOf(rating.kind);
         std::vector<TextCell> row{{std::string(rating.name)},
                                   {exact ? numberText(value, 4) : standardText(value), unit},

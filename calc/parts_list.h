@@ -25,9 +25,19 @@ inline constexpr int kSpeakersOfAPair = 2;
 
 std::vector<std::string> partsListHeader();
 
+// The value bought of a part of value `value` named `name`: the best
+// combination's, or for exact values the corrected design's; without a fit
+// its own, rounded to the series.
+double boughtValue(std::string_view name, double value, const PartsFit *fit, Series series);
+
+// The circuit with each named part at its value bought, for rating what is
+// bought: a value the fit moved far carries another current than the
+// calculator's. A coil keeps the wire it has.
+network::Network boughtCircuit(network::Network circuit, const PartsFit *fit, Series series);
+
 // The list of the circuit's parts (in the ratings' order, which is the parts
 // table's), their values from `fit` (none: the circuit's own, rounded to the
-// series), their ratings from `ratings` (for the same circuit).
+// series), their ratings from `ratings` (for those values: boughtCircuit).
 TextTable partsList(const network::Network &circuit, const PartsFit *fit, const PartRatings &ratings, Series series,
                     const wound_coil::CoilChoice &coils, const PartTolerances &tolerances);
 

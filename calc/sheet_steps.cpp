@@ -79,9 +79,14 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
     // Rating every part sweeps the circuit as often as a keystroke's plots do:
     // here, off the keystroke.
     const PartRatings ratings = addRatings(quick, input.loaded, input.choices.amplifierPower, input.ratedPowers);
-    // What to buy, from the values just found and the ratings just made.
-    quick.partsList = partsList(input.loaded, fit ? &*fit : nullptr, ratings, input.series, input.choices.coils,
-                                input.choices.tolerances);
+    // What to buy, from the values just found, rated as bought, in the ratings' order.
+    const PartsFit *found = fit ? &*fit : nullptr;
+    PartRatings bought = rateParts(boughtCircuit(input.loaded, found, input.series), input.choices.amplifierPower);
+    std::ranges::stable_sort(bought.parts, {}, [&](const PartRating &part) {
+        return std::ranges::find(ratings.parts, part.name, &PartRating::name) - ratings.parts.begin();
+    });
+    quick.partsList = partsList(input.loaded, found, bought, input.series, input.choices.coils, input.choices.tolerances);
+    addBoughtBeyondRatings(quick, ratings, bought);
     return quick;
 }
 

@@ -407,7 +407,26 @@ void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, const Dri
     }
 }
 
+// The warning for a part no standard rating suffices for, named as `name`.
+std::string beyondRatingsNote(const PartRating &r, const std::string &name)
+{
+    if (r.kind == network::PartKind::Resistor)
+        return fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
+                    {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())});
+    return fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
+                {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())});
+}
+
 } // namespace
+
+void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const PartRatings &bought)
+{
+    for (const PartRating &r : bought.parts) {
+        const auto same = std::ranges::find(computed.parts, r.name, &PartRating::name);
+        if (r.beyondRatings && (same == computed.parts.end() || !same->beyondRatings))
+            sheet.notes.push_back(beyondRatingsNote(r, std::string(r.name) + " k nákupu"));
+    }
+}
 
 PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower,
                        const DriverRatedPowers &ratedPowers)
@@ -433,14 +452,8 @@ PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double
         const char *unit = resistor ? "W" : "V";
         sheet.ratings.rows.push_back({{name}, worstCell(r), {frequencyNumber(r.worstFrequency), "Hz"}, programCell(r),
                                       r.rating ? TextCell{shortestText(*r.rating), unit} : TextCell{kNothing}});
-        if (!r.beyondRatings)
-            continue;
-        if (resistor)
-            sheet.notes.push_back(fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
-                                       {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())}));
-        else
-            sheet.notes.push_back(fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
-                                       {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())}));
+        if (r.beyondRatings)
+            sheet.notes.push_back(beyondRatingsNote(r, name));
     }
     for (const DriverPower &d : ratings.drivers) {
         sheet.driverPower.rows.push_back({{bandName(d.role)}, {ratedNumber(d.worst), "W"},

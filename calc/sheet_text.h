@@ -145,6 +145,10 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
 // the parts table's order.
 PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower,
                        const DriverRatedPowers &ratedPowers = {});
+// The parts as bought (the parts list's values) rated apart: a warning for
+// each that no standard rating suffices for where the calculator's value
+// had one ("Pozor: R1 k nákupu ztrácí …").
+void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const PartRatings &bought);
 // While the search runs: the same columns and rows, each of their cells "…".
 // Either of the two replaces what the other added.
 void addPartsSearching(SheetText &sheet, Series series);

@@ -112,6 +112,26 @@ TEST(PartsList, TheLPadsResistorsForAPairOfSpeakers)
     EXPECT_TRUE(std::ranges::any_of(huge.notes, [](const std::string &n) { return n.starts_with("Pozor: R1"); }));
 }
 
+// The list rates the parts it buys, not the calculator's: at 54 W the pad
+// gets √(54·8) = 20.78 V. The calculator's R1 = 7.20 Ohm into 8 Ohm draws
+// 20.78/8 = 2.598 A and takes 48.6 W (the ratings' tab: 50 W); the E12 pair
+// bought, 6.8 and 0.82 Ohm, presents 6.8 + 0.82·8/8.82 = 7.544 Ohm, draws
+// 2.755 A, and R1 takes 2.755²·6.8 = 51.6 W, more than any 50 W resistor.
+TEST(PartsList, ThePartsBoughtAreRatedAsBought)
+{
+    const double u = std::sqrt(54.0 * 8);
+    const double computed = std::pow(u / 8, 2) * 7.2;
+    const double bought = std::pow(u / (6.8 + 0.82 * 8 / 8.82), 2) * 6.8;
+    EXPECT_NEAR(computed, 48.6, 0.05);
+    EXPECT_NEAR(bought, 51.6, 0.05);
+
+    const SheetText sheet = sheetOf("Tzuvario6", {u"20", u"8"}, Series::E12, SheetChoices{54});
+    EXPECT_EQ(rowOf(sheet.ratings, "R1").back().shown(), "50 W");
+    EXPECT_EQ(shown(rowOf(sheet.partsList, "R1")), (std::vector<std::string>{"R1", "6.8 Ohm", "2", "5 %", "–", "–", "–", "–"}));
+    EXPECT_EQ(std::ranges::count_if(sheet.notes, [](const std::string &n) { return n.starts_with("Pozor: R1 k nákupu ztrácí 51."); }), 1);
+    EXPECT_FALSE(std::ranges::any_of(sheet.notes, [](const std::string &n) { return n.starts_with("Pozor: R1 ztrácí"); }));
+}
+
 // The two-way first-order crossover at 3000 Hz into 8 Ohm: a coil Lx and a
 // capacitor Cx, each of the value the best E12 set gives (the parts table's
 // last column), the coil wound as the inductor design winds that value for
