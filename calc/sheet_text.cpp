@@ -654,6 +654,63 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
     return sheet;
 }
 
+std::string wireText(double mm)
+{
+    std::string text = numberText(mm, 3);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+void addCoils(SheetText &sheet, std::span<const wound_coil::WoundCoil> coils, const wound_coil::CoilChoice &choice)
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    const bool ideal = choice.kind == Kind::Ideal, typed = choice.kind == Kind::Typed;
+    // After the deviation, before the parts to buy, which go last.
+    constexpr std::size_t kResistanceColumn = 4;
+    if (sheet.parts.header.size() >= kResistanceColumn) {
+        sheet.parts.header.insert(sheet.parts.header.begin() + kResistanceColumn, "Odpor vinutí");
+        for (std::vector<TextCell> &row : sheet.parts.rows) {
+            const auto coil = std::ranges::find(coils, row[0].text, &wound_coil::WoundCoil::name);
+            const TextCell cell = ideal || coil == coils.end() ? TextCell{kNothing}
+                                                               : TextCell{numberText(coil->resistance, 3), "Ohm"};
+            row.insert(row.begin() + std::ptrdiff_t(std::min(kResistanceColumn, row.size())), cell);
+        }
+    }
+    sheet.coils.header = {"Cívka", "L", "Závity", "Šířka", "Hloubka", "Střední poloměr", "Drát podle návrhu",
+                          "Drát IEC 60317", "AWG"};
+    if (typed)
+        sheet.coils.header.push_back("Zadaný drát");
+    sheet.coils.header.insert(sheet.coils.header.end(), {"Délka drátu", "Hmotnost", "Odpor vinutí", "Plnění"});
+    for (const wound_coil::WoundCoil &coil : coils) {
+        const bool own = !coil.gauge; // wound of a typed wire
+        std::vector<TextCell> row{{std::string(coil.name)},
+                                  {numberText(coil.inductance, 4), "mH"},
+                                  {numberText(coil.turns, 1)},
+                                  {numberText(coil.width, 2), "mm"},
+                                  {numberText(coil.depth, 2), "mm"},
+                                  {numberText(coil.meanRadius, 2), "mm"},
+                                  {numberText(coil.designedDiameter, 3), "mm"},
+                                  own ? TextCell{kNothing} : TextCell{wireText(coil.wireDiameter), "mm"},
+                                  own ? TextCell{kNothing} : TextCell{"AWG " + std::to_string(*coil.gauge)}};
+        if (typed)
+            row.push_back(own ? TextCell{wireText(coil.wireDiameter), "mm"} : TextCell{kNothing});
+        row.insert(row.end(), {{numberText(coil.wireLength, 2), "m"},
+                               {numberText(coil.mass, 0), "g"},
+                               ideal ? TextCell{kNothing} : TextCell{numberText(coil.resistance, 3), "Ohm"},
+                               {numberText(coil.fill, 2)}});
+        sheet.coils.rows.push_back(std::move(row));
+        std::array<std::string, 2> inputs;
+        if (const auto texts = wound_coil::designInputs(coil.inductance, coil.driverImpedance))
+            for (std::size_t i = 0; i < inputs.size(); ++i)
+                inputs[i].assign((*texts)[i].begin(), (*texts)[i].end());
+        sheet.coilInputs.push_back(std::move(inputs));
+    }
+}
+
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
                    Series series)
 {
