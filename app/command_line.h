@@ -35,6 +35,7 @@ struct CommandLine {
     std::vector<std::pair<QString, QString>> fields;
     Series series = Series::E12;
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
+    wound_coil::CoilChoice coils;                   // --coils, else the design file's
     QString pdfPath;
     QString designPath;
     // The driver of each of the row's bands, in its order (Calculator::drivers):

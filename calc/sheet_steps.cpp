@@ -65,7 +65,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
     const SheetAnalysis analysis = analyse(wound, series, drivers.loads);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     if (withCoils && analysis.circuit)
-        addCoils(steps.quick, coils, choices.coils);
+        addCoils(steps.quick, *model->network, coils, choices.coils);
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && wound.network)
         steps.partsToBuy = PartsToBuyInput{wound, analysis.circuit->exact.circuit, model->purpose, series, choices};

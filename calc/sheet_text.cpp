@@ -665,8 +665,14 @@ std::string wireText(double mm)
     return text;
 }
 
-void addCoils(SheetText &sheet, std::span<const wound_coil::WoundCoil> coils, const wound_coil::CoilChoice &choice)
+void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const wound_coil::WoundCoil> coils,
+              const wound_coil::CoilChoice &choice)
 {
+    std::vector<std::string_view> namedCoils;
+    for (const network::PartPlace &place : network::namedParts(circuit))
+        if (const network::Part &part = circuit.branches[place.branch].sections[place.section].parts[place.slot];
+            part.kind == network::PartKind::Coil)
+            namedCoils.push_back(part.name);
     using Kind = wound_coil::CoilChoice::Kind;
     const bool ideal = choice.kind == Kind::Ideal, typed = choice.kind == Kind::Typed;
     // After the deviation, before the parts to buy, which go last.
@@ -703,11 +709,11 @@ void addCoils(SheetText &sheet, std::span<const wound_coil::WoundCoil> coils, co
                                ideal ? TextCell{kNothing} : TextCell{numberText(coil.resistance, 3), "Ohm"},
                                {numberText(coil.fill, 2)}});
         sheet.coils.rows.push_back(std::move(row));
-        std::array<std::string, 2> inputs;
+        SheetText::CoilRow shown{std::size_t(std::ranges::find(namedCoils, coil.name) - namedCoils.begin()), {}};
         if (const auto texts = wound_coil::designInputs(coil.inductance, coil.driverImpedance))
-            for (std::size_t i = 0; i < inputs.size(); ++i)
-                inputs[i].assign((*texts)[i].begin(), (*texts)[i].end());
-        sheet.coilInputs.push_back(std::move(inputs));
+            for (std::size_t i = 0; i < shown.designInputs.size(); ++i)
+                shown.designInputs[i].assign((*texts)[i].begin(), (*texts)[i].end());
+        sheet.coilRows.push_back(std::move(shown));
     }
 }
 

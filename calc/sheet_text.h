@@ -105,10 +105,16 @@ struct SheetText {
     // load and voltage; empty for a coil.
     std::string amplifier;
     TextTable ratings, driverPower;
-    // The circuit's coils as wound (addCoils): a row each, and per row the
-    // inductor design's input texts (L, Rt) that wind it. Empty without coils.
+    // The circuit's coils as wound (addCoils): a row each, and per row its
+    // place among the circuit's named coils (as CoilChoice::wires counts) and
+    // the inductor design's input texts (L, Rt) that wind it. Empty without coils.
     TextTable coils;
-    std::vector<std::array<std::string, 2>> coilInputs;
+    struct CoilRow {
+        std::size_t coil;
+        std::array<std::string, 2> designInputs;
+        bool operator==(const CoilRow &) const = default;
+    };
+    std::vector<CoilRow> coilRows;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
     std::vector<double> frequencies, markers;
@@ -126,7 +132,8 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
 // after the deviation (a coil's wire resistance; "–" for an ideal coil and
 // every other part) and the coils table its rows. For a circuit with coils;
 // without, the sheet stays as it was.
-void addCoils(SheetText &sheet, std::span<const wound_coil::WoundCoil> coils, const wound_coil::CoilChoice &choice);
+void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const wound_coil::WoundCoil> coils,
+              const wound_coil::CoilChoice &choice);
 // A wire's diameter as the coils table and the typed cell show it: up to three
 // decimals, without trailing zeros ("0.8", "1.25", "0.315").
 std::string wireText(double mm);

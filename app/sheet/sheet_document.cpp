@@ -266,7 +266,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 
 // A circuit's tables from `y` down (the parts, beside them the drivers where
 // they leave room, the sets of the parts to buy, the parts' and the drivers'
-// ratings) and its notes, in a font of
+// ratings, the coils as wound) and its notes, in a font of
 // `size` points; returns where the plots may start.
 double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
 {
@@ -310,6 +310,9 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
                           line + drivers.height());
         });
     }
+    // The coils as wound, where the circuit has coils.
+    if (!text.coils.rows.empty())
+        blocks.push_back(table(text.coils));
     const double gap = 24;
     double x = kMargin, rowHeight = 0;
     for (const Block &block : blocks) {
