@@ -686,18 +686,16 @@ void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const
             row.insert(row.begin() + std::ptrdiff_t(std::min(kResistanceColumn, row.size())), cell);
         }
     }
-    sheet.coils.header = {"Cívka", "L", "Závity", "Šířka", "Hloubka", "Střední poloměr", "Drát podle návrhu",
-                          "Drát IEC 60317", "AWG"};
+    sheet.coils.header = {"Cívka", "L", "Závity", "Šířka × hloubka", "Poloměr", "Drát návrhu", "Drát IEC", "AWG"};
     if (typed)
         sheet.coils.header.push_back("Zadaný drát");
-    sheet.coils.header.insert(sheet.coils.header.end(), {"Délka drátu", "Hmotnost", "Odpor vinutí", "Plnění"});
+    sheet.coils.header.insert(sheet.coils.header.end(), {"Délka", "Hmotnost", "Odpor vinutí", "Plnění"});
     for (const wound_coil::WoundCoil &coil : coils) {
         const bool own = !coil.gauge; // wound of a typed wire
         std::vector<TextCell> row{{std::string(coil.name)},
                                   {numberText(coil.inductance, 4), "mH"},
                                   {numberText(coil.turns, 1)},
-                                  {numberText(coil.width, 2), "mm"},
-                                  {numberText(coil.depth, 2), "mm"},
+                                  {numberText(coil.width, 2) + " × " + numberText(coil.depth, 2), "mm"},
                                   {numberText(coil.meanRadius, 2), "mm"},
                                   {numberText(coil.designedDiameter, 3), "mm"},
                                   own ? TextCell{kNothing} : TextCell{wireText(coil.wireDiameter), "mm"},

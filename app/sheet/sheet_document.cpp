@@ -312,7 +312,15 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
     }
     // The coils as wound, where the circuit has coils.
     if (!text.coils.rows.empty())
-        blocks.push_back(table(text.coils));
+        blocks.push_back([&text, size](QPainter &on, QPointF at, double width) {
+            // A coil has many figures: a smaller type where the row is too narrow for them.
+            const QStringList header = qtTexts(text.coils.header);
+            const std::vector<QStringList> rows = shownRows(text.coils);
+            int fitting = size;
+            while (fitting > 6 && tableWidth(columnWidths(header, rows, header.size(), fitting)) > width)
+                --fitting;
+            return drawTable(on, at, header, rows, numberColumns(text.coils.header.size()), width, fitting);
+        });
     const double gap = 24;
     double x = kMargin, rowHeight = 0;
     for (const Block &block : blocks) {

@@ -41,10 +41,13 @@ void fill(CalculatorWindow *window, const QStringList &texts)
         window->inputFields()[std::size_t(i)]->setText(texts[i]);
 }
 
-// A calculator with its fields filled, and its sheet opened beside it.
-DesignSheet *openSheet(const Application &program, const QString &windowClass, const QStringList &texts)
+// A calculator with its fields filled, and its sheet opened beside it; with
+// ideal coils unless told, as the closed forms of these tests take them.
+DesignSheet *openSheet(const Application &program, const QString &windowClass, const QStringList &texts,
+                       wound_coil::CoilChoice::Kind coils = wound_coil::CoilChoice::Kind::Ideal)
 {
     CalculatorWindow *window = calculatorOf(program, windowClass);
+    window->setCoils({coils});
     fill(window, texts);
     window->showDesignSheet();
     return window->designSheet();
@@ -133,7 +136,7 @@ private slots:
         // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
         // The parts to buy are still being searched for: their cells say so.
         QCOMPARE(sheet->partsLines(),
-                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t…\t…"}));
+                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t–\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t–\t…\t…"}));
         // With the rounded parts the crossover moves: the coil's corner to
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
@@ -145,9 +148,9 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
                                           "(−3.01 dB), s hodnotami řady E12 3091 Hz (−2.78 dB)"));
         sheet->setSeries(Series::E6);
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t–\t…\t…"));
         sheet->setSeries(Series::Exact);
-        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t…\t…"));
+        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t–\t…\t…"));
     }
 
     void the_sheet_follows_typing_and_says_when_there_is_nothing_to_show()
@@ -155,6 +158,7 @@ private slots:
         RecordingScope scope;
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         fill(window, {"3000", "8", "8"});
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -162,7 +166,7 @@ private slots:
         DesignSheet *sheet = window->designSheet();
         type(window->inputFields()[2], QStringLiteral("4"));
         // Lx = 4 / (2π · 3000) H = 0.2122 mH → E12 0.22 mH (+3.7 %).
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t–\t…\t…"));
         type(window->inputFields()[2], QString());
         QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
         QVERIFY(sheet->partsLines().isEmpty());
@@ -174,7 +178,7 @@ private slots:
         sheet->close();
         type(window->inputFields()[2], QStringLiteral("4"));
         window->showDesignSheet();
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t–\t…\t…"));
         type(window->inputFields()[2], QStringLiteral("8"));
         // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
         window->inputFields()[0]->setText(QStringLiteral("1e-38"));
@@ -204,9 +208,13 @@ private slots:
             texts << QString::fromStdU16String(std::u16string(text));
         const QStringList lines = openSheet(program, windowClass, texts)->partsLines();
         QCOMPARE(std::size_t(lines.size()), window->resultFields().size());
+        // A circuit with coils ("Tlumivka …") has their wire's resistance beside the deviation.
+        const bool coils = std::ranges::any_of(window->resultFields(), [&](const QLineEdit *field) {
+            return window->captionOf(field).contains(QStringLiteral("Tlumivka"));
+        });
         for (const QString &line : lines) {
             const QStringList cells = line.split(QLatin1Char('\t'));
-            QCOMPARE(cells.size(), 6);
+            QCOMPARE(cells.size(), coils ? 7 : 6);
             const QLineEdit *field = nullptr;
             for (const QLineEdit *candidate : window->resultFields())
                 if (window->captionOf(candidate).trimmed().endsWith(QLatin1Char(' ') + cells[0] + QStringLiteral(" =")))
@@ -431,6 +439,8 @@ private slots:
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario2"));
         fill(window, {"500", "4000", "8", "8", "8"});
         window->showDesignSheet();
+        // A woofer's model: each band's curves into the nominal load join the readout too.
+        window->setDriver(0, Driver{Driver::Kind::Model, DriverModel{6.4, 0.8, {}, {}, {}, {}, {}, {}}, {}, {}, false});
         DesignSheet *sheet = window->designSheet();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         // The parts to buy in place: their values may widen the tables, the readout must not.
@@ -441,7 +451,7 @@ private slots:
         QVERIFY(readout && plot);
         QSignalSpy readouts(plot, &PlotWidget::readoutChanged);
 
-        // Three branches and their sum, exact and in E12: eight values, far wider than the sheet.
+        // Three branches and their sum, exact, in E12 and into the nominal loads: twelve values, far wider than the sheet.
         QTest::mouseMove(plot, QPoint(int(plot->frequencyToX(1000)), int(plot->plotArea().center().y())));
         QTRY_COMPARE(readouts.size(), 1);
         const QString whole = readouts.last().at(0).toString();
@@ -549,8 +559,10 @@ private slots:
         QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height()) + " " + QString::number(sheet->minimumSize().height()) + " " + QString::number(sheet->sizeHint().height())));
         auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(2), QStringLiteral("Z&atížení"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("&Cívky"));
+        QVERIFY(tabs->isTabVisible(3));
         QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
     }
@@ -596,6 +608,8 @@ private slots:
         RecordingScope scope;
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        // Ideal coils: the final values below are the fit of the calculator's own circuit.
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         fill(window, {"500", "4000", "6", "8", "4"});
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -609,7 +623,7 @@ private slots:
         // After the sheet's own connection: what it shows then must be the search of the texts standing.
         connect(worker, &SheetWorker::finished, sheet, [&] {
             ++delivered;
-            const SheetText now = sheetTextOf(window->calculator(), stateOf(window->design()), sheet->series());
+            const SheetText now = sheetTextOf(window->design());
             if (sheet->partsLines() != lines(now.parts) || sheet->setLines() != lines(now.sets) ||
                 sheet->noteLines() != qtTexts(now.notes))
                 stale << window->inputFields()[1]->text();
@@ -644,8 +658,8 @@ private slots:
             const QStringList row = sheet->partsLines().filter(QRegularExpression(QStringLiteral("^%1\t").arg(qtText(part.name))));
             QCOMPARE(row.size(), 1);
             const QStringList cells = row[0].split(QLatin1Char('\t'));
-            QCOMPARE(cells[4].section(QLatin1Char(' '), 0, 0), qtText(numberText(part.corrected, 4)));
-            QCOMPARE(cells[5].section(QLatin1Char(' '), 0, 0).toDouble(), part.best);
+            QCOMPARE(cells[5].section(QLatin1Char(' '), 0, 0), qtText(numberText(part.corrected, 4)));
+            QCOMPARE(cells[6].section(QLatin1Char(' '), 0, 0).toDouble(), part.best);
         }
         const QStringList sets = sheet->setLines();
         QCOMPARE(sets.size(), 4);
