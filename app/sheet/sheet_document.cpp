@@ -228,7 +228,9 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     plotFont.setPixelSize(12);
     const double titleHeight = QFontMetricsF(pageFont(10, true)).height() + 3, gap = 12;
     const std::size_t below = plots.size() - 1;
-    const double firstHeight = std::min(below ? (area.height() - gap) * 0.55 : area.height(), 300.0);
+    // The plots beneath keep room for an axis an inch high (125 pt with their titles) where the area is short.
+    const double firstHeight =
+        std::min(below ? std::min((area.height() - gap) * 0.55, area.height() - gap - 125) : area.height(), 300.0);
     // The plots beneath the first leave out the legend entries it already
     // explains (the same curve names in the same colours): with real drivers
     // and their reference curves, a repeated legend would take their room.
@@ -277,7 +279,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
     // beside the parts where they leave room, so that the plots keep theirs.
     if (!text.drivers.rows.empty()) {
         const double gap = 24, beside = kContentWidth - parts.width() - gap;
-        const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
+        // Its words shrink with the type, and so does the room they need.
+        const QPointF at = beside >= kNarrowestDriverTable * size / 9 ? QPointF(kMargin + parts.width() + gap, y)
                                                            : QPointF(kMargin, y + parts.height() + 6);
         const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
                                          {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x(), size)
@@ -401,9 +404,11 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     }
 
     // The standard parts, the parts to buy and what they do to the crossover.
-    // The most crowded (with the parts' ratings too) a size smaller still.
+    // The most crowded (with the parts' ratings too) a size smaller still,
+    // and with the coils' table as well one more.
     if (circuit) {
-        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8)) < kRoomForPlots ? 7 : 8;
+        const auto leavesRoom = [&](int size) { return kBottom - (y + tablesHeight(size)) >= kRoomForPlots; };
+        const int size = !crowded ? 9 : leavesRoom(8) ? 8 : leavesRoom(7) || text.coils.rows.empty() ? 7 : 6;
         y = drawCircuitTables(p, y, text, size);
     }
 

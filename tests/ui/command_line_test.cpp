@@ -340,7 +340,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath("list.pdf");
-        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8", "--pdf", pdf},
+        // Ideal coils: the ladders of the calculator's own values.
+        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8", "--coils", "ideal",
+                                    "--pdf", pdf},
                                    runtime_.path());
         QCOMPARE(run.status, 0);
         const QString text = pdfText(contentsOf(pdf)).simplified();
@@ -692,7 +694,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
         const Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--model", "basy:Re=6.4,Le=0.8",
-                                    "--model", "vysky:Re=8", "--pdf", pdf, "--design", design},
+                                    "--model", "vysky:Re=8", "--coils", "ideal", "--pdf", pdf, "--design", design},
                                    runtime_.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());

@@ -93,7 +93,8 @@ private slots:
         const QString html = QGuiApplication::clipboard()->mimeData()->html();
         QVERIFY(html.contains(QStringLiteral("<tr><td>Tlumivka Lx =</td><td>0.4244</td><td>mH</td></tr>")));
 
-        // From the sheet: the standard parts follow.
+        // From the sheet: the standard parts follow, of ideal coils (no wire's resistance).
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         window->showDesignSheet();
         window->designSheet()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
@@ -105,10 +106,10 @@ private slots:
         // the corrected values are the computed ones and its best E12 set is the
         // rounded one (a coil off by +6.8 % or −20 % would stray further from
         // the low-pass than −8.1 %, a capacitor of −15.6 % from the high-pass).
-        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]\tOpraveno\tNejlepší E12")),
+        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]\tOdpor vinutí\tOpraveno\tNejlepší E12")),
                  qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1\t0.4244\t0.39")));
-        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5\t6.6315\t6.8")));
+        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1\t\t0.4244\t0.39")));
+        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5\t\t6.6315\t6.8")));
         // The sets, each number in a cell. Rounded, the largest deviation is
         // the coil's at the top of the band, 39794 Hz: 0.39 mH into 8 Ohm has
         // its corner at 3264.8 Hz, so 10·log10((1 + (39794/3264.8)²) / (1 +
@@ -145,7 +146,7 @@ private slots:
                  qPrintable(lines.join('\n')));
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
-            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td>0.4244</td><td>0.39</td></tr>")));
+            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td></td><td>0.4244</td><td>0.39</td></tr>")));
     }
 
     // With real drivers the sheet's copy has their table after the parts,
@@ -163,7 +164,8 @@ private slots:
         for (std::size_t band = 0; band < drivers.size(); ++band)
             makeLoad(drivers[band], row.drivers[band]);
         const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12,
-                                         sheetDriversOf(row.drivers, drivers));
+                                         sheetDriversOf(row.drivers, drivers),
+                                         SheetChoices{kDefaultAmplifierPower, {wound_coil::CoilChoice::Kind::Ideal}});
         const std::vector<QStringList> rows = valueRows(page, true);
         const std::vector<QStringList> table{{"Reproduktor", "Druh", "Údaje"},
                                              {"Basy", "model", "Re 6.4 Ohm, Le 0.8 mH"},
@@ -174,7 +176,7 @@ private slots:
         QVERIFY(std::equal(table.begin(), table.end(), header));
         // After the parts' table and before the notes, each after a blank row.
         const auto parts = std::ranges::find(
-            rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]", "Opraveno", "Nejlepší E12"});
+            rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]", "Odpor vinutí", "Opraveno", "Nejlepší E12"});
         QVERIFY(parts < header && (header - 1)->isEmpty() && (header + 3)->isEmpty());
         const QString note = QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB), "
                                             "s hodnotami řady E12 3091 Hz (−2.78 dB), s reproduktory 1580 Hz (−6.63 dB)");
