@@ -78,6 +78,8 @@ class TextTableWidget : public QTableWidget
 public:
     using QTableWidget::QTableWidget;
 
+    bool editing() const { return state() == EditingState; }
+
     int sizeHintForColumn(int column) const override
     {
         QStyleOptionViewItem option;
@@ -319,6 +321,10 @@ void DesignSheet::buildCoils()
     coils_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(coils_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         setCoilWire(std::size_t(item->row()), item->text());
+    });
+    // An edit ended: the cell shows the wire in use again (a refused text's reason stays beside the choice).
+    connect(coils_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTimer::singleShot(0, this, &DesignSheet::showText);
     });
     connect(coils_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         const QTableWidgetItem *header = coils_->horizontalHeaderItem(column);
@@ -676,8 +682,10 @@ bool DesignSheet::eventFilter(QObject *watched, QEvent *event)
             focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
             return true;
         }
-        // Enter on a coil's row opens its design (an edited cell takes its own Enter).
-        if (watched == coils_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && coils_->currentRow() >= 0) {
+        // Enter on a coil's row opens its design; the Enter that ends a cell's
+        // edit reaches the table from its editor, which still has the focus.
+        if (watched == coils_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && coils_->currentRow() >= 0 &&
+            QApplication::focusWidget() == coils_) {
             activateCoil(std::size_t(coils_->currentRow()));
             return true;
         }
@@ -777,7 +785,8 @@ void DesignSheet::showText()
             fillTable(table, *text, columns);
     if (sets_)
         sets_->setVisible(!text_.sets.rows.empty());
-    if (coils_) {
+    // A cell being typed into keeps its editor: the search's end refills no table under it.
+    if (coils_ && !static_cast<const TextTableWidget *>(coils_)->editing()) {
         // The table's own texts are no edits.
         const QSignalBlocker quiet(coils_);
         fillTable(coils_, text_.coils, Columns::AsWideAsWords);
@@ -787,7 +796,9 @@ void DesignSheet::showText()
             for (int c = 0; c < coils_->columnCount(); ++c)
                 if (QTableWidgetItem *item = coils_->item(r, c)) {
                     const bool editable = typed && c == int(typedColumn - text_.coils.header.begin());
-                    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+                    const Qt::ItemFlags flags = editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+                    if (flags != item->flags())
+                        item->setFlags(flags);
                 }
         lowerTabs_->setTabVisible(lowerTabs_->indexOf(coilsPage_), !text_.coils.header.empty());
     }

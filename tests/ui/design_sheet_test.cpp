@@ -14,6 +14,7 @@
 #include "worked_examples.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -565,6 +566,119 @@ private slots:
         QVERIFY(tabs->isTabVisible(3));
         QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
+    }
+
+    // The tab "Cívky" (Alt+C) of the two-way 12 dB design at 2500 Hz, woofer
+    // 4 Ohm, tweeter 6 Ohm: its coils L = 4/(π·2500) H and L1 = 6/(π·2500) H.
+    // Each choice under "Vinutí:" goes into the design through its owner and
+    // marks it changed; a typed wire that is no positive number is refused,
+    // says why and leaves the design; a coil's row activated (Enter or a
+    // double click) opens the inductor design with that coil's L and Rt
+    // typed, whose own sheet then shows its wire.
+    void the_coils_tab_chooses_the_wire_and_opens_a_coils_design()
+    {
+        using Kind = wound_coil::CoilChoice::Kind;
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario3"));
+        const QString path = QDir::temp().filePath(QStringLiteral("cívky.zuv"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario3"), {"2500", "6", "4"}, Kind::Wound);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        auto *kind = sheet->findChild<QComboBox *>(QStringLiteral("coilKind"));
+        auto *coils = sheet->findChild<QTableWidget *>(QStringLiteral("coils"));
+        auto *refusal = sheet->findChild<QLabel *>(QStringLiteral("coilRefusal"));
+        QVERIFY(tabs && kind && coils && refusal);
+        QTest::keyClick(sheet, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), tabs->indexOf(coils->parentWidget()));
+        QCOMPARE(kind->currentText(), QStringLiteral("navinuté podle návrhu"));
+        QCOMPARE(coils->rowCount(), 2);
+        QCOMPARE(coils->item(0, 0)->text(), QStringLiteral("L"));
+        QCOMPARE(coils->item(1, 0)->text(), QStringLiteral("L1"));
+
+        auto resistanceOf = [&](const QString &part) {
+            const QStringList row = sheet->partsLines().filter(QRegularExpression(QStringLiteral("^%1\t").arg(part)));
+            return row.value(0).split(QLatin1Char('\t')).value(4);
+        };
+        QVERIFY2(resistanceOf(QStringLiteral("L1")).endsWith(QStringLiteral(" Ohm")), qPrintable(resistanceOf(QStringLiteral("L1"))));
+        for (const auto &[text, chosen] : {std::pair("ideální cívky", Kind::Ideal), std::pair("drát zadaný ručně", Kind::Typed),
+                                           std::pair("navinuté podle návrhu", Kind::Wound)}) {
+            window->setDesignPath(path);
+            kind->setCurrentIndex(kind->findText(QString::fromUtf8(text)));
+            QCOMPARE(window->design().coils.kind, chosen);
+            QVERIFY(window->designChanged());
+            QCOMPARE(resistanceOf(QStringLiteral("L1")) == QStringLiteral("–"), chosen == Kind::Ideal);
+        }
+
+        // A wire typed into the tweeter's cell, as the builder types it.
+        kind->setCurrentIndex(kind->findText(QStringLiteral("drát zadaný ručně")));
+        int typedColumn = -1;
+        for (int c = 0; c < coils->columnCount(); ++c)
+            if (coils->horizontalHeaderItem(c)->text() == QStringLiteral("Zadaný drát"))
+                typedColumn = c;
+        QVERIFY(typedColumn >= 0);
+        QVERIFY(!(coils->item(1, 0)->flags() & Qt::ItemIsEditable));
+        auto typeWire = [&](const QString &text) {
+            coils->setFocus();
+            coils->setCurrentCell(1, typedColumn);
+            QTest::keyClick(coils, Qt::Key_F2);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY2(editor && coils->isAncestorOf(editor) && editor->inherits("QLineEdit"), editor ? editor->metaObject()->className() : "none");
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor closes
+        };
+        const wound_coil::CoilChoice before = window->design().coils;
+        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1")}) {
+            typeWire(refused);
+            QCOMPARE(window->design().coils, before);
+            QTRY_COMPARE(coils->item(1, typedColumn)->text(), QStringLiteral("–")); // the wire in use
+            QVERIFY2(refusal->text().contains(QStringLiteral("„%1“").arg(refused)) &&
+                         refusal->text().contains(QStringLiteral("kladné číslo")),
+                     qPrintable(refusal->text()));
+        }
+        const QString wound = resistanceOf(QStringLiteral("L1"));
+        typeWire(QStringLiteral("0.63"));
+        QCOMPARE(window->design().coils, (wound_coil::CoilChoice{Kind::Typed, {0, 0.63}}));
+        QCOMPARE(refusal->text(), QString());
+        QTRY_COMPARE(coils->item(1, typedColumn)->text(), QStringLiteral("0.63 mm"));
+        QVERIFY(resistanceOf(QStringLiteral("L1")) != wound);
+
+        // Each row opens its coil's design, over the sheet.
+        CalculatorWindow *designer = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        const double pi = std::numbers::pi;
+        for (const auto &[row, henries, ohms] : {std::tuple(0, 4 / (pi * 2500), "4.0000"), std::tuple(1, 6 / (pi * 2500), "6.0000")}) {
+            bool checked = false;
+            QTimer::singleShot(0, this, [&, henries = henries, ohms = ohms] {
+                const auto finish = qScopeGuard([&] { designer->close(); });
+                QTRY_COMPARE(QApplication::activeModalWidget(), designer);
+                QCOMPARE(designer->inputFields()[0]->text(), QString::number(henries * 1000, 'f', 7));
+                QCOMPARE(designer->inputFields()[1]->text(), QString::fromLatin1(ohms));
+                designer->showDesignSheet();
+                const QStringList wire = designer->designSheet()->coilLines();
+                QVERIFY2(wire.value(1).startsWith(QStringLiteral("Průměr drátu\t") + designer->resultFields()[5]->text().trimmed()),
+                         qPrintable(wire.join('\n')));
+                checked = true;
+            });
+            // The sheet active again after the design before.
+            sheet->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            if (row == 0) {
+                coils->setFocus();
+                coils->setCurrentCell(row, 0);
+                QTest::keyClick(coils, Qt::Key_Return);
+            } else {
+                // A double click as the window system gives it: its first click, then the second.
+                const QPoint at = coils->visualItemRect(coils->item(row, 0)).center();
+                QTest::mouseClick(coils->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(coils->viewport(), Qt::LeftButton, {}, at);
+            }
+            QVERIFY(checked);
+            QVERIFY(!designer->isVisible());
+        }
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()
