@@ -196,6 +196,29 @@ private slots:
     // The ratings follow the amplifier they are for, each number in a cell
     // and its unit in the header. The 20 dB L-pad into 8 Ohm at 50 W: U = 20 V,
     // R1 = 7.2 Ohm takes 2.5²·7.2 = 45 W, R2 = 0.889 Ohm (2 V) 4.5 W, the driver 0.5 W.
+    // The coils as wound follow the drivers' power, each number in a cell and
+    // its unit in the header; the wire's resistance the same as in the parts'
+    // table. The woofer's 0.4244 mH into 8 Ohm has its 5 % budget of 0.4 Ohm.
+    void the_sheets_copy_lists_the_coils()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        const std::vector<QStringList> rows =
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12), true);
+        const QStringList header{"Cívka", "L [mH]", "Závity", "Šířka × hloubka [mm]", "Poloměr [mm]", "Drát návrhu [mm]",
+                                 "Drát IEC [mm]", "AWG", "Délka [m]", "Hmotnost [g]", "Odpor vinutí [Ohm]", "Plnění"};
+        const auto coils = std::ranges::find(rows, header);
+        QVERIFY(coils != rows.end() && coils + 1 != rows.end());
+        const QStringList coil = *(coils + 1);
+        QCOMPARE(coil.value(0), QStringLiteral("Lx"));
+        QCOMPARE(coil.value(1), QStringLiteral("0.4244"));
+        const double resistance = coil.value(10).toDouble();
+        QVERIFY2(resistance > 0.3 && resistance <= 0.4, qPrintable(coil.join('\t')));
+        const auto parts = std::ranges::find_if(rows, [](const QStringList &r) { return r.value(0) == QStringLiteral("Součástka"); });
+        QVERIFY(parts != rows.end() && parts < coils);
+        QCOMPARE(parts->value(5), QStringLiteral("Odpor vinutí [Ohm]"));
+        QCOMPARE((parts + 1)->value(5), coil.value(10));
+    }
+
     void the_sheets_copy_lists_the_ratings()
     {
         const Calculator &row = *calculatorOfClass("Tzuvario6");

@@ -679,6 +679,12 @@ private slots:
             QVERIFY(checked);
             QVERIFY(!designer->isVisible());
         }
+
+        // A circuit without coils has no such tab.
+        DesignSheet *lpad = openSheet(program, QStringLiteral("Tzuvario6"), {"3", "8"});
+        auto *lpadTabs = lpad->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        QVERIFY(!lpadTabs->isTabVisible(lpadTabs->indexOf(lpad->findChild<QTableWidget *>(QStringLiteral("coils"))->parentWidget())));
+        QVERIFY(lpad->coilsLines().isEmpty());
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()
