@@ -23,6 +23,9 @@ Application::Application() : main_(std::make_unique<Tzuvariop>())
             main_->setCalculatorOf(nameText(row.mainButton), *window);
         if (!row.opens.empty())
             window->setOpenedCalculator(*calculator(row.opens));
+        // A crossover's coil opens the inductor design.
+        if (CalculatorWindow *designer = calculator("Tzuvario8"); designer && !row.parts.empty())
+            window->setCoilDesigner(*designer);
     }
     main_->setAboutWindow(*about_);
 

@@ -34,7 +34,7 @@ QString usage()
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
-        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] --pdf SOUBOR [--design NÁVRH.zuv]\n"
+        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--coils C] --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
         "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
         "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
@@ -55,6 +55,11 @@ QString usage()
         "\n"        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
         "                                součástek a výkon do reproduktorů: číslo větší než 0,\n"
         "                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní\n"
+        "  --coils ideal|wound|DRÁT,DRÁT…\n"
+        "                                cívky výhybky: ideální (bez odporu), navinuté podle návrhu\n"
+        "                                (výchozí; u uloženého návrhu jeho volba), nebo z drátu\n"
+        "                                o zadaném průměru [mm] pro každou cívku v pořadí obvodu\n"
+        "                                (0 = podle návrhu)\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -195,6 +200,7 @@ Design designOf(const CommandLine &line)
     Design design = zp::designOf(row, std::move(inputs));
     design.series = line.series;
     design.amplifierPower = line.amplifierPower;
+    design.coils = line.coils;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)

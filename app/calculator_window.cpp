@@ -302,6 +302,8 @@ void CalculatorWindow::showDesignSheet()
         connect(sheet_, &DesignSheet::seriesChosen, this, &CalculatorWindow::setSeries);
         connect(sheet_, &DesignSheet::curvesChosen, this, &CalculatorWindow::setCurves);
         connect(sheet_, &DesignSheet::powerChosen, this, &CalculatorWindow::setAmplifierPower);
+        connect(sheet_, &DesignSheet::coilsChosen, this, &CalculatorWindow::setCoils);
+        connect(sheet_, &DesignSheet::coilDesignAsked, this, &CalculatorWindow::openCoilDesign);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
         // A minimised sheet is still open.
@@ -347,6 +349,29 @@ void CalculatorWindow::setAmplifierPower(double watts)
     markDesignChanged();
     if (sheet_)
         sheet_->powerChanged();
+}
+
+void CalculatorWindow::setCoils(const wound_coil::CoilChoice &coils)
+{
+    if (coils == design_.coils)
+        return;
+    design_.coils = coils;
+    markDesignChanged();
+    if (sheet_)
+        sheet_->coilsChanged();
+}
+
+void CalculatorWindow::openCoilDesign(const std::vector<std::u16string> &inputs)
+{
+    if (!coilDesigner_)
+        return;
+    coilDesigner_->openDesign(designOf(coilDesigner_->calculator(), inputs), WrittenBy{}, QString());
+    // Over the sheet that asked: the window system keeps it above.
+    QWidget *over = sheet_ && sheet_->isVisible() ? static_cast<QWidget *>(sheet_) : this;
+    over->winId();
+    coilDesigner_->winId();
+    coilDesigner_->windowHandle()->setTransientParent(over->windowHandle());
+    coilDesigner_->exec();
 }
 
 void CalculatorWindow::setDriver(std::size_t band, Driver driver)
@@ -400,6 +425,7 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     design_.series = design.series;
     design_.curves = design.curves;
     design_.amplifierPower = design.amplifierPower;
+    design_.coils = design.coils;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
     for (std::size_t band = 0; band < design_.drivers.size(); ++band)

@@ -94,6 +94,7 @@ public:
     void setSeries(Series series);
     void setCurves(CurveSet curves);
     void setAmplifierPower(double watts);
+    void setCoils(const wound_coil::CoilChoice &coils);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
 
@@ -127,6 +128,11 @@ public:
     // The calculator that a button of this one's form opens (see the row's "opens").
     void setOpenedCalculator(CalculatorWindow &opened) { opened_ = &opened; }
 
+    // The inductor design that a coil of the sheet opens, filled with that
+    // coil's texts (L, Rt) as if typed, and shown modally over the sheet.
+    void setCoilDesigner(CalculatorWindow &designer) { coilDesigner_ = &designer; }
+    void openCoilDesign(const std::vector<std::u16string> &inputs);
+
 protected:
     // Shows the opened calculator modally over this window; returns when it closes.
     void openOpenedCalculator();
@@ -150,6 +156,7 @@ private:
     std::vector<QLineEdit *> results_;
     std::vector<qsizetype> resultCapacity_; // characters each result field shows whole
     CalculatorWindow *opened_ = nullptr;
+    CalculatorWindow *coilDesigner_ = nullptr;
     DesignSheet *sheet_ = nullptr;
     // Its drivers are read when first asked for: the remembered ones read their files.
     mutable Design design_;

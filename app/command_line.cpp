@@ -94,6 +94,27 @@ std::optional<double> modelNumber(const QString &text, QString &refusal, const Q
     return value;
 }
 
+// The coils after --coils: "ideal", "wound", or the typed wire (mm) of each
+// coil in the circuit's order, "0.8,1.0" (0: as designed); why not, or empty.
+QString readCoils(const QString &text, wound_coil::CoilChoice &coils)
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    if (text == QLatin1String("ideal") || text == QLatin1String("wound")) {
+        coils = {text == QLatin1String("ideal") ? Kind::Ideal : Kind::Wound, {}};
+        return {};
+    }
+    wound_coil::CoilChoice typed{Kind::Typed, {}};
+    for (const QString &wire : text.split(QLatin1Char(','))) {
+        QString refusal;
+        const std::optional<double> mm = modelNumber(wire, refusal, QStringLiteral("--coils ") + text);
+        if (!mm)
+            return refusal + QStringLiteral(" (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        typed.wires.push_back(*mm);
+    }
+    coils = std::move(typed);
+    return {};
+}
+
 // The numbers of a model after "BAND:", as a design file names them; why not, or empty.
 QString readModel(const QString &text, DriverModel &model)
 {
@@ -255,6 +276,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             line.fields.emplace_back(nameText(line.calculator->inputs[i]), QString::fromStdU16String(reading.design->inputs[i]));
         line.series = reading.design->series;
         line.amplifierPower = reading.design->amplifierPower;
+        line.coils = reading.design->coils;
         line.drivers = reading.design->drivers;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
             return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
@@ -266,7 +288,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.drivers.resize(line.calculator->drivers.size());
     std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
-    bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false;
+    bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false, coilsGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--csv")) {
@@ -304,6 +326,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                    .arg(text)
                                    .arg(kHighestAmplifierPower));
             line.amplifierPower = *power;
+            continue;
+        }
+        if (argument == QLatin1String("--coils")) {
+            if (coilsGiven)
+                return failure(QStringLiteral("--coils je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --coils chybí ideal, wound nebo průměry drátů v mm"));
+            coilsGiven = true;
+            const QString text = arguments[++i];
+            if (const QString refusal = readCoils(text, line.coils); !refusal.isEmpty())
+                return failure(refusal);
             continue;
         }
         if (isDriverOption(argument)) {

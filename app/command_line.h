@@ -36,6 +36,7 @@ struct CommandLine {
     std::vector<std::pair<QString, QString>> fields;
     Series series = Series::E12;
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
+    wound_coil::CoilChoice coils;                   // --coils, else the design file's
     QString pdfPath;
     QString designPath;
     QString csvPath; // the parts list as CSV (--csv)

@@ -303,6 +303,58 @@ QString curvesKey(CurveSet curves)
     return QStringLiteral("computed");
 }
 
+namespace {
+
+QString coilKindKey(wound_coil::CoilChoice::Kind kind)
+{
+    switch (kind) {
+    case wound_coil::CoilChoice::Kind::Ideal:
+        return QStringLiteral("ideal");
+    case wound_coil::CoilChoice::Kind::Typed:
+        return QStringLiteral("typed");
+    case wound_coil::CoilChoice::Kind::Wound:
+        break;
+    }
+    return QStringLiteral("wound");
+}
+
+QJsonObject coilsObject(const wound_coil::CoilChoice &coils)
+{
+    QJsonArray wires;
+    for (const double mm : coils.wires)
+        wires.append(mm);
+    return {{QStringLiteral("kind"), coilKindKey(coils.kind)}, {QStringLiteral("wires"), wires}};
+}
+
+// The sheet's coils from a file, or why not: {"kind": "ideal"|"wound"|"typed", "wires": [mm…]}.
+std::optional<wound_coil::CoilChoice> coilsFromFile(const QJsonValue &value, QString &refusal)
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    const QJsonObject object = value.toObject();
+    const QString kind = object.value(QStringLiteral("kind")).toString();
+    const QJsonValue wires = object.value(QStringLiteral("wires"));
+    const auto isKey = [](const QString &key) { return key == QLatin1String("kind") || key == QLatin1String("wires"); };
+    constexpr Kind kinds[] = {Kind::Ideal, Kind::Wound, Kind::Typed};
+    const auto found = std::ranges::find(kinds, kind, coilKindKey);
+    if (!value.isObject() || found == std::end(kinds) || !wires.isArray() || !std::ranges::all_of(object.keys(), isKey)) {
+        refusal = QStringLiteral("volba cívek „%1“ není {\"kind\": \"ideal\", \"wound\" nebo \"typed\", \"wires\": [průměry drátů v mm]}")
+                      .arg(shown(jsonText(value)));
+        return std::nullopt;
+    }
+    wound_coil::CoilChoice coils{*found, {}};
+    for (const QJsonValue wire : wires.toArray()) {
+        // 0: as designed; a wire is never thinner than nothing.
+        if (!wire.isDouble() || !(wire.toDouble() >= 0 && std::isfinite(wire.toDouble()))) {
+            refusal = QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo větší").arg(shown(jsonText(wire)));
+            return std::nullopt;
+        }
+        coils.wires.push_back(wire.toDouble());
+    }
+    return coils;
+}
+
+} // namespace
+
 WrittenBy writtenNow(const Design &design) { return {currentResults(design), programName(), QDate::currentDate()}; }
 
 Design designFromTexts(const Calculator &calculator, const std::vector<QString> &inputs, Series series, bool sheetOpen)
@@ -344,7 +396,8 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
     file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
                                                      {QStringLiteral("open"), design.sheetOpen},
                                                      {QStringLiteral("curves"), curvesKey(design.curves)},
-                                                     {QStringLiteral("power"), design.amplifierPower}});
+                                                     {QStringLiteral("power"), design.amplifierPower},
+                                                     {QStringLiteral("coils"), coilsObject(design.coils)}});
     file.insert(QStringLiteral("drivers"), drivers);
     // A text that begins with U+FEFF would lose it when read, since the
     // reader takes a byte-order mark opening a string as no character: it
@@ -438,6 +491,15 @@ DesignReading parseDesign(const QByteArray &bytes)
                                .arg(shown(jsonText(power)))
                                .arg(kHighestAmplifierPower));
         design.amplifierPower = power.toDouble();
+    }
+
+    // A file written before the sheet wound its coils winds them as designed.
+    if (const QJsonValue coils = sheet.value(QStringLiteral("coils")); !coils.isUndefined()) {
+        QString refusal;
+        const std::optional<wound_coil::CoilChoice> choice = coilsFromFile(coils, refusal);
+        if (!choice)
+            return refused(refusal);
+        design.coils = *choice;
     }
 
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();

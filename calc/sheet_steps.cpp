@@ -58,13 +58,25 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
-    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
+    // The coils wound as chosen before anything is evaluated: every curve,
+    // crossing, fit and rating then sees each wire's resistance.
+    SheetModel wound = *model;
+    std::vector<wound_coil::WoundCoil> coils;
+    const bool withCoils = model->network && wound_coil::hasCoils(*model->network);
+    if (withCoils) {
+        coils = wound_coil::windCoils(*model->network, choices.coils);
+        if (choices.coils.kind != wound_coil::CoilChoice::Kind::Ideal)
+            wound.network = wound_coil::withWoundCoils(*model->network, coils);
+    }
+    const SheetAnalysis analysis = analyse(wound, series, drivers.loads);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower, drivers.ratedPowers), std::nullopt};
+    if (withCoils && analysis.circuit)
+        addCoils(steps.quick, *model->network, coils, choices.coils);
     // Listed with the ratings it takes its figures from.
     steps.quick.partsList = partsListSearching(steps.quick.ratings.rows);
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
-    if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices,
+    if (analysis.circuit && wound.network)
+        steps.partsToBuy = PartsToBuyInput{wound, analysis.circuit->exact.circuit, model->purpose, series, choices,
                                            drivers.ratedPowers};
     return steps;
 }

@@ -701,6 +701,67 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
     return sheet;
 }
 
+std::string wireText(double mm)
+{
+    std::string text = numberText(mm, 3);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const wound_coil::WoundCoil> coils,
+              const wound_coil::CoilChoice &choice)
+{
+    std::vector<std::string_view> namedCoils;
+    for (const network::PartPlace &place : network::namedParts(circuit))
+        if (const network::Part &part = circuit.branches[place.branch].sections[place.section].parts[place.slot];
+            part.kind == network::PartKind::Coil)
+            namedCoils.push_back(part.name);
+    using Kind = wound_coil::CoilChoice::Kind;
+    const bool ideal = choice.kind == Kind::Ideal, typed = choice.kind == Kind::Typed;
+    // After the deviation, before the parts to buy, which go last.
+    constexpr std::size_t kResistanceColumn = 4;
+    if (sheet.parts.header.size() >= kResistanceColumn) {
+        sheet.parts.header.insert(sheet.parts.header.begin() + kResistanceColumn, "Odpor vinutí");
+        for (std::vector<TextCell> &row : sheet.parts.rows) {
+            const auto coil = std::ranges::find(coils, row[0].text, &wound_coil::WoundCoil::name);
+            const TextCell cell = ideal || coil == coils.end() ? TextCell{kNothing}
+                                                               : TextCell{numberText(coil->resistance, 3), "Ohm"};
+            row.insert(row.begin() + std::ptrdiff_t(std::min(kResistanceColumn, row.size())), cell);
+        }
+    }
+    sheet.coils.header = {"Cívka", "L", "Závity", "Šířka × hloubka", "Poloměr", "Drát návrhu", "Drát IEC", "AWG"};
+    if (typed)
+        sheet.coils.header.push_back("Zadaný drát");
+    sheet.coils.header.insert(sheet.coils.header.end(), {"Délka", "Hmotnost", "Odpor vinutí", "Plnění"});
+    for (const wound_coil::WoundCoil &coil : coils) {
+        const bool own = !coil.gauge; // wound of a typed wire
+        std::vector<TextCell> row{{std::string(coil.name)},
+                                  {numberText(coil.inductance, 4), "mH"},
+                                  {numberText(coil.turns, 1)},
+                                  {numberText(coil.width, 2) + " × " + numberText(coil.depth, 2), "mm"},
+                                  {numberText(coil.meanRadius, 2), "mm"},
+                                  {numberText(coil.designedDiameter, 3), "mm"},
+                                  own ? TextCell{kNothing} : TextCell{wireText(coil.wireDiameter), "mm"},
+                                  own ? TextCell{kNothing} : TextCell{"AWG " + std::to_string(*coil.gauge)}};
+        if (typed)
+            row.push_back(own ? TextCell{wireText(coil.wireDiameter), "mm"} : TextCell{kNothing});
+        row.insert(row.end(), {{numberText(coil.wireLength, 2), "m"},
+                               {numberText(coil.mass, 0), "g"},
+                               ideal ? TextCell{kNothing} : TextCell{numberText(coil.resistance, 3), "Ohm"},
+                               {numberText(coil.fill, 2)}});
+        sheet.coils.rows.push_back(std::move(row));
+        SheetText::CoilRow shown{std::size_t(std::ranges::find(namedCoils, coil.name) - namedCoils.begin()), {}};
+        if (const auto texts = wound_coil::designInputs(coil.inductance, coil.driverImpedance))
+            for (std::size_t i = 0; i < shown.designInputs.size(); ++i)
+                shown.designInputs[i].assign((*texts)[i].begin(), (*texts)[i].end());
+        sheet.coilRows.push_back(std::move(shown));
+    }
+}
+
 void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network &loaded, CircuitPurpose purpose,
                    Series series)
 {

@@ -9,6 +9,7 @@
 #include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/wound_coil.h"
 
 #include <array>
 #include <optional>
@@ -107,6 +108,16 @@ struct SheetText {
     // What to buy for a pair of speakers (calc/parts_list.h): the slow step
     // too, its cells "…" until it is done.
     TextTable partsList;
+    // The circuit's coils as wound (addCoils): a row each, and per row its
+    // place among the circuit's named coils (as CoilChoice::wires counts) and
+    // the inductor design's input texts (L, Rt) that wind it. Empty without coils.
+    TextTable coils;
+    struct CoilRow {
+        std::size_t coil;
+        std::array<std::string, 2> designInputs;
+        bool operator==(const CoilRow &) const = default;
+    };
+    std::vector<CoilRow> coilRows;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
     std::vector<double> frequencies, markers;
@@ -123,6 +134,17 @@ using DriverRatedPowers = std::array<std::optional<double>, 4>;
 // `ratedPowers`). Every table has its header, also without rows.
 SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series,
                     double amplifierPower = kDefaultAmplifierPower, const DriverRatedPowers &ratedPowers = {});
+
+// The circuit's coils as the sheet takes them (`choice`), wound as `coils`
+// (wound_coil::windCoils): the parts table gains the column "Odpor vinutí"
+// after the deviation (a coil's wire resistance; "–" for an ideal coil and
+// every other part) and the coils table its rows. For a circuit with coils;
+// without, the sheet stays as it was.
+void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const wound_coil::WoundCoil> coils,
+              const wound_coil::CoilChoice &choice);
+// A wire's diameter as the coils table and the typed cell show it: up to three
+// decimals, without trailing zeros ("0.8", "1.25", "0.315").
+std::string wireText(double mm);
 
 // The parts to buy, the second step of a circuit's sheet (the first, sheetText,
 // is quick; the search behind this one is not): the parts table gains the

@@ -87,11 +87,16 @@ Wire thickerOrThickest(const std::optional<Wire> &thicker, const std::optional<W
 
 } // namespace
 
+std::optional<std::array<std::u16string, 2>> designInputs(double mh, double ohm)
+{
+    return typedAll(std::array{mh, ohm}, &inductor_design::recalculate, std::numeric_limits<int>::max());
+}
+
 std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name, std::optional<double> typedWire)
 {
     if (typedWire && !(*typedWire > 0 && std::isfinite(*typedWire)))
         return std::nullopt;
-    const auto texts = typedAll(std::array{mh, ohm}, &inductor_design::recalculate, std::numeric_limits<int>::max());
+    const auto texts = designInputs(mh, ohm);
     if (!texts)
         return std::nullopt;
     const std::optional<inductor_design::Design> d = designOf(&inductor_design::design, *texts);
@@ -127,17 +132,32 @@ std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name, 
     return coil;
 }
 
-std::vector<WoundCoil> windCoils(const network::Network &circuit)
+std::vector<WoundCoil> windCoils(const network::Network &circuit) { return windCoils(circuit, CoilChoice{}); }
+
+std::vector<WoundCoil> windCoils(const network::Network &circuit, const CoilChoice &choice)
 {
     std::vector<WoundCoil> coils;
+    std::size_t index = 0; // among the named coils
     for (const network::PartPlace &place : network::namedParts(circuit)) {
         const network::Branch &branch = circuit.branches[place.branch];
         const network::Part &part = branch.sections[place.section].parts[place.slot];
-        if (part.kind == network::PartKind::Coil && part.value > 0)
-            if (std::optional<WoundCoil> coil = windCoil(part.value, branch.load.resistance, part.name))
+        if (part.kind != network::PartKind::Coil)
+            continue;
+        const double typedWire = choice.kind == CoilChoice::Kind::Typed && index < choice.wires.size() ? choice.wires[index] : 0;
+        ++index;
+        if (part.value > 0)
+            if (std::optional<WoundCoil> coil = windCoil(part.value, branch.load.resistance, part.name,
+                                                         typedWire > 0 ? std::optional(typedWire) : std::nullopt))
                 coils.push_back(*coil);
     }
     return coils;
+}
+
+bool hasCoils(const network::Network &circuit)
+{
+    return std::ranges::any_of(network::namedParts(circuit), [&](const network::PartPlace &place) {
+        return circuit.branches[place.branch].sections[place.section].parts[place.slot].kind == network::PartKind::Coil;
+    });
 }
 
 network::Network withWoundCoils(network::Network circuit, std::span<const WoundCoil> coils)

@@ -6,8 +6,10 @@
 
 #include "calc/network.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +68,20 @@ std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name =
 // for its branch's nominal load, in the circuit's order of named parts; a
 // coil that cannot be wound is left out.
 std::vector<WoundCoil> windCoils(const network::Network &circuit);
+
+// Every coil of the circuit wound as `choice` says: as designed (for Ideal
+// too, whose circuit takes none of them), or of the typed wire of the coil
+// in its place among the circuit's named coils (0 or beyond the list: as
+// designed). In the circuit's order of named parts; a coil that cannot be
+// wound is left out.
+std::vector<WoundCoil> windCoils(const network::Network &circuit, const CoilChoice &choice);
+
+// Whether the circuit holds a named coil.
+bool hasCoils(const network::Network &circuit);
+
+// The inductor design's input texts (L, Rt) that wind the coil: its value and
+// its branch's load typed as a user would type them into its fields.
+std::optional<std::array<std::u16string, 2>> designInputs(double mh, double ohm);
 
 // The circuit with each coil's wire resistance beside it, matched by name;
 // a coil without a wound one stays ideal.

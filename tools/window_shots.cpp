@@ -139,8 +139,18 @@ int main(int argc, char *argv[])
             if (!window->designSheet()->grab().save(ratings))
                 return 1;
             std::printf("%s\n", qPrintable(ratings));
-            // What to buy for a pair of speakers.
+            // The coils as wound, the first of a wire typed by hand.
+            window->setCoils({zp::wound_coil::CoilChoice::Kind::Typed, {0.8}});
             lower->setCurrentIndex(3);
+            QTest::qWait(1000);
+            const QString coils = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_coils.png"));
+            if (!window->designSheet()->grab().save(coils))
+                return 1;
+            std::printf("%s %dx%d, at least %dx%d\n", qPrintable(coils), window->designSheet()->width(),
+                        window->designSheet()->height(), window->designSheet()->minimumSizeHint().width(),
+                        window->designSheet()->minimumSizeHint().height());
+            // What to buy for a pair of speakers.
+            lower->setCurrentIndex(4);
             QTest::qWait(100);
             const QString list = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_parts_list.png"));
             if (!window->designSheet()->grab().save(list))

@@ -39,7 +39,7 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
         ratings.insert(ratings.begin(), {sheet->amplifier});
         section(ratings);
     }
-    for (const TextTable *table : {&sheet->driverPower, &sheet->coil, &sheet->wires})
+    for (const TextTable *table : {&sheet->driverPower, &sheet->coils, &sheet->coil, &sheet->wires})
         section(copyRows(*table));
     // What to buy, after what it is rated from.
     section(copyRows(sheet->partsList));

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -44,6 +45,7 @@ namespace {
 
 constexpr QSize kCircuitSize(920, 720);
 constexpr QSize kCoilSize(480, 380);
+const char kNothingText[] = "\u2013"; // "–", as the sheet's cells show no value
 const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
 const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
 
@@ -76,6 +78,8 @@ class TextTableWidget : public QTableWidget
 public:
     using QTableWidget::QTableWidget;
 
+    bool editing() const { return state() == EditingState; }
+
     int sizeHintForColumn(int column) const override
     {
         QStyleOptionViewItem option;
@@ -105,6 +109,8 @@ QTableWidget *textTable(QWidget *parent)
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
+
+const char kTypedWireHeader[] = "Zadaný drát";
 
 // How a table's columns share its width: the coil's tables stretch over the
 // sheet; the parts and the sets stand side by side, each as wide as its words.
@@ -225,6 +231,7 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         ratingTables->addLayout(amplifierAndDrivers);
         ratingTables->addStretch();
         lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
+        buildCoils();
         // What to buy for a pair of speakers: a row a part, as tall as the parts' tab.
         auto *listPage = new QWidget(lowerTabs_);
         auto *listTables = new QHBoxLayout(listPage);
@@ -288,6 +295,114 @@ void DesignSheet::buildDrivers()
     lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
     driverPanel_->showDrivers();
     connect(driverPanel_, &DriverPanel::driverEdited, this, &DesignSheet::driverChosen);
+}
+
+void DesignSheet::buildCoils()
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    coilsPage_ = new QWidget(lowerTabs_);
+    auto *page = new QVBoxLayout(coilsPage_);
+    page->setContentsMargins(4, 4, 4, 4);
+    auto *choice = new QHBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("&Vinutí:"), coilsPage_);
+    coilKind_ = new QComboBox(coilsPage_);
+    coilKind_->setObjectName(QStringLiteral("coilKind"));
+    coilKind_->addItem(QStringLiteral("ideální cívky"), int(Kind::Ideal));
+    coilKind_->addItem(QStringLiteral("navinuté podle návrhu"), int(Kind::Wound));
+    coilKind_->addItem(QStringLiteral("drát zadaný ručně"), int(Kind::Typed));
+    caption->setBuddy(coilKind_);
+    connect(coilKind_, &QComboBox::currentIndexChanged, this,
+            [this] { setCoilKind(Kind(coilKind_->currentData().toInt())); });
+    choice->addWidget(caption);
+    choice->addWidget(coilKind_);
+    // Why a typed wire was refused, beside the choice.
+    coilRefusal_ = new QLabel(coilsPage_);
+    coilRefusal_->setObjectName(QStringLiteral("coilRefusal"));
+    choice->addSpacing(16);
+    choice->addWidget(coilRefusal_, 1);
+    page->addLayout(choice);
+    coils_ = addTable(page, QStringLiteral("coils"), QStringLiteral("Cívky"));
+    // Only a typed wire's cell is edited (its items say so); a row activated opens its coil's design.
+    coils_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    coils_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(coils_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        setCoilWire(std::size_t(item->row()), item->text());
+    });
+    // An edit ended: the cell shows the wire in use again (a refused text's reason stays beside the choice).
+    connect(coils_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTimer::singleShot(0, this, &DesignSheet::showText);
+    });
+    connect(coils_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        const QTableWidgetItem *header = coils_->horizontalHeaderItem(column);
+        if (!header || header->text() != QString::fromUtf8(kTypedWireHeader) || design_.coils.kind != wound_coil::CoilChoice::Kind::Typed)
+            activateCoil(std::size_t(row));
+    });
+    page->addStretch();
+    lowerTabs_->addTab(coilsPage_, QStringLiteral("&Cívky"));
+    showCoilChoice();
+}
+
+void DesignSheet::showCoilChoice()
+{
+    if (!coilKind_)
+        return;
+    const QSignalBlocker quiet(coilKind_);
+    coilKind_->setCurrentIndex(coilKind_->findData(int(design_.coils.kind)));
+    coilRefusal_->clear();
+}
+
+void DesignSheet::setCoilKind(wound_coil::CoilChoice::Kind kind)
+{
+    if (kind == design_.coils.kind)
+        return;
+    // The typed wires stay for when they are chosen again.
+    wound_coil::CoilChoice coils = design_.coils;
+    coils.kind = kind;
+    emit coilsChosen(coils);
+}
+
+void DesignSheet::setCoilWire(std::size_t row, const QString &text)
+{
+    if (row >= text_.coilRows.size())
+        return;
+    const QString typed = text.trimmed();
+    // Nothing (or the dash the cell shows for none): as designed.
+    const bool none = typed.isEmpty() || typed == QString::fromUtf8(kNothingText);
+    bool number = false;
+    const double mm = none ? 0.0 : typed.toDouble(&number);
+    if (!none && !(number && mm > 0 && std::isfinite(mm))) {
+        coilRefusal_->setText(QStringLiteral("Průměr drátu „%1“: musí být kladné číslo v mm (s desetinnou tečkou); "
+                                             "počítá se s dosavadním drátem.")
+                                  .arg(typed));
+        coilRefusal_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+        return;
+    }
+    coilRefusal_->clear();
+    wound_coil::CoilChoice coils = design_.coils;
+    coils.kind = wound_coil::CoilChoice::Kind::Typed;
+    const std::size_t coil = text_.coilRows[row].coil;
+    if (coils.wires.size() <= coil)
+        coils.wires.resize(coil + 1, 0.0);
+    coils.wires[coil] = mm;
+    if (coils != design_.coils)
+        emit coilsChosen(coils);
+}
+
+void DesignSheet::activateCoil(std::size_t row)
+{
+    if (row >= text_.coilRows.size())
+        return;
+    std::vector<std::u16string> inputs;
+    for (const std::string &text : text_.coilRows[row].designInputs)
+        inputs.emplace_back(text.begin(), text.end());
+    emit coilDesignAsked(inputs);
+}
+
+void DesignSheet::coilsChanged()
+{
+    showCoilChoice();
+    refresh();
 }
 
 void DesignSheet::refreshWhenShown()
@@ -523,6 +638,7 @@ void DesignSheet::showChoices()
     }
     if (driverPanel_)
         driverPanel_->showDrivers();
+    showCoilChoice();
 }
 
 void DesignSheet::curvesChanged()
@@ -573,6 +689,13 @@ bool DesignSheet::eventFilter(QObject *watched, QEvent *event)
             focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
             return true;
         }
+        // Enter on a coil's row opens its design; the Enter that ends a cell's
+        // edit reaches the table from its editor, which still has the focus.
+        if (watched == coils_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && coils_->currentRow() >= 0 &&
+            QApplication::focusWidget() == coils_) {
+            activateCoil(std::size_t(coils_->currentRow()));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -616,6 +739,7 @@ QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers);
 QStringList DesignSheet::ratingLines() const { return tableLines(text_.ratings); }
 QStringList DesignSheet::driverPowerLines() const { return tableLines(text_.driverPower); }
 QStringList DesignSheet::partsListLines() const { return tableLines(text_.partsList); }
+QStringList DesignSheet::coilsLines() const { return tableLines(text_.coils); }
 
 void DesignSheet::refresh()
 {
@@ -670,6 +794,23 @@ void DesignSheet::showText()
             fillTable(table, *text, columns);
     if (sets_)
         sets_->setVisible(!text_.sets.rows.empty());
+    // A cell being typed into keeps its editor: the search's end refills no table under it.
+    if (coils_ && !static_cast<const TextTableWidget *>(coils_)->editing()) {
+        // The table's own texts are no edits.
+        const QSignalBlocker quiet(coils_);
+        fillTable(coils_, text_.coils, Columns::AsWideAsWords);
+        const bool typed = design_.coils.kind == wound_coil::CoilChoice::Kind::Typed;
+        const auto typedColumn = std::ranges::find(text_.coils.header, std::string(kTypedWireHeader));
+        for (int r = 0; r < coils_->rowCount(); ++r)
+            for (int c = 0; c < coils_->columnCount(); ++c)
+                if (QTableWidgetItem *item = coils_->item(r, c)) {
+                    const bool editable = typed && c == int(typedColumn - text_.coils.header.begin());
+                    const Qt::ItemFlags flags = editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+                    if (flags != item->flags())
+                        item->setFlags(flags);
+                }
+        lowerTabs_->setTabVisible(lowerTabs_->indexOf(coilsPage_), !text_.coils.header.empty());
+    }
     if (amplifier_)
         amplifier_->setText(qtText(text_.amplifier));
     // The line keeps its place while nothing is searched for, so that the

@@ -69,6 +69,15 @@ public:
     // "Zesilovač [W]": asked of the design's owner (powerChosen) when it
     // lies in (0, kHighestAmplifierPower]; else the field says why.
     void setAmplifierPower(const QString &text);
+    // How the circuit's coils are taken, as if chosen under "Vinutí:"; a
+    // coil's wire (mm) as if typed into its cell of the coils' table (the
+    // row's), taken when it is a positive number (nothing: as designed),
+    // else the refusal says why and the design stays; a coil's row
+    // activated: its inductor design asked for (coilDesignAsked). Each
+    // choice is asked of the design's owner (coilsChosen).
+    void setCoilKind(wound_coil::CoilChoice::Kind kind);
+    void setCoilWire(std::size_t row, const QString &text);
+    void activateCoil(std::size_t row);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -77,6 +86,7 @@ public:
     void seriesChanged();
     void curvesChanged();
     void powerChanged();
+    void coilsChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     // Sets the controls from the design's series, curves and drivers without
@@ -103,6 +113,7 @@ public:
     QStringList ratingLines() const;
     QStringList driverPowerLines() const;
     QStringList partsListLines() const;
+    QStringList coilsLines() const;
 
     // The help F1 opens here: the sheet's own section of the main window's topic.
     static constexpr int kHelpTopic = 11;
@@ -112,6 +123,9 @@ signals:
     void seriesChosen(zp::Series series);
     void curvesChosen(zp::CurveSet curves);
     void powerChosen(double watts);
+    void coilsChosen(const zp::wound_coil::CoilChoice &coils);
+    // A coil's row activated: the inductor design with these input texts.
+    void coilDesignAsked(const std::vector<std::u16string> &inputs);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
@@ -132,6 +146,8 @@ private:
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
+    void buildCoils();
+    void showCoilChoice();
     // Refreshes now when shown, else once it is.
     void refreshWhenShown();
 
@@ -166,6 +182,10 @@ private:
     QTableWidget *driverPower_ = nullptr;
     QTableWidget *partsList_ = nullptr; // what to buy for a pair of speakers
     QLabel *searching_ = nullptr;
+    QWidget *coilsPage_ = nullptr; // the tab "Cívky", shown where the circuit has coils
+    QComboBox *coilKind_ = nullptr;
+    QTableWidget *coils_ = nullptr;
+    QLabel *coilRefusal_ = nullptr;
     // What the layout's own measure of the sheet was last taken for (the
     // tables' rows, whether a status and the notes show), and what it found:
     // the widest row beside the tables' tab, the smallest height, and the

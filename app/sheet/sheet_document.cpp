@@ -229,7 +229,9 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     plotFont.setPixelSize(12);
     const double titleHeight = QFontMetricsF(pageFont(10, true)).height() + 3, gap = 12;
     const std::size_t below = plots.size() - 1;
-    const double firstHeight = std::min(below ? (area.height() - gap) * 0.55 : area.height(), 300.0);
+    // The plots beneath keep room for an axis an inch high (125 pt with their titles) where the area is short.
+    const double firstHeight =
+        std::min(below ? std::min((area.height() - gap) * 0.55, area.height() - gap - 125) : area.height(), 300.0);
     // The plots beneath the first leave out the legend entries it already
     // explains (the same curve names in the same colours): with real drivers
     // and their reference curves, a repeated legend would take their room.
@@ -267,7 +269,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 
 // A circuit's tables from `y` down (the parts, beside them the drivers where
 // they leave room, the sets of the parts to buy, the parts' and the drivers'
-// ratings, the parts list where asked for) and its notes, in a font of
+// ratings, the coils as wound, the parts list where asked for) and its notes, in a font of
 // `size` points; returns where the plots may start.
 double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size, bool withPartsList)
 {
@@ -278,7 +280,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
     // beside the parts where they leave room, so that the plots keep theirs.
     if (!text.drivers.rows.empty()) {
         const double gap = 24, beside = kContentWidth - parts.width() - gap;
-        const QPointF at = beside >= kNarrowestDriverTable ? QPointF(kMargin + parts.width() + gap, y)
+        // Its words shrink with the type, and so does the room they need.
+        const QPointF at = beside >= kNarrowestDriverTable * size / 9 ? QPointF(kMargin + parts.width() + gap, y)
                                                            : QPointF(kMargin, y + parts.height() + 6);
         const double drivers = drawTable(p, at, qtTexts(text.drivers.header), shownRows(text.drivers),
                                          {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, kMargin + kContentWidth - at.x(), size)
@@ -311,6 +314,17 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
                           line + drivers.height());
         });
     }
+    // The coils as wound, where the circuit has coils.
+    if (!text.coils.rows.empty())
+        blocks.push_back([&text, size](QPainter &on, QPointF at, double width) {
+            // A coil has many figures: a smaller type where the row is too narrow for them.
+            const QStringList header = qtTexts(text.coils.header);
+            const std::vector<QStringList> rows = shownRows(text.coils);
+            int fitting = size;
+            while (fitting > 6 && tableWidth(columnWidths(header, rows, header.size(), fitting)) > width)
+                --fitting;
+            return drawTable(on, at, header, rows, numberColumns(text.coils.header.size()), width, fitting);
+        });
     // What to buy for a pair of speakers, after the ratings it takes its figures from.
     if (withPartsList && !text.partsList.rows.empty())
         blocks.push_back(table(text.partsList));
@@ -400,13 +414,16 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     }
 
     // The standard parts, the parts to buy and what they do to the crossover.
-    // The most crowded (with the parts' ratings too) a size smaller still.
-    // The parts list stays on the page where the plots keep their room beside
-    // it in the smallest type; else it takes a page of its own after this one.
+    // The most crowded (with the parts' ratings too) a size smaller still,
+    // and with the coils' table as well one more. The parts list stays on the
+    // page where the plots keep their room beside it in the smallest type;
+    // else it takes a page of its own after this one.
     auto *pages = dynamic_cast<QPagedPaintDevice *>(p.device());
-    const bool listHere = partsList && kBottom - (y + tablesHeight(7, true)) >= kRoomForPlots;
+    const int smallest = text.coils.rows.empty() ? 7 : 6;
+    const bool listHere = partsList && kBottom - (y + tablesHeight(smallest, true)) >= kRoomForPlots;
     if (circuit) {
-        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8, listHere)) < kRoomForPlots ? 7 : 8;
+        const auto leavesRoom = [&](int size) { return kBottom - (y + tablesHeight(size, listHere)) >= kRoomForPlots; };
+        const int size = !crowded ? 9 : leavesRoom(8) ? 8 : leavesRoom(7) || text.coils.rows.empty() ? 7 : 6;
         y = drawCircuitTables(p, y, text, size, listHere);
     }
 

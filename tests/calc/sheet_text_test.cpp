@@ -22,10 +22,16 @@ using namespace zp;
 
 std::vector<std::u16string> owned(const std::vector<std::u16string_view> &texts) { return {texts.begin(), texts.end()}; }
 
+// The closed forms below are those of ideal coils, without their wire's resistance.
+SheetChoices idealCoils(double power = kDefaultAmplifierPower)
+{
+    return {power, {wound_coil::CoilChoice::Kind::Ideal}};
+}
+
 SheetSteps stepsOf(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, Series series)
 {
     const CalculatorFormula &row = *formulaOfClass(windowClass);
-    return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), series, SheetDrivers{});
+    return sheetStepsOf(row, CalculatorState::recalculated(row, owned(inputs)), series, SheetDrivers{}, idealCoils());
 }
 
 // The quick step: the sheet without the parts to buy.
@@ -277,7 +283,7 @@ TEST(SheetText, CopiedRatingsKeepEachNumbersUnit)
 SheetText ratedSheet(std::string_view windowClass, const std::vector<std::u16string_view> &inputs, double power)
 {
     const CalculatorFormula &row = *formulaOfClass(windowClass);
-    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, SheetChoices{power});
+    return sheetTextOf(row, CalculatorState::recalculated(row, owned(inputs)), Series::E12, SheetDrivers{}, idealCoils(power));
 }
 
 // The parts and drivers rated for the amplifier, derived by hand.
@@ -441,11 +447,12 @@ TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
     SheetText searching = sheet;
     addPartsSearching(searching, Series::E12);
     EXPECT_EQ(searching.parts.header,
-              (std::vector<std::string>{"Součástka", "Vypočteno", "Řada E12", "Odchylka", "Opraveno", "Nejlepší E12"}));
+              (std::vector<std::string>{"Součástka", "Vypočteno", "Řada E12", "Odchylka", "Odpor vinutí", "Opraveno",
+                                        "Nejlepší E12"}));
     for (const auto &row : searching.parts.rows) {
-        ASSERT_EQ(row.size(), 6u);
-        EXPECT_EQ(row[4].text, "…");
+        ASSERT_EQ(row.size(), 7u);
         EXPECT_EQ(row[5].text, "…");
+        EXPECT_EQ(row[6].text, "…");
     }
     ASSERT_EQ(searching.sets.rows.size(), 4u);
     EXPECT_EQ(shown(searching.sets.rows[3]), (std::vector<std::string>{"Nejlepší kombinace E12", "…", "…", "…", "…"}));
@@ -457,8 +464,8 @@ TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
     for (std::size_t i = 0; i < sheet.parts.rows.size(); ++i) {
         const std::vector<std::string> cells = shown(sheet.parts.rows[i]);
         // The existing columns as they were.
-        EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 4), before[i]);
-        rows[cells[0]] = std::vector<std::string>(cells.begin() + 4, cells.end());
+        EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 5), before[i]);
+        rows[cells[0]] = std::vector<std::string>(cells.begin() + 5, cells.end());
     }
     EXPECT_EQ(rows["L1"], (std::vector<std::string>{"1.2732 mH", "1.2 mH"}));
     EXPECT_EQ(rows["L2"], (std::vector<std::string>{"0.3638 mH", "0.33 mH"}));
@@ -489,7 +496,7 @@ TEST(SheetText, ThePartsToBuyJoinTheTablesAndTheNotes)
     SheetText exactSheet = exact.quick;
     addPartsToBuy(exactSheet, handMadeThreeWayFit(), exact.partsToBuy->loaded, CircuitPurpose::Crossover, Series::Exact);
     EXPECT_EQ(exactSheet.sets.rows.size(), 2u);
-    EXPECT_EQ(exactSheet.parts.rows[0][5].text, "–");
+    EXPECT_EQ(exactSheet.parts.rows[0][6].text, "–");
     EXPECT_EQ(exactSheet.notes[0], exact.quick.notes[0] + ", s opraveným návrhem 500 Hz (−3.01 dB)");
 }
 

@@ -7,6 +7,8 @@
 #include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/sheet_steps.h"
+#include "calc/sheet_text.h"
 #include "calc/tolerance_spread.h"
 #include "calc/wound_coil.h"
 #include "tests/support/worked_examples.h"
@@ -328,4 +330,185 @@ TEST(WoundCoil, TheToleranceSpreadSeesTheWiresResistance)
     const double level = 20 * std::log10(std::abs(8.0 / std::complex<double>(8 + r, 2 * kPi * 100 * lx)));
     EXPECT_NEAR(spread->lowDecibels.at(0), level, 1e-9);
     EXPECT_NEAR(spread->highDecibels.at(0), level, 1e-9);
+}
+
+namespace {
+
+// A calculator's sheet with its coils taken as chosen, both steps.
+struct WoundSheet {
+    CalculatorState state;
+    SheetSteps steps;
+    SheetText sheet;
+};
+WoundSheet woundSheet(std::string_view windowClass, std::vector<std::u16string> texts, wound_coil::CoilChoice coils = {})
+{
+    const CalculatorFormula &row = *formulaOfClass(windowClass);
+    WoundSheet s{CalculatorState::recalculated(row, std::move(texts)), {}, {}};
+    const SheetChoices choices{kDefaultAmplifierPower, coils};
+    s.steps = sheetStepsOf(row, s.state, Series::E12, SheetDrivers{}, choices);
+    s.sheet = sheetTextOf(row, s.state, Series::E12, SheetDrivers{}, choices);
+    return s;
+}
+
+const TextCurve &curveNamed(const SheetText &sheet, std::string_view name)
+{
+    const auto &curves = sheet.plots[0].curves;
+    const auto found = std::ranges::find(curves, name, &TextCurve::name);
+    EXPECT_NE(found, curves.end()) << name;
+    return *found;
+}
+
+// A cell's number, its unit after it.
+double numberOf(const TextCell &cell) { return std::stod(cell.text); }
+
+const std::vector<TextCell> &rowNamed(const TextTable &table, std::string_view name)
+{
+    const auto found = std::ranges::find_if(table.rows, [&](const auto &row) { return row.at(0).text == name; });
+    EXPECT_NE(found, table.rows.end()) << name;
+    return *found;
+}
+
+std::size_t column(const TextTable &table, std::string_view header)
+{
+    return std::size_t(std::ranges::find(table.header, header) - table.header.begin());
+}
+
+// |8 / (8 + R + jωL)| and |8 / (8 + 1/(jωC))| in dB, L in mH and C in µF.
+double wooferDb(double f, double r, double mh)
+{
+    return 20 * std::log10(std::abs(8.0 / std::complex<double>(8 + r, 2 * kPi * f * mh * 1e-3)));
+}
+double tweeterDb(double f, double uf) { return 20 * std::log10(std::abs(8.0 / std::complex<double>(8, -1 / (2 * kPi * f * uf * 1e-6)))); }
+
+} // namespace
+
+// The two-way 6 dB sheet at 3000 Hz into 8 Ohm winds its woofer's coil as
+// the inductor design does for "0.4244132" mH and "8.0000" Ohm, and every
+// number of the sheet has its wire: the coil's resistance in the parts table
+// and in the coils' table is ρ·l/A at 20 °C (ρ = 1/58 Ohm·mm²/m, l = 2π·X·N
+// of the design's own results, A of the thinnest IEC 60317 wire not thinner
+// than the design's d), within 5 % of Rt by the step between the table's
+// wires around d; the woofer's level, exact and with its E12 coil of
+// 0.39 mH, is 20·log10|8 / (8 + R + jωL)|, and the bands cross where that
+// meets the tweeter's 20·log10|8 / (8 + 1/(jωC))| (found here by bisection);
+// the parts to buy are fitted into the same wire.
+TEST(WoundCoil, TheSheetsCircuitHasEachCoilsWire)
+{
+    const WoundSheet s = woundSheet("Tzuvario1", {u"3000", u"8", u"8"});
+    const double lx = std::stod(s.state.results.at(0)), cx = std::stod(s.state.results.at(1));
+    const std::vector<std::u16string_view> typed{u"0.4244132", u"8.0000"};
+    const Outcome design = inductor_design::recalculate(typed);
+    ASSERT_EQ(design.count, 6);
+    const double x = std::stod(design.texts[2]), n = std::stod(design.texts[4]), d = std::stod(design.texts[5]);
+    const auto [thinner, thicker] = tableNeighbours(nominalWireDiameters(), d);
+    const double r = kCopper * (2 * kPi * x * n / 1000) / (kPi / 4 * thicker * thicker);
+    EXPECT_LE(r, kDesignedShareOfBudget * 0.05 * 8 * 1.0001);
+    EXPECT_GE(r, kDesignedShareOfBudget * 0.05 * 8 * std::pow(thinner / thicker, 2) * 0.9999);
+
+    const std::vector<TextCell> &part = rowNamed(s.sheet.parts, "Lx");
+    const std::size_t partsColumn = column(s.sheet.parts, "Odpor vinutí");
+    ASSERT_EQ(partsColumn, 4u);
+    EXPECT_EQ(part.at(partsColumn).unit, "Ohm");
+    EXPECT_NEAR(numberOf(part.at(partsColumn)), r, 0.0005);
+    EXPECT_EQ(rowNamed(s.sheet.parts, "Cx").at(partsColumn).text, "–");
+    ASSERT_EQ(s.sheet.coils.rows.size(), 1u);
+    const std::vector<TextCell> &coil = s.sheet.coils.rows[0];
+    EXPECT_NEAR(numberOf(coil.at(column(s.sheet.coils, "Odpor vinutí"))), r, 0.0005);
+    EXPECT_NEAR(numberOf(coil.at(column(s.sheet.coils, "Drát IEC"))), thicker, 1e-9);
+    EXPECT_NEAR(numberOf(coil.at(column(s.sheet.coils, "Drát návrhu"))), d, 0.0005);
+    EXPECT_NEAR(numberOf(coil.at(column(s.sheet.coils, "Délka"))), 2 * kPi * x * n / 1000, 0.005);
+    EXPECT_NEAR(numberOf(coil.at(column(s.sheet.coils, "Závity"))), n, 0.05);
+    // Its design's inputs as the inductor design takes them.
+    ASSERT_EQ(s.sheet.coilRows.size(), 1u);
+    EXPECT_EQ(s.sheet.coilRows[0].coil, 0u);
+    EXPECT_EQ(s.sheet.coilRows[0].designInputs, (std::array<std::string, 2>{"0.4244132", "8.0000"}));
+
+    const std::vector<double> &f = s.sheet.frequencies;
+    const std::size_t k = std::size_t(std::ranges::min_element(f, {}, [](double hz) { return std::abs(std::log(hz / 100)); }) - f.begin());
+    EXPECT_NEAR(curveNamed(s.sheet, "Basy").values.at(k), wooferDb(f[k], r, lx), 0.001) << f[k];
+    EXPECT_NEAR(curveNamed(s.sheet, "Basy (E12)").values.at(k), wooferDb(f[k], r, 0.39), 0.001) << f[k];
+    EXPECT_NEAR(curveNamed(s.sheet, "Výšky").values.at(k), tweeterDb(f[k], cx), 0.001) << f[k];
+
+    double low = 1000, high = 9000;
+    for (int i = 0; i < 100; ++i) {
+        const double middle = std::sqrt(low * high);
+        (wooferDb(middle, r, lx) > tweeterDb(middle, cx) ? low : high) = middle;
+    }
+    const std::string crossing = "s vypočtenými hodnotami " + std::to_string(int(std::lround(low))) + " Hz (" +
+                                 numberText(wooferDb(low, r, lx), 2) + " dB)";
+    ASSERT_FALSE(s.sheet.notes.empty());
+    EXPECT_NE(s.sheet.notes[0].find(crossing), std::string::npos) << s.sheet.notes[0] << "\n" << crossing;
+    EXPECT_LT(low, 3000 * 0.99); // the wire moves the woofer's corner down
+
+    ASSERT_TRUE(s.steps.partsToBuy);
+    EXPECT_NEAR(s.steps.partsToBuy->loaded.branches.at(0).sections.at(0).parts[0].seriesResistance, r, r * 1e-6);
+}
+
+// Ideal coils leave the sheet as the calculator's own circuit gives it (the
+// sheet's other tests show its closed forms): no resistance anywhere, "–"
+// where a coil's would stand, the winding still listed. A calculator
+// without coils is the same whatever is chosen.
+TEST(WoundCoil, IdealCoilsAndACircuitWithoutCoilsHaveNoWire)
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    const WoundSheet ideal = woundSheet("Tzuvario1", {u"3000", u"8", u"8"}, {Kind::Ideal});
+    const std::size_t partsColumn = column(ideal.sheet.parts, "Odpor vinutí");
+    EXPECT_EQ(rowNamed(ideal.sheet.parts, "Lx").at(partsColumn).text, "–");
+    ASSERT_EQ(ideal.sheet.coils.rows.size(), 1u);
+    EXPECT_EQ(ideal.sheet.coils.rows[0].at(column(ideal.sheet.coils, "Odpor vinutí")).text, "–");
+    ASSERT_TRUE(ideal.steps.partsToBuy);
+    EXPECT_EQ(ideal.steps.partsToBuy->loaded.branches.at(0).sections.at(0).parts[0].seriesResistance, 0.0);
+    const std::vector<double> &f = ideal.sheet.frequencies;
+    const double lx = std::stod(ideal.state.results.at(0));
+    for (std::size_t k = 0; k < f.size(); k += 37)
+        EXPECT_NEAR(curveNamed(ideal.sheet, "Basy").values.at(k), wooferDb(f[k], 0, lx), 0.001) << f[k];
+
+    for (const auto &[windowClass, texts] : {std::pair("Tzuvario6", std::vector<std::u16string>{u"3", u"8"}),
+                                             std::pair("TZuvario7", std::vector<std::u16string>{u"8", u"0.5"})}) {
+        const WoundSheet wound = woundSheet(windowClass, texts);
+        for (const wound_coil::CoilChoice &choice : {wound_coil::CoilChoice{Kind::Ideal}, wound_coil::CoilChoice{Kind::Typed, {1.0}}}) {
+            const WoundSheet other = woundSheet(windowClass, texts, choice);
+            EXPECT_EQ(other.sheet.parts.header, wound.sheet.parts.header) << windowClass;
+            EXPECT_EQ(other.sheet.notes, wound.sheet.notes) << windowClass;
+            EXPECT_EQ(other.sheet.plots[2].curves.at(0).values, wound.sheet.plots[2].curves.at(0).values) << windowClass;
+        }
+        EXPECT_EQ(std::ranges::count(wound.sheet.parts.header, "Odpor vinutí"), 0) << windowClass;
+        EXPECT_TRUE(wound.sheet.coils.rows.empty()) << windowClass;
+    }
+}
+
+// A typed wire replaces the coil's own in its place among the circuit's named
+// coils (0: as designed): half the bought wire's diameter has a quarter of
+// its section, four times its resistance (ρ·l/A, the same length), and the
+// woofer's level follows it. In the two-way 12 dB design the woofer's L
+// comes before the tweeter's L1.
+TEST(WoundCoil, ATypedWireIsWoundInItsCoilsPlace)
+{
+    using Kind = wound_coil::CoilChoice::Kind;
+    const WoundSheet wound = woundSheet("Tzuvario1", {u"3000", u"8", u"8"});
+    const std::size_t wire = column(wound.sheet.coils, "Drát IEC"), resistance = column(wound.sheet.coils, "Odpor vinutí");
+    const double bought = numberOf(wound.sheet.coils.rows.at(0).at(wire));
+    const double r = numberOf(wound.sheet.coils.rows.at(0).at(resistance));
+    const WoundSheet half = woundSheet("Tzuvario1", {u"3000", u"8", u"8"}, {Kind::Typed, {bought / 2}});
+    const std::size_t typed = column(half.sheet.coils, "Zadaný drát");
+    ASSERT_LT(typed, half.sheet.coils.header.size());
+    EXPECT_EQ(half.sheet.coils.rows.at(0).at(typed).text, wireText(bought / 2));
+    EXPECT_EQ(half.sheet.coils.rows.at(0).at(column(half.sheet.coils, "Drát IEC")).text, "–");
+    const double quadrupled = numberOf(half.sheet.coils.rows.at(0).at(column(half.sheet.coils, "Odpor vinutí")));
+    EXPECT_NEAR(quadrupled / r, 4, 4 * 0.0005 / r + 0.002);
+    EXPECT_NEAR(numberOf(rowNamed(half.sheet.parts, "Lx").at(4)), quadrupled, 1e-9);
+    const std::vector<double> &f = half.sheet.frequencies;
+    const double lx = std::stod(half.state.results.at(0));
+    for (std::size_t k = 0; k < f.size(); k += 37)
+        EXPECT_NEAR(curveNamed(half.sheet, "Basy").values.at(k), wooferDb(f[k], quadrupled, lx), 0.005) << f[k];
+
+    const WoundSheet second = woundSheet("Tzuvario3", {u"2500", u"6", u"4"}, {Kind::Typed, {0, 1.0}});
+    ASSERT_EQ(second.sheet.coils.rows.size(), 2u);
+    const std::size_t secondTyped = column(second.sheet.coils, "Zadaný drát");
+    EXPECT_EQ(second.sheet.coils.rows[0].at(0).text, "L");
+    EXPECT_EQ(second.sheet.coils.rows[0].at(secondTyped).text, "–");
+    EXPECT_NE(second.sheet.coils.rows[0].at(column(second.sheet.coils, "Drát IEC")).text, "–");
+    EXPECT_EQ(second.sheet.coils.rows[1].at(0).text, "L1");
+    EXPECT_EQ(second.sheet.coils.rows[1].at(secondTyped).shown(), "1 mm");
+    EXPECT_EQ(second.sheet.coilRows[1].coil, 1u);
 }

@@ -345,7 +345,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath("list.pdf");
-        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8", "--pdf", pdf},
+        // Ideal coils: the ladders of the calculator's own values.
+        const Run run = runProgram({"--sheet", "Tzuvario4", "fd1=500", "fd2=3000", "rv=8", "rs=8", "rh=8", "--coils", "ideal",
+                                    "--pdf", pdf},
                                    runtime_.path());
         QCOMPARE(run.status, 0);
         const QString text = pdfText(contentsOf(pdf)).simplified();
@@ -488,6 +490,45 @@ private slots:
         QVERIFY(!QFileInfo(fifo).isFile());
     }
 
+    // --coils chooses how the coils are taken, into the design and onto the
+    // page: ideal (no wire's resistance), wound as designed, or of the wires
+    // typed per coil in the circuit's order; with a saved design it replaces
+    // the design's own choice. The two-way 12 dB design at 2500 Hz into 4 Ohm
+    // (woofer) and 6 Ohm (tweeter): its coils L (woofer) and L1 (tweeter).
+    void the_coils_are_taken_as_chosen()
+    {
+        using Kind = wound_coil::CoilChoice::Kind;
+        QTemporaryDir dir;
+        const QStringList crossover{"--sheet", "Tzuvario3", "fd=2500", "rv=6", "rh=4"};
+        for (const auto &[coils, kind, wires] : {std::tuple("ideal", Kind::Ideal, std::vector<double>{}),
+                                                 std::tuple("wound", Kind::Wound, std::vector<double>{}),
+                                                 std::tuple("0.8,1.0", Kind::Typed, std::vector<double>{0.8, 1.0})}) {
+            const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
+            const Run run = runProgram(crossover + QStringList{"--coils", coils, "--pdf", pdf, "--design", design}, runtime_.path());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.err, QString());
+            const DesignReading reading = parseDesign(contentsOf(design));
+            QVERIFY2(reading.design, qPrintable(reading.refusal));
+            QCOMPARE(reading.design->coils, (wound_coil::CoilChoice{kind, wires}));
+            // The page lists both coils, each with its wire's resistance but for ideal coils.
+            const QString text = pdfText(contentsOf(pdf), true).simplified();
+            QVERIFY2(text.contains(QStringLiteral("Cívka L Závity")), qPrintable(text));
+            const QRegularExpression resistance(QStringLiteral("L1 0\\.7639 mH 0\\.82 mH \\+7\\.3 % (–|[0-9.]+ Ohm)"));
+            const QRegularExpressionMatch found = resistance.match(text);
+            QVERIFY2(found.hasMatch(), qPrintable(text));
+            QCOMPARE(found.captured(1) == QStringLiteral("–"), kind == Kind::Ideal);
+            // Typed: the tweeter's coil (the second) of 1.0 mm, its cell on the page.
+            QCOMPARE(text.contains(QRegularExpression(QStringLiteral("L1 0\\.7639 mH .* 1 mm"))), kind == Kind::Typed);
+        }
+        // With a saved design: its choice, unless --coils replaces it.
+        const QString design = dir.filePath("vyhybka.zuv"), again = dir.filePath("again.zuv");
+        QCOMPARE(runProgram({"--sheet", design, "--coils", "ideal", "--design", again}, runtime_.path()).status, 0);
+        QCOMPARE(parseDesign(contentsOf(again)).design->coils.kind, Kind::Ideal);
+        QCOMPARE(runProgram({"--sheet", design, "--design", again}, runtime_.path()).status, 0);
+        QCOMPARE(parseDesign(contentsOf(again)).design->coils, (wound_coil::CoilChoice{Kind::Typed, {0.8, 1.0}}));
+        QVERIFY(runProgram({"--help"}, runtime_.path()).out.contains(QStringLiteral("\n  --coils ideal|wound|DRÁT,DRÁT…\n")));
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -550,6 +591,19 @@ private slots:
                                                 << QStringLiteral("zuvario: za --power chybí výkon zesilovače ve W");
         QTest::newRow("a power twice") << (crossover + QStringList{"--power", "50", "--power", "60", "--pdf", "@"})
                                        << QStringLiteral("zuvario: --power je zadáno dvakrát");
+        QTest::newRow("coils of no kind") << (crossover + QStringList{"--coils", "x", "--pdf", "@"})
+                                          << QStringLiteral("zuvario: „--coils x“ není číslo zapsané číslicemi a desetinnou tečkou "
+                                                            "„.“ (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        QTest::newRow("a negative wire") << (crossover + QStringList{"--coils", "-1", "--pdf", "@"})
+                                         << QStringLiteral("zuvario: „--coils -1“ není číslo zapsané číslicemi a desetinnou tečkou "
+                                                           "„.“ (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        QTest::newRow("a wire left out") << (crossover + QStringList{"--coils", "0.8,", "--pdf", "@"})
+                                         << QStringLiteral("zuvario: „--coils 0.8,“ není číslo zapsané číslicemi a desetinnou tečkou "
+                                                           "„.“ (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        QTest::newRow("no coils after --coils") << (crossover + QStringList{"--pdf", "@", "--coils"})
+                                                << QStringLiteral("zuvario: za --coils chybí ideal, wound nebo průměry drátů v mm");
+        QTest::newRow("coils twice") << (crossover + QStringList{"--coils", "ideal", "--coils", "wound", "--pdf", "@"})
+                                     << QStringLiteral("zuvario: --coils je zadáno dvakrát");
         QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
                                               << QStringLiteral("zuvario: za --pdf chybí soubor");
         QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}
@@ -818,7 +872,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv");
         const Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--model", "basy:Re=6.4,Le=0.8",
-                                    "--model", "vysky:Re=8", "--pdf", pdf, "--design", design},
+                                    "--model", "vysky:Re=8", "--coils", "ideal", "--pdf", pdf, "--design", design},
                                    runtime_.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());

@@ -93,7 +93,8 @@ private slots:
         const QString html = QGuiApplication::clipboard()->mimeData()->html();
         QVERIFY(html.contains(QStringLiteral("<tr><td>Tlumivka Lx =</td><td>0.4244</td><td>mH</td></tr>")));
 
-        // From the sheet: the standard parts follow.
+        // From the sheet: the standard parts follow, of ideal coils (no wire's resistance).
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         window->showDesignSheet();
         window->designSheet()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window->designSheet()));
@@ -105,10 +106,10 @@ private slots:
         // the corrected values are the computed ones and its best E12 set is the
         // rounded one (a coil off by +6.8 % or −20 % would stray further from
         // the low-pass than −8.1 %, a capacitor of −15.6 % from the high-pass).
-        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]\tOpraveno\tNejlepší E12")),
+        QVERIFY2(lines.contains(QStringLiteral("Součástka\tJednotka\tVypočteno\tŘada E12\tOdchylka [%]\tOdpor vinutí\tOpraveno\tNejlepší E12")),
                  qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1\t0.4244\t0.39")));
-        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5\t6.6315\t6.8")));
+        QVERIFY(lines.contains(QStringLiteral("Lx\tmH\t0.4244\t0.39\t-8.1\t\t0.4244\t0.39")));
+        QVERIFY(lines.contains(QStringLiteral("Cx\tuF\t6.6315\t6.8\t+2.5\t\t6.6315\t6.8")));
         // The sets, each number in a cell. Rounded, the largest deviation is
         // the coil's at the top of the band, 39794 Hz: 0.39 mH into 8 Ohm has
         // its corner at 3264.8 Hz, so 10·log10((1 + (39794/3264.8)²) / (1 +
@@ -145,7 +146,7 @@ private slots:
                  qPrintable(lines.join('\n')));
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
-            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td>0.4244</td><td>0.39</td></tr>")));
+            QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td></td><td>0.4244</td><td>0.39</td></tr>")));
     }
 
     // With real drivers the sheet's copy has their table after the parts,
@@ -163,7 +164,8 @@ private slots:
         for (std::size_t band = 0; band < drivers.size(); ++band)
             makeLoad(drivers[band], row.drivers[band]);
         const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12,
-                                         sheetDriversOf(row.drivers, drivers));
+                                         sheetDriversOf(row.drivers, drivers),
+                                         SheetChoices{kDefaultAmplifierPower, {wound_coil::CoilChoice::Kind::Ideal}});
         const std::vector<QStringList> rows = valueRows(page, true);
         const std::vector<QStringList> table{{"Reproduktor", "Druh", "Údaje"},
                                              {"Basy", "model", "Re 6.4 Ohm, Le 0.8 mH"},
@@ -174,7 +176,7 @@ private slots:
         QVERIFY(std::equal(table.begin(), table.end(), header));
         // After the parts' table and before the notes, each after a blank row.
         const auto parts = std::ranges::find(
-            rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]", "Opraveno", "Nejlepší E12"});
+            rows, QStringList{"Součástka", "Jednotka", "Vypočteno", "Řada E12", "Odchylka [%]", "Odpor vinutí", "Opraveno", "Nejlepší E12"});
         QVERIFY(parts < header && (header - 1)->isEmpty() && (header + 3)->isEmpty());
         const QString note = QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB), "
                                             "s hodnotami řady E12 3091 Hz (−2.78 dB), s reproduktory 1580 Hz (−6.63 dB)");
@@ -194,6 +196,29 @@ private slots:
     // The ratings follow the amplifier they are for, each number in a cell
     // and its unit in the header. The 20 dB L-pad into 8 Ohm at 50 W: U = 20 V,
     // R1 = 7.2 Ohm takes 2.5²·7.2 = 45 W, R2 = 0.889 Ohm (2 V) 4.5 W, the driver 0.5 W.
+    // The coils as wound follow the drivers' power, each number in a cell and
+    // its unit in the header; the wire's resistance the same as in the parts'
+    // table. The woofer's 0.4244 mH into 8 Ohm has its 5 % budget of 0.4 Ohm.
+    void the_sheets_copy_lists_the_coils()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        const std::vector<QStringList> rows =
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12), true);
+        const QStringList header{"Cívka", "L [mH]", "Závity", "Šířka × hloubka [mm]", "Poloměr [mm]", "Drát návrhu [mm]",
+                                 "Drát IEC [mm]", "AWG", "Délka [m]", "Hmotnost [g]", "Odpor vinutí [Ohm]", "Plnění"};
+        const auto coils = std::ranges::find(rows, header);
+        QVERIFY(coils != rows.end() && coils + 1 != rows.end());
+        const QStringList coil = *(coils + 1);
+        QCOMPARE(coil.value(0), QStringLiteral("Lx"));
+        QCOMPARE(coil.value(1), QStringLiteral("0.4244"));
+        const double resistance = coil.value(10).toDouble();
+        QVERIFY2(resistance > 0.3 && resistance <= 0.4, qPrintable(coil.join('\t')));
+        const auto parts = std::ranges::find_if(rows, [](const QStringList &r) { return r.value(0) == QStringLiteral("Součástka"); });
+        QVERIFY(parts != rows.end() && parts < coils);
+        QCOMPARE(parts->value(5), QStringLiteral("Odpor vinutí [Ohm]"));
+        QCOMPARE((parts + 1)->value(5), coil.value(10));
+    }
+
     void the_sheets_copy_lists_the_ratings()
     {
         const Calculator &row = *calculatorOfClass("Tzuvario6");

@@ -338,6 +338,9 @@ private slots:
             {"power 50", [](Design &d, WrittenBy &) { d.amplifierPower = 50; }},
             {"power 12.5", [](Design &d, WrittenBy &) { d.amplifierPower = 12.5; }},
             {"power at the most", [](Design &d, WrittenBy &) { d.amplifierPower = 10000; }},
+            {"coils ideal", [](Design &d, WrittenBy &) { d.coils.kind = wound_coil::CoilChoice::Kind::Ideal; }},
+            {"coils typed", [](Design &d, WrittenBy &) { d.coils = {wound_coil::CoilChoice::Kind::Typed, {0.8, 0, 1.25}}; }},
+            {"coils wound, wires kept", [](Design &d, WrittenBy &) { d.coils.wires = {0.315}; }},
             {"program", [](Design &, WrittenBy &w) { w.program = QStringLiteral("Zuvario Points 0.9"); }},
             {"date", [](Design &, WrittenBy &w) { w.date = QDate(2024, 2, 29); }},
             {"kind nominal", [](Design &d, WrittenBy &) { d.drivers[0] = Driver{}; }},
@@ -508,6 +511,21 @@ private slots:
                                                 std::tuple("a power as a text", QJsonValue("100"), "100")})
             row(name, with(crossoverDesign(), "sheet", QJsonObject{{"power", power}}),
                 QStringLiteral("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše 10000 W").arg(text));
+        const QString coilsRefusal =
+            QStringLiteral("volba cívek „%1“ není {\"kind\": \"ideal\", \"wound\" nebo \"typed\", \"wires\": [průměry drátů v mm]}");
+        for (const auto &[name, coils, text] :
+             {std::tuple("an unknown kind of coils", QJsonValue(QJsonObject{{"kind", "air"}, {"wires", QJsonArray{}}}),
+                         R"({"kind":"air","wires":[]})"),
+              std::tuple("coils without wires", QJsonValue(QJsonObject{{"kind", "wound"}}), R"({"kind":"wound"})"),
+              std::tuple("coils as a text", QJsonValue("ideal"), "ideal"),
+              std::tuple("coils with another key",
+                         QJsonValue(QJsonObject{{"kind", "typed"}, {"wires", QJsonArray{1}}, {"mm", 1}}),
+                         R"({"kind":"typed","mm":1,"wires":[1]})")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"coils", coils}}), coilsRefusal.arg(text));
+        for (const auto &[name, wire, text] : {std::tuple("a negative wire", QJsonValue(-1), "-1"),
+                                               std::tuple("a wire as a text", QJsonValue("0.8"), "0.8")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"coils", QJsonObject{{"kind", "typed"}, {"wires", QJsonArray{0.8, wire}}}}}),
+                QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo větší").arg(text));
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
             "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
         // A name from the file is quoted as far as a line can show it.

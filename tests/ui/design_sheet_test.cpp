@@ -14,6 +14,7 @@
 #include "worked_examples.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -41,10 +42,13 @@ void fill(CalculatorWindow *window, const QStringList &texts)
         window->inputFields()[std::size_t(i)]->setText(texts[i]);
 }
 
-// A calculator with its fields filled, and its sheet opened beside it.
-DesignSheet *openSheet(const Application &program, const QString &windowClass, const QStringList &texts)
+// A calculator with its fields filled, and its sheet opened beside it; with
+// ideal coils unless told, as the closed forms of these tests take them.
+DesignSheet *openSheet(const Application &program, const QString &windowClass, const QStringList &texts,
+                       wound_coil::CoilChoice::Kind coils = wound_coil::CoilChoice::Kind::Ideal)
 {
     CalculatorWindow *window = calculatorOf(program, windowClass);
+    window->setCoils({coils});
     fill(window, texts);
     window->showDesignSheet();
     return window->designSheet();
@@ -133,7 +137,7 @@ private slots:
         // 0.39 / 0.4244 − 1 = −8.1 %, 6.8 / 6.6315 − 1 = +2.5 %.
         // The parts to buy are still being searched for: their cells say so.
         QCOMPARE(sheet->partsLines(),
-                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t…\t…"}));
+                 (QStringList{"Lx\t0.4244 mH\t0.39 mH\t−8.1 %\t–\t…\t…", "Cx\t6.6315 uF\t6.8 uF\t+2.5 %\t–\t…\t…"}));
         // With the rounded parts the crossover moves: the coil's corner to
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
@@ -145,9 +149,9 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz "
                                           "(−3.01 dB), s hodnotami řady E12 3091 Hz (−2.78 dB)"));
         sheet->setSeries(Series::E6);
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.4244 mH\t0.47 mH\t+10.7 %\t–\t…\t…"));
         sheet->setSeries(Series::Exact);
-        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t…\t…"));
+        QCOMPARE(sheet->partsLines()[1], QStringLiteral("Cx\t6.6315 uF\t–\t–\t–\t…\t…"));
     }
 
     void the_sheet_follows_typing_and_says_when_there_is_nothing_to_show()
@@ -155,6 +159,7 @@ private slots:
         RecordingScope scope;
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         fill(window, {"3000", "8", "8"});
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -162,7 +167,7 @@ private slots:
         DesignSheet *sheet = window->designSheet();
         type(window->inputFields()[2], QStringLiteral("4"));
         // Lx = 4 / (2π · 3000) H = 0.2122 mH → E12 0.22 mH (+3.7 %).
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t–\t…\t…"));
         type(window->inputFields()[2], QString());
         QVERIFY(sheet->statusText().contains(QStringLiteral("prázdné")));
         QVERIFY(sheet->partsLines().isEmpty());
@@ -174,7 +179,7 @@ private slots:
         sheet->close();
         type(window->inputFields()[2], QStringLiteral("4"));
         window->showDesignSheet();
-        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t…\t…"));
+        QCOMPARE(sheet->partsLines()[0], QStringLiteral("Lx\t0.2122 mH\t0.22 mH\t+3.7 %\t–\t…\t…"));
         type(window->inputFields()[2], QStringLiteral("8"));
         // A pasted overflow stops the recalculation: the sheet says so and shows nothing stale.
         window->inputFields()[0]->setText(QStringLiteral("1e-38"));
@@ -204,9 +209,13 @@ private slots:
             texts << QString::fromStdU16String(std::u16string(text));
         const QStringList lines = openSheet(program, windowClass, texts)->partsLines();
         QCOMPARE(std::size_t(lines.size()), window->resultFields().size());
+        // A circuit with coils ("Tlumivka …") has their wire's resistance beside the deviation.
+        const bool coils = std::ranges::any_of(window->resultFields(), [&](const QLineEdit *field) {
+            return window->captionOf(field).contains(QStringLiteral("Tlumivka"));
+        });
         for (const QString &line : lines) {
             const QStringList cells = line.split(QLatin1Char('\t'));
-            QCOMPARE(cells.size(), 6);
+            QCOMPARE(cells.size(), coils ? 7 : 6);
             const QLineEdit *field = nullptr;
             for (const QLineEdit *candidate : window->resultFields())
                 if (window->captionOf(candidate).trimmed().endsWith(QLatin1Char(' ') + cells[0] + QStringLiteral(" =")))
@@ -456,6 +465,8 @@ private slots:
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario2"));
         fill(window, {"500", "4000", "8", "8", "8"});
         window->showDesignSheet();
+        // A woofer's model: each band's curves into the nominal load join the readout too.
+        window->setDriver(0, Driver{Driver::Kind::Model, DriverModel{6.4, 0.8, {}, {}, {}, {}, {}, {}}, {}, {}, false});
         DesignSheet *sheet = window->designSheet();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         // The parts to buy in place: their values may widen the tables, the readout must not.
@@ -466,7 +477,7 @@ private slots:
         QVERIFY(readout && plot);
         QSignalSpy readouts(plot, &PlotWidget::readoutChanged);
 
-        // Three branches and their sum, exact and in E12: eight values, far wider than the sheet.
+        // Three branches and their sum, exact, in E12 and into the nominal loads: twelve values, far wider than the sheet.
         QTest::mouseMove(plot, QPoint(int(plot->frequencyToX(1000)), int(plot->plotArea().center().y())));
         QTRY_COMPARE(readouts.size(), 1);
         const QString whole = readouts.last().at(0).toString();
@@ -574,14 +585,135 @@ private slots:
         QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height()) + " " + QString::number(sheet->minimumSize().height()) + " " + QString::number(sheet->sizeHint().height())));
         auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(2), QStringLiteral("Z&atížení"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("&Cívky"));
+        QVERIFY(tabs->isTabVisible(3));
         QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         // The parts list too has a tab of its own.
-        QCOMPARE(tabs->tabText(3), QStringLiteral("&Seznam součástek"));
-        QVERIFY(tabs->widget(3)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("partsList"))));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("&Seznam součástek"));
+        QVERIFY(tabs->widget(4)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("partsList"))));
         QCOMPARE(sheet->partsListLines().size(), 8);
+    }
+
+    // The tab "Cívky" (Alt+C) of the two-way 12 dB design at 2500 Hz, woofer
+    // 4 Ohm, tweeter 6 Ohm: its coils L = 4/(π·2500) H and L1 = 6/(π·2500) H.
+    // Each choice under "Vinutí:" goes into the design through its owner and
+    // marks it changed; a typed wire that is no positive number is refused,
+    // says why and leaves the design; a coil's row activated (Enter or a
+    // double click) opens the inductor design with that coil's L and Rt
+    // typed, whose own sheet then shows its wire.
+    void the_coils_tab_chooses_the_wire_and_opens_a_coils_design()
+    {
+        using Kind = wound_coil::CoilChoice::Kind;
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario3"));
+        const QString path = QDir::temp().filePath(QStringLiteral("cívky.zuv"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario3"), {"2500", "6", "4"}, Kind::Wound);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        auto *kind = sheet->findChild<QComboBox *>(QStringLiteral("coilKind"));
+        auto *coils = sheet->findChild<QTableWidget *>(QStringLiteral("coils"));
+        auto *refusal = sheet->findChild<QLabel *>(QStringLiteral("coilRefusal"));
+        QVERIFY(tabs && kind && coils && refusal);
+        QTest::keyClick(sheet, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), tabs->indexOf(coils->parentWidget()));
+        QCOMPARE(kind->currentText(), QStringLiteral("navinuté podle návrhu"));
+        QCOMPARE(coils->rowCount(), 2);
+        QCOMPARE(coils->item(0, 0)->text(), QStringLiteral("L"));
+        QCOMPARE(coils->item(1, 0)->text(), QStringLiteral("L1"));
+
+        auto resistanceOf = [&](const QString &part) {
+            const QStringList row = sheet->partsLines().filter(QRegularExpression(QStringLiteral("^%1\t").arg(part)));
+            return row.value(0).split(QLatin1Char('\t')).value(4);
+        };
+        QVERIFY2(resistanceOf(QStringLiteral("L1")).endsWith(QStringLiteral(" Ohm")), qPrintable(resistanceOf(QStringLiteral("L1"))));
+        for (const auto &[text, chosen] : {std::pair("ideální cívky", Kind::Ideal), std::pair("drát zadaný ručně", Kind::Typed),
+                                           std::pair("navinuté podle návrhu", Kind::Wound)}) {
+            window->setDesignPath(path);
+            kind->setCurrentIndex(kind->findText(QString::fromUtf8(text)));
+            QCOMPARE(window->design().coils.kind, chosen);
+            QVERIFY(window->designChanged());
+            QCOMPARE(resistanceOf(QStringLiteral("L1")) == QStringLiteral("–"), chosen == Kind::Ideal);
+        }
+
+        // A wire typed into the tweeter's cell, as the builder types it.
+        kind->setCurrentIndex(kind->findText(QStringLiteral("drát zadaný ručně")));
+        int typedColumn = -1;
+        for (int c = 0; c < coils->columnCount(); ++c)
+            if (coils->horizontalHeaderItem(c)->text() == QStringLiteral("Zadaný drát"))
+                typedColumn = c;
+        QVERIFY(typedColumn >= 0);
+        QVERIFY(!(coils->item(1, 0)->flags() & Qt::ItemIsEditable));
+        auto typeWire = [&](const QString &text) {
+            coils->setFocus();
+            coils->setCurrentCell(1, typedColumn);
+            QTest::keyClick(coils, Qt::Key_F2);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY2(editor && coils->isAncestorOf(editor) && editor->inherits("QLineEdit"), editor ? editor->metaObject()->className() : "none");
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor closes
+        };
+        const wound_coil::CoilChoice before = window->design().coils;
+        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1")}) {
+            typeWire(refused);
+            QCOMPARE(window->design().coils, before);
+            QTRY_COMPARE(coils->item(1, typedColumn)->text(), QStringLiteral("–")); // the wire in use
+            QVERIFY2(refusal->text().contains(QStringLiteral("„%1“").arg(refused)) &&
+                         refusal->text().contains(QStringLiteral("kladné číslo")),
+                     qPrintable(refusal->text()));
+        }
+        const QString wound = resistanceOf(QStringLiteral("L1"));
+        typeWire(QStringLiteral("0.63"));
+        QCOMPARE(window->design().coils, (wound_coil::CoilChoice{Kind::Typed, {0, 0.63}}));
+        QCOMPARE(refusal->text(), QString());
+        QTRY_COMPARE(coils->item(1, typedColumn)->text(), QStringLiteral("0.63 mm"));
+        QVERIFY(resistanceOf(QStringLiteral("L1")) != wound);
+
+        // Each row opens its coil's design, over the sheet.
+        CalculatorWindow *designer = calculatorOf(program, QStringLiteral("Tzuvario8"));
+        const double pi = std::numbers::pi;
+        for (const auto &[row, henries, ohms] : {std::tuple(0, 4 / (pi * 2500), "4.0000"), std::tuple(1, 6 / (pi * 2500), "6.0000")}) {
+            bool checked = false;
+            QTimer::singleShot(0, this, [&, henries = henries, ohms = ohms] {
+                const auto finish = qScopeGuard([&] { designer->close(); });
+                QTRY_COMPARE(QApplication::activeModalWidget(), designer);
+                QCOMPARE(designer->inputFields()[0]->text(), QString::number(henries * 1000, 'f', 7));
+                QCOMPARE(designer->inputFields()[1]->text(), QString::fromLatin1(ohms));
+                designer->showDesignSheet();
+                const QStringList wire = designer->designSheet()->coilLines();
+                QVERIFY2(wire.value(1).startsWith(QStringLiteral("Průměr drátu\t") + designer->resultFields()[5]->text().trimmed()),
+                         qPrintable(wire.join('\n')));
+                checked = true;
+            });
+            // The sheet active again after the design before.
+            sheet->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            if (row == 0) {
+                coils->setFocus();
+                coils->setCurrentCell(row, 0);
+                QTest::keyClick(coils, Qt::Key_Return);
+            } else {
+                // A double click as the window system gives it: its first click, then the second.
+                const QPoint at = coils->visualItemRect(coils->item(row, 0)).center();
+                QTest::mouseClick(coils->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(coils->viewport(), Qt::LeftButton, {}, at);
+            }
+            QVERIFY(checked);
+            QVERIFY(!designer->isVisible());
+        }
+
+        // A circuit without coils has no such tab.
+        DesignSheet *lpad = openSheet(program, QStringLiteral("Tzuvario6"), {"3", "8"});
+        auto *lpadTabs = lpad->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        QVERIFY(!lpadTabs->isTabVisible(lpadTabs->indexOf(lpad->findChild<QTableWidget *>(QStringLiteral("coils"))->parentWidget())));
+        QVERIFY(lpad->coilsLines().isEmpty());
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()
@@ -625,6 +757,8 @@ private slots:
         RecordingScope scope;
         Application program;
         CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        // Ideal coils: the final values below are the fit of the calculator's own circuit.
+        window->setCoils({wound_coil::CoilChoice::Kind::Ideal});
         fill(window, {"500", "4000", "6", "8", "4"});
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -638,7 +772,7 @@ private slots:
         // After the sheet's own connection: what it shows then must be the search of the texts standing.
         connect(worker, &SheetWorker::finished, sheet, [&] {
             ++delivered;
-            const SheetText now = sheetTextOf(window->calculator(), stateOf(window->design()), sheet->series());
+            const SheetText now = sheetTextOf(window->design());
             if (sheet->partsLines() != lines(now.parts) || sheet->setLines() != lines(now.sets) ||
                 sheet->noteLines() != qtTexts(now.notes))
                 stale << window->inputFields()[1]->text();
@@ -673,8 +807,8 @@ private slots:
             const QStringList row = sheet->partsLines().filter(QRegularExpression(QStringLiteral("^%1\t").arg(qtText(part.name))));
             QCOMPARE(row.size(), 1);
             const QStringList cells = row[0].split(QLatin1Char('\t'));
-            QCOMPARE(cells[4].section(QLatin1Char(' '), 0, 0), qtText(numberText(part.corrected, 4)));
-            QCOMPARE(cells[5].section(QLatin1Char(' '), 0, 0).toDouble(), part.best);
+            QCOMPARE(cells[5].section(QLatin1Char(' '), 0, 0), qtText(numberText(part.corrected, 4)));
+            QCOMPARE(cells[6].section(QLatin1Char(' '), 0, 0).toDouble(), part.best);
         }
         const QStringList sets = sheet->setLines();
         QCOMPARE(sets.size(), 4);

@@ -45,8 +45,10 @@ CalculatorWindow *calculatorOf(const Application &program, const char *windowCla
 }
 
 // The calculator typed in and shown, its sheet opened beside it.
+// With ideal coils, as the closed forms of these tests take them.
 DesignSheet *openSheet(CalculatorWindow &window, const QStringList &texts)
 {
+    window.setCoils({wound_coil::CoilChoice::Kind::Ideal});
     window.show();
     for (int i = 0; i < texts.size(); ++i) {
         QLineEdit *field = window.inputFields()[std::size_t(i)];
