@@ -71,7 +71,8 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
                         const SheetChoices &choices = {});
 
 // The second step: the quick sheet with the parts to buy added
-// (addPartsToBuy) and its parts and drivers rated (addRatings); none when
+// (addPartsToBuy), its parts and drivers rated (addRatings) and the spread of
+// its builds within the parts' tolerances (addSpread); none when
 // `stop` was requested before the end.
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop = {});
 

@@ -624,6 +624,7 @@ void DesignSheet::refresh()
     pendingSearch_.reset();
     if (steps.partsToBuy && worker_) {
         addPartsSearching(text_, series);
+        addSpreadSearching(text_, steps.partsToBuy->purpose, steps.partsToBuy->choices.tolerances);
         pendingSearch_ = std::move(steps.partsToBuy);
         QTimer::singleShot(0, this, [this] {
             if (!pendingSearch_)
@@ -722,7 +723,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     // notes take.
     if (notesHeight > 0) {
         const int crossings = int(text_.crossoverNotes);
-        const int others = int(text_.notes.size()) - crossings;
+        // The pair's figure is a line of its own from the start, never a warning's.
+        const int others = int(std::ranges::count_if(text_.notes, [](const std::string &n) { return !isSpreadNote(n); })) - crossings;
         const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
         notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
     }

@@ -228,7 +228,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     plotFont.setPixelSize(12);
     const double titleHeight = QFontMetricsF(pageFont(10, true)).height() + 3, gap = 12;
     const std::size_t below = plots.size() - 1;
-    const double firstHeight = std::min(below ? (area.height() - gap) * 0.55 : area.height(), 300.0);
+    const double firstHeight = std::min(below ? (area.height() - gap) * 0.53 : area.height(), 300.0);
     // The plots beneath the first leave out the legend entries it already
     // explains (the same curve names in the same colours): with real drivers
     // and their reference curves, a repeated legend would take their room.

@@ -138,7 +138,9 @@ private slots:
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
         const QStringList lines = sheet->noteLines();
-        QCOMPARE(lines.size(), 1);
+        // The pair's figure too is still searched for.
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1], QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …"));
         // The level where the bands cross: −3.01 dB for the exact first-order pair;
         // at the geometric mean the rounded low-pass has (f/fL)² = fH/fL = 2926/3265,
         // so 10·log10(1 / (1 + 0.8961)) = −2.78 dB.
@@ -250,7 +252,9 @@ private slots:
         QFETCH(QString, note);
         RecordingScope scope;
         Application program;
-        QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(), QStringList{note});
+        // Under it the pair's figure, still searched for.
+        QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(),
+                 (QStringList{note, QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …")}));
     }
 
     // The notes of exact parts. Three-way 6 dB, 8 Ohm each, 500 and 4000 Hz:
@@ -295,7 +299,7 @@ private slots:
             QVERIFY2(std::ranges::any_of(notes, [&](const QString &note) { return note.contains(text); }),
                      qPrintable(text + QStringLiteral(" not in:\n") + notes.join('\n')));
         if (windowClass == QLatin1String("Tzuvario6"))
-            QCOMPARE(notes, wanted);
+            QCOMPARE(notes, wanted + QStringList{QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …")});
     }
 
     // The amplifier typed into "Zesilovač [W]" rates the parts at once and goes
