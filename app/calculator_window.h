@@ -94,6 +94,7 @@ public:
     void setSeries(Series series);
     void setCurves(CurveSet curves);
     void setAmplifierPower(double watts);
+    void setTolerances(PartTolerances tolerances);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
 

@@ -50,6 +50,18 @@ const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
 // The power as the field shows it: "100", "12.5".
 QString powerText(double watts) { return QString::number(watts, 'g', 15); }
 
+// Each kind of part's tolerance field: its label and its share of the design's tolerances.
+struct ToleranceField {
+    network::PartKind kind;
+    const char *label, *accessibleName;
+    double PartTolerances::*percent;
+};
+constexpr std::array<ToleranceField, 3> kToleranceFields{{
+    {network::PartKind::Coil, "L", "Tolerance cívek [%]", &PartTolerances::coilPercent},
+    {network::PartKind::Capacitor, "C", "Tolerance kondenzátorů [%]", &PartTolerances::capacitorPercent},
+    {network::PartKind::Resistor, "R", "Tolerance odporů [%]", &PartTolerances::resistorPercent},
+}};
+
 QString bestCurvesName(Series series)
 {
     return series == Series::Exact ? QStringLiteral("nejlepší (přesné hodnoty)")
@@ -349,8 +361,46 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     choice->addSpacing(16);
     choice->addWidget(powerCaption);
     choice->addWidget(power_);
+    buildTolerances(choice);
     choice->addStretch();
     layout->addLayout(choice);
+}
+
+void DesignSheet::buildTolerances(QHBoxLayout *row)
+{
+    // The parts' tolerances the bands and the pair's figure are found for, typed as the power is.
+    auto *caption = new QLabel(QStringLiteral("Tol&erance [%]:"), this);
+    row->addSpacing(16);
+    row->addWidget(caption);
+    for (std::size_t i = 0; i < kToleranceFields.size(); ++i) {
+        const ToleranceField &field = kToleranceFields[i];
+        auto *label = new QLabel(QString::fromLatin1(field.label), this);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("tolerance") + QString::fromLatin1(field.label));
+        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), edit));
+        edit->setMaxLength(5);
+        edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 10);
+        label->setBuddy(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, kind = field.kind](const QString &text) { setTolerance(kind, text); });
+        if (i == 0)
+            caption->setBuddy(edit);
+        row->addSpacing(i == 0 ? 2 : 6);
+        row->addWidget(label);
+        row->addWidget(edit);
+        tolerances_[i] = edit;
+    }
+    showTolerances();
+}
+
+void DesignSheet::showTolerances()
+{
+    for (std::size_t i = 0; i < tolerances_.size(); ++i)
+        if (QLineEdit *edit = tolerances_[i]) {
+            edit->setText(QString::number(design_.tolerances.*kToleranceFields[i].percent, 'g', 15));
+            edit->setToolTip(QString());
+            edit->setStyleSheet(QString());
+        }
 }
 
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
@@ -476,6 +526,35 @@ void DesignSheet::setAmplifierPower(const QString &text)
         emit powerChosen(watts);
 }
 
+void DesignSheet::setTolerance(network::PartKind kind, const QString &text)
+{
+    const auto field = std::ranges::find(kToleranceFields, kind, &ToleranceField::kind);
+    QLineEdit *edit = tolerances_[std::size_t(field - kToleranceFields.begin())];
+    if (!edit)
+        return;
+    bool number = false;
+    const double percent = text.toDouble(&number);
+    const bool taken = number && percent >= 0 && percent < 100;
+    const double kept = design_.tolerances.*field->percent;
+    edit->setToolTip(taken ? QString()
+                           : QStringLiteral("tolerance musí být nejméně 0 a menší než 100 %; počítá se s %1 %")
+                                 .arg(QString::number(kept, 'g', 15)));
+    edit->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    if (taken && percent != kept) {
+        PartTolerances tolerances = design_.tolerances;
+        tolerances.*field->percent = percent;
+        emit tolerancesChosen(tolerances);
+    }
+}
+
+void DesignSheet::tolerancesChanged()
+{
+    // A tolerance typed here is already in its field as typed ("2." stays).
+    if (std::ranges::none_of(tolerances_, [](const QLineEdit *edit) { return edit && edit->hasFocus(); }))
+        showTolerances();
+    refresh();
+}
+
 void DesignSheet::powerChanged()
 {
     // A power typed here is already in the field as typed ("50." stays).
@@ -514,6 +593,7 @@ void DesignSheet::showChoices()
         power_->setToolTip(QString());
         power_->setStyleSheet(QString());
     }
+    showTolerances();
     if (driverPanel_)
         driverPanel_->showDrivers();
 }

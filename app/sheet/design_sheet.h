@@ -31,6 +31,7 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class QBoxLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace zp {
@@ -69,6 +70,10 @@ public:
     // "Zesilovač [W]": asked of the design's owner (powerChosen) when it
     // lies in (0, kHighestAmplifierPower]; else the field says why.
     void setAmplifierPower(const QString &text);
+    // A kind of part's tolerance (per cent), as if typed into its field beside
+    // "Tolerance [%]": asked of the design's owner (tolerancesChosen) when it
+    // lies in [0, 100); else the field says why.
+    void setTolerance(network::PartKind kind, const QString &text);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -77,6 +82,7 @@ public:
     void seriesChanged();
     void curvesChanged();
     void powerChanged();
+    void tolerancesChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     // Sets the controls from the design's series, curves and drivers without
@@ -111,6 +117,7 @@ signals:
     void seriesChosen(zp::Series series);
     void curvesChosen(zp::CurveSet curves);
     void powerChosen(double watts);
+    void tolerancesChosen(zp::PartTolerances tolerances);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
@@ -128,6 +135,9 @@ protected:
 private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
+    void buildTolerances(QHBoxLayout *row);
+    // The fields from the design's tolerances, none of them refused.
+    void showTolerances();
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
@@ -155,6 +165,7 @@ private:
     QComboBox *seriesChoice_ = nullptr;
     QComboBox *curveChoice_ = nullptr;
     QLineEdit *power_ = nullptr;
+    std::array<QLineEdit *, 3> tolerances_{}; // coils, capacitors, resistors
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them

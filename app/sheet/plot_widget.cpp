@@ -231,7 +231,7 @@ void PlotPainter::paintMarkers() const
 QColor bandColour(int colourIndex)
 {
     QColor colour = PlotWidget::colour(colourIndex);
-    colour.setAlphaF(0.16);
+    colour.setAlphaF(0.28);
     return colour;
 }
 
