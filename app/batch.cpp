@@ -32,7 +32,7 @@ QString usage()
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
-        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] --pdf SOUBOR [--design NÁVRH.zuv]\n"
+        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--tolerance …] --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
         "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
         "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
@@ -49,6 +49,10 @@ QString usage()
         "\n"        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
         "                                součástek a výkon do reproduktorů: číslo větší než 0,\n"
         "                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní\n"
+        "  --tolerance L=2,C=5,R=5       tolerance cívek, kondenzátorů a odporů [%] (kterékoli z nich,\n"
+        "                                v libovolném pořadí; od 0 do méně než 100), pro které list\n"
+        "                                spočte pásmo kolem křivek a párovou shodu z 1000 sestav;\n"
+        "                                bez ní 2, 5 a 5 %, u uloženého návrhu jeho vlastní\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -171,6 +175,7 @@ Design designOf(const CommandLine &line)
     Design design = zp::designOf(row, std::move(inputs));
     design.series = line.series;
     design.amplifierPower = line.amplifierPower;
+    design.tolerances = line.tolerances;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)
