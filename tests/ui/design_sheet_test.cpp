@@ -348,6 +348,103 @@ private slots:
         QVERIFY(power->toolTip().isEmpty());
     }
 
+    // The tolerances typed beside "Tolerance [%]" go into the design and the
+    // spread at once; one out of [0, 100) is refused where it is typed and the
+    // design keeps its own. Without tolerances every build is the design: a
+    // pair matches exactly, and each band of the 2-way 6 dB crossover (the two
+    // branches and their sum) has no width.
+    void the_tolerances_typed_spread_the_builds_and_go_into_the_design()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *coils = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceL"));
+        auto *capacitors = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceC"));
+        auto *resistors = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceR"));
+        QVERIFY(coils && capacitors && resistors);
+        QCOMPARE((QStringList{coils->text(), capacitors->text(), resistors->text()}), (QStringList{"2", "5", "5"}));
+        QTRY_VERIFY(!sheet->searchingParts());
+        const auto pairNote = [&] {
+            const QStringList notes = sheet->noteLines();
+            const auto note = std::ranges::find_if(notes, [](const QString &n) { return n.startsWith(QStringLiteral("Párová shoda")); });
+            return note == notes.end() ? QString() : *note;
+        };
+        const QString before = pairNote();
+        QVERIFY2(before.startsWith(QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): ±")), qPrintable(before));
+
+        // Refused: the design and its figure stay, and the field says why.
+        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("100"), QStringLiteral("-1"), QString()}) {
+            sheet->setTolerance(network::PartKind::Capacitor, refused);
+            QCOMPARE(window->design().tolerances, (PartTolerances{2, 5, 5}));
+            QVERIFY2(capacitors->toolTip().contains(QStringLiteral("menší než 100 %; počítá se s 5 %")), qPrintable(refused));
+            QVERIFY(!sheet->searchingParts());
+            QCOMPARE(pairNote(), before);
+        }
+        type(capacitors, QStringLiteral("100")); // the validator lets it be typed
+        QCOMPARE(window->design().tolerances, (PartTolerances{2, 10, 5})); // "10" on its way
+        QVERIFY(!capacitors->toolTip().isEmpty());
+
+        // Alt+E goes to the coils' field; each taken at once.
+        QTest::keyClick(sheet, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(coils->hasFocus());
+        for (QLineEdit *field : {coils, capacitors, resistors})
+            type(field, QStringLiteral("0"));
+        QCOMPARE(window->design().tolerances, (PartTolerances{0, 0, 0}));
+        QVERIFY(capacitors->toolTip().isEmpty());
+        QVERIFY(sheet->searchingParts());
+        QCOMPARE(pairNote(), QStringLiteral("Párová shoda (tolerance L 0 %, C 0 %, R 0 %): …"));
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(pairNote(), QStringLiteral("Párová shoda (tolerance L 0 %, C 0 %, R 0 %): ±0.00 dB, s nejlepší kombinací ±0.00 dB"));
+        auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->widget(0));
+        QCOMPARE(plot->data().bands.size(), std::size_t(3));
+        for (const PlotBand &band : plot->data().bands)
+            QCOMPARE(band.low, band.high);
+
+        // A design opened shows its own.
+        Design opened = window->design();
+        opened.tolerances = {1, 7.5, 3};
+        window->openDesign(opened, WrittenBy{}, QString());
+        QCOMPARE((QStringList{coils->text(), capacitors->text(), resistors->text()}), (QStringList{"1", "7.5", "3"}));
+        QCOMPARE(window->design().tolerances, opened.tolerances);
+    }
+
+    // The band is drawn around the set on top, under its curves, and the
+    // legend names it; the corrected design, never built as it stands, has
+    // none; the best combination has its own.
+    void the_band_follows_the_curves_on_top()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario3"), {"2500", "6", "4"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->widget(0));
+        // The keystroke's step draws none, but keeps the legend's room for it.
+        QVERIFY(sheet->searchingParts());
+        QVERIFY(plot->data().bands.empty());
+        QVERIFY(plot->data().legendRoom.contains(QStringLiteral("pásmo tolerancí 5–95 %")));
+        QTRY_VERIFY(!sheet->searchingParts());
+        const auto bandKey = [&] {
+            return std::ranges::count_if(plot->legendEntries(), [](const PlotWidget::LegendEntry &e) {
+                return e.name == QStringLiteral("pásmo tolerancí 5–95 %");
+            });
+        };
+        const std::vector<PlotBand> computed = plot->data().bands;
+        QCOMPARE(computed.size(), std::size_t(3)); // woofer, tweeter, sum
+        QCOMPARE(bandKey(), 1);
+        for (const PlotBand &band : computed)
+            for (std::size_t k = 0; k < band.low.size(); ++k)
+                QVERIFY(band.low[k] < band.high[k]);
+        sheet->setCurves(CurveSet::Corrected);
+        QVERIFY(plot->data().bands.empty());
+        QCOMPARE(bandKey(), 0);
+        sheet->setCurves(CurveSet::Best);
+        QCOMPARE(plot->data().bands.size(), std::size_t(3));
+        QVERIFY(plot->data().bands.front().high != computed.front().high);
+        QCOMPARE(bandKey(), 1);
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
