@@ -243,6 +243,14 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         // Beside the buttons, never widening the sheet.
         searching_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(notes_);
+        // The pair's figure on a line of its own: its text stays while the
+        // builder types (it is "…" until the search ends), so that the
+        // keystroke never lays it out again as it does the notes.
+        pairMatch_ = new QLabel(this);
+        pairMatch_->setObjectName(QStringLiteral("pairMatch"));
+        pairMatch_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pairMatch_->setWordWrap(true);
+        layout->addWidget(pairMatch_);
         resize(kCircuitSize);
         worker_ = new SheetWorker(this);
         connect(worker_, &SheetWorker::finished, this, [this](const SheetText &text) {
@@ -748,8 +756,16 @@ void DesignSheet::showText()
     // sheet does not jump with every keystroke.
     if (searching_)
         searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
-    notes_->setText(noteLines().join(QLatin1Char('\n')));
-    notes_->setVisible(!text_.notes.empty());
+    QStringList notes;
+    QString pairMatch;
+    for (const std::string &note : text_.notes)
+        (isSpreadNote(note) ? pairMatch : notes.emplace_back()) = qtText(note);
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setVisible(!notes.isEmpty());
+    if (pairMatch_) {
+        pairMatch_->setText(pairMatch);
+        pairMatch_->setVisible(!pairMatch.isEmpty());
+    }
     QLayout *box = layout();
     if (!box)
         return;
@@ -757,9 +773,10 @@ void DesignSheet::showText()
     // afresh, too slow for every keystroke: it is taken again only when the
     // rows change. A keystroke changes the tables' widths, which the tab
     // widget, asked itself, knows at once, and the notes' wrapping.
-    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+    const std::array<std::size_t, 7> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
                                            text_.wires.rows.size(), std::size_t(text_.status.empty()),
-                                           std::size_t(notes_->isVisibleTo(this))};
+                                           std::size_t(notes_->isVisibleTo(this)),
+                                           std::size_t(pairMatch_ && pairMatch_->isVisibleTo(this))};
     if (shape != layoutShape_) {
         layoutShape_ = shape;
         box->invalidate();
@@ -803,7 +820,7 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     // notes take.
     if (notesHeight > 0) {
         const int crossings = int(text_.crossoverNotes);
-        // The pair's figure is a line of its own from the start, never a warning's.
+        // The pair's figure has a line of its own, under the notes.
         const int others = int(std::ranges::count_if(text_.notes, [](const std::string &n) { return !isSpreadNote(n); })) - crossings;
         const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
         notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());

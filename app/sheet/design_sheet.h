@@ -176,10 +176,10 @@ private:
     QTableWidget *driverPower_ = nullptr;
     QLabel *searching_ = nullptr;
     // What the layout's own measure of the sheet was last taken for (the
-    // tables' rows, whether a status and the notes show), and what it found:
+    // tables' rows, whether a status, the notes and the pair's figure show), and what it found:
     // the widest row beside the tables' tab, the smallest height, and the
     // notes' share of that height.
-    std::array<std::size_t, 6> layoutShape_{};
+    std::array<std::size_t, 7> layoutShape_{};
     int widestOtherRow_ = 0;
     int smallestHeight_ = 0;
     int notesMinimumHeight_ = 0;
@@ -187,6 +187,7 @@ private:
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
+    QLabel *pairMatch_ = nullptr; // the pair's figure, from the notes
     DriverPanel *driverPanel_ = nullptr;
 };
 
