@@ -758,8 +758,12 @@ void DesignSheet::showText()
         searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
     QStringList notes;
     QString pairMatch;
-    for (const std::string &note : text_.notes)
-        (isSpreadNote(note) ? pairMatch : notes.emplace_back()) = qtText(note);
+    for (const std::string &note : text_.notes) {
+        if (isSpreadNote(note))
+            pairMatch = qtText(note);
+        else
+            notes << qtText(note);
+    }
     notes_->setText(notes.join(QLatin1Char('\n')));
     notes_->setVisible(!notes.isEmpty());
     if (pairMatch_) {
