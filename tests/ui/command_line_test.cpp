@@ -411,6 +411,17 @@ private slots:
                  qPrintable(pdfText(contentsOf(again))));
         QCOMPARE(parseCommandLine({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--tolerance", "C=10", "--pdf", "a.pdf"}).tolerances,
                  (PartTolerances{2, 10, 5}));
+
+        // The builds are drawn from a fixed seed: two runs give one figure.
+        QStringList figures;
+        for (const QString &file : {dir.filePath("first.pdf"), dir.filePath("second.pdf")}) {
+            QCOMPARE(runProgram({"--sheet", "Tzuvario3", "fd=2500", "rv=6", "rh=4", "--pdf", file}, runtime_.path()).status, 0);
+            static const QRegularExpression pair(QStringLiteral("Párová shoda \\(tolerance L 2 %, C 5 %, R 5 %\\): ±[0-9.]+ dB, "
+                                                                "s nejlepší kombinací ±[0-9.]+ dB"));
+            figures << pair.match(pdfText(contentsOf(file)).simplified()).captured();
+        }
+        QVERIFY2(!figures[0].isEmpty(), qPrintable(figures.join('\n')));
+        QCOMPARE(figures[1], figures[0]);
     }
 
     void help_lists_every_window_and_its_fields()
