@@ -34,7 +34,7 @@ QString usage()
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
-        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--coils C] --pdf SOUBOR [--design NÁVRH.zuv]\n"
+        "  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--coils C] [--tolerance …] --pdf SOUBOR [--design NÁVRH.zuv]\n"
         "                                vyplní pole okna, jako by do nich byl text vložen, a uloží\n"
         "                                návrhový list jako PDF (jedna strana A4), s --design i soubor\n"
         "                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;\n"
@@ -60,6 +60,10 @@ QString usage()
         "                                (výchozí; u uloženého návrhu jeho volba), nebo z drátu\n"
         "                                o zadaném průměru [mm] pro každou cívku v pořadí obvodu\n"
         "                                (0 = podle návrhu)\n"
+        "  --tolerance L=2,C=5,R=5       tolerance cívek, kondenzátorů a odporů [%] (kterékoli z nich,\n"
+        "                                v libovolném pořadí; od 0 do méně než 100), pro které list\n"
+        "                                spočte pásmo kolem křivek a párovou shodu z 1000 sestav;\n"
+        "                                bez ní 2, 5 a 5 %, u uloženého návrhu jeho vlastní\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -201,6 +205,7 @@ Design designOf(const CommandLine &line)
     design.series = line.series;
     design.amplifierPower = line.amplifierPower;
     design.coils = line.coils;
+    design.tolerances = line.tolerances;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)

@@ -304,6 +304,7 @@ void CalculatorWindow::showDesignSheet()
         connect(sheet_, &DesignSheet::powerChosen, this, &CalculatorWindow::setAmplifierPower);
         connect(sheet_, &DesignSheet::coilsChosen, this, &CalculatorWindow::setCoils);
         connect(sheet_, &DesignSheet::coilDesignAsked, this, &CalculatorWindow::openCoilDesign);
+        connect(sheet_, &DesignSheet::tolerancesChosen, this, &CalculatorWindow::setTolerances);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
         // A minimised sheet is still open.
@@ -374,6 +375,16 @@ void CalculatorWindow::openCoilDesign(const std::vector<std::u16string> &inputs)
     coilDesigner_->exec();
 }
 
+void CalculatorWindow::setTolerances(PartTolerances tolerances)
+{
+    if (tolerances == design_.tolerances)
+        return;
+    design_.tolerances = tolerances;
+    markDesignChanged();
+    if (sheet_)
+        sheet_->tolerancesChanged();
+}
+
 void CalculatorWindow::setDriver(std::size_t band, Driver driver)
 {
     readDrivers();
@@ -426,6 +437,7 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     design_.curves = design.curves;
     design_.amplifierPower = design.amplifierPower;
     design_.coils = design.coils;
+    design_.tolerances = design.tolerances;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
     for (std::size_t band = 0; band < design_.drivers.size(); ++band)

@@ -95,6 +95,7 @@ public:
     void setCurves(CurveSet curves);
     void setAmplifierPower(double watts);
     void setCoils(const wound_coil::CoilChoice &coils);
+    void setTolerances(PartTolerances tolerances);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
 

@@ -154,6 +154,36 @@ QString readModel(const QString &text, DriverModel &model)
     return {};
 }
 
+// The tolerances after --tolerance, "L=2,C=5,R=5", over those given; why not, or empty.
+QString readTolerances(const QString &text, PartTolerances &tolerances)
+{
+    static constexpr std::pair<const char *, double PartTolerances::*> kKinds[] = {
+        {"L", &PartTolerances::coilPercent}, {"C", &PartTolerances::capacitorPercent}, {"R", &PartTolerances::resistorPercent}};
+    QStringList given;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        if (item.isEmpty())
+            return QStringLiteral("--tolerance: prázdný údaj (údaje se oddělují jednou čárkou: L=2,C=5,R=5)");
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        const QString key = item.left(equals);
+        const auto kind = std::ranges::find_if(kKinds, [&](const auto &k) { return key == QLatin1String(k.first); });
+        if (kind == std::end(kKinds))
+            return QStringLiteral("--tolerance: neznámá součástka „%1“ (zná L, C a R)").arg(key);
+        if (given.contains(key))
+            return QStringLiteral("--tolerance: tolerance „%1“ je zadána dvakrát").arg(key);
+        given << key;
+        if (equals < 0 || equals + 1 == item.size())
+            return QStringLiteral("--tolerance: u „%1“ chybí hodnota (%1=procenta)").arg(key);
+        QString refusal;
+        const std::optional<double> percent = modelNumber(item.mid(equals + 1), refusal, QStringLiteral("--tolerance ") + item);
+        if (!percent)
+            return refusal;
+        if (!(*percent < 100))
+            return QStringLiteral("--tolerance %1: tolerance musí být nejméně 0 a menší než 100 %").arg(item);
+        tolerances.*(kind->second) = *percent;
+    }
+    return {};
+}
+
 // Why an embedded measurement of a design's drivers is one the reader
 // refuses, as --zma and --frd refuse its file: "reproduktor „basy“: Soubor
 // „m.zma“, řádek 2: …"; empty when every one is read.
@@ -277,6 +307,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.series = reading.design->series;
         line.amplifierPower = reading.design->amplifierPower;
         line.coils = reading.design->coils;
+        line.tolerances = reading.design->tolerances;
         line.drivers = reading.design->drivers;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
             return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
@@ -288,7 +319,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.drivers.resize(line.calculator->drivers.size());
     std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
-    bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false, coilsGiven = false;
+    bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false, coilsGiven = false,
+         toleranceGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--csv")) {
@@ -336,6 +368,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
             coilsGiven = true;
             const QString text = arguments[++i];
             if (const QString refusal = readCoils(text, line.coils); !refusal.isEmpty())
+                return failure(refusal);
+            continue;
+        }
+        if (argument == QLatin1String("--tolerance")) {
+            if (toleranceGiven)
+                return failure(QStringLiteral("--tolerance je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --tolerance chybí tolerance součástek v procentech (L=2,C=5,R=5)"));
+            toleranceGiven = true;
+            if (const QString refusal = readTolerances(arguments[++i], line.tolerances); !refusal.isEmpty())
                 return failure(refusal);
             continue;
         }

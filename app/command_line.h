@@ -37,6 +37,7 @@ struct CommandLine {
     Series series = Series::E12;
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
     wound_coil::CoilChoice coils;                   // --coils, else the design file's
+    PartTolerances tolerances; // per cent: --tolerance, over the design file's
     QString pdfPath;
     QString designPath;
     QString csvPath; // the parts list as CSV (--csv)
@@ -57,7 +58,9 @@ struct CommandLine {
 // drivers. A band's driver is given once: a model,
 //   --model BAND:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
 // or its measurements, --zma BAND:FILE and/or --frd BAND:FILE, each file
-// read here (readMeasurementFile) and refused as the reader refuses it.
+// read here (readMeasurementFile) and refused as the reader refuses it. The
+// parts' tolerances in per cent, any of them in any order:
+//   --tolerance L=2,C=5,R=5
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,

@@ -273,6 +273,37 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
     return {};
 }
 
+// The parts' tolerances by kind, as the file names them: "L", "C", "R" (per cent).
+constexpr std::pair<const char *, double PartTolerances::*> kToleranceKeys[] = {
+    {"L", &PartTolerances::coilPercent}, {"C", &PartTolerances::capacitorPercent}, {"R", &PartTolerances::resistorPercent}};
+
+QJsonObject toleranceObject(const PartTolerances &tolerances)
+{
+    QJsonObject object;
+    for (const auto &[key, percent] : kToleranceKeys)
+        object.insert(QLatin1String(key), tolerances.*percent);
+    return object;
+}
+
+// A kind left out keeps its usual tolerance; why not, or empty.
+QString readTolerances(const QJsonValue &value, PartTolerances &tolerances)
+{
+    if (!value.isObject())
+        return QStringLiteral("tolerance součástek „%1“ nejsou objekt {\"L\": 2, \"C\": 5, \"R\": 5}").arg(shown(jsonText(value)));
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const auto key = std::ranges::find_if(kToleranceKeys, [&](const auto &k) { return it.key() == QLatin1String(k.first); });
+        if (key == std::end(kToleranceKeys))
+            return QStringLiteral("neznámá tolerance „%1“ (zná „L“, „C“ a „R“)").arg(shown(it.key()));
+        const double percent = it.value().toDouble();
+        if (!it.value().isDouble() || !(percent >= 0 && percent < 100))
+            return QStringLiteral("tolerance „%1“: „%2“ není číslo od 0 do méně než 100 %")
+                .arg(it.key(), shown(jsonText(it.value())));
+        tolerances.*(key->second) = percent;
+    }
+    return {};
+}
+
 } // namespace
 
 QString seriesKey(Series series)
@@ -397,7 +428,8 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
                                                      {QStringLiteral("open"), design.sheetOpen},
                                                      {QStringLiteral("curves"), curvesKey(design.curves)},
                                                      {QStringLiteral("power"), design.amplifierPower},
-                                                     {QStringLiteral("coils"), coilsObject(design.coils)}});
+                                                     {QStringLiteral("coils"), coilsObject(design.coils)},
+                                                     {QStringLiteral("tolerance"), toleranceObject(design.tolerances)}});
     file.insert(QStringLiteral("drivers"), drivers);
     // A text that begins with U+FEFF would lose it when read, since the
     // reader takes a byte-order mark opening a string as no character: it
@@ -501,6 +533,10 @@ DesignReading parseDesign(const QByteArray &bytes)
             return refused(refusal);
         design.coils = *choice;
     }
+    // A file written before the sheet spread its parts takes the usual tolerances.
+    if (const QJsonValue tolerance = sheet.value(QStringLiteral("tolerance")); !tolerance.isUndefined())
+        if (const QString refusal = readTolerances(tolerance, design.tolerances); !refusal.isEmpty())
+            return refused(refusal);
 
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {

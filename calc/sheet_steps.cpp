@@ -83,6 +83,8 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
 
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop)
 {
+    // The pair's figure stands where the quick sheet has it, searched for, in the window as on the page.
+    addSpreadSearching(quick, input.purpose, input.choices.tolerances);
     const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
     if (stop.stop_requested())
         return std::nullopt;
@@ -99,6 +101,9 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
     });
     quick.partsList = partsList(input.loaded, found, bought, input.series, input.choices.coils, input.choices.tolerances);
     addBoughtBeyondRatings(quick, ratings, bought);
+    // A thousand builds of the computed set, and of the best combination.
+    if (!addSpread(quick, input.loaded, found, input.purpose, input.series, input.choices.tolerances, stop))
+        return std::nullopt;
     return quick;
 }
 

@@ -73,8 +73,9 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
                         const SheetChoices &choices = {});
 
 // The second step: the quick sheet with the parts to buy added
-// (addPartsToBuy), its parts and drivers rated (addRatings) and its parts
-// list made (calc/parts_list.h); none when
+// (addPartsToBuy), its parts and drivers rated (addRatings), its parts
+// list made (calc/parts_list.h) and the spread of its builds within the
+// parts' tolerances (addSpread); none when
 // `stop` was requested before the end.
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop = {});
 

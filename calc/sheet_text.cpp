@@ -828,6 +828,96 @@ void addPartsSearching(SheetText &sheet, Series series)
     }
 }
 
+namespace {
+
+const char kBandKey[] = "pásmo tolerancí 5–95 %";
+const std::string_view kSpreadNoteLead = "Párová shoda";
+
+// The spread's plot: the one that shows what the circuit is for.
+TextPlot &spreadPlot(SheetText &sheet, CircuitPurpose purpose)
+{
+    return sheet.plots[purpose == CircuitPurpose::Compensation ? 2 : 0];
+}
+
+// "Párová shoda (tolerance L 2 %, C 5 %, R 5 %): " and the figures after it,
+// in the place of the one before.
+void putSpreadNote(SheetText &sheet, CircuitPurpose purpose, const PartTolerances &t, const std::string &figures)
+{
+    std::string note = fill("%1%2 (tolerance L %3 %, C %4 %, R %5 %): %6",
+                            {std::string(kSpreadNoteLead), purpose == CircuitPurpose::Compensation ? " impedance" : "",
+                             shortestText(t.coilPercent), shortestText(t.capacitorPercent), shortestText(t.resistorPercent),
+                             figures});
+    const auto before = std::ranges::find_if(sheet.notes, isSpreadNote);
+    if (before != sheet.notes.end())
+        *before = std::move(note);
+    else
+        sheet.notes.push_back(std::move(note));
+}
+
+std::string pairText(const std::optional<double> &db)
+{
+    return db ? "±" + numberText(*db, 2) + " dB"
+              : fill("nelze určit (bez hodnot mezi %1 a %2)", {frequencyText(kPairLowest), frequencyText(kPairHighest)});
+}
+
+// The bands of one set's builds, around the curves it is drawn with.
+void addBands(TextPlot &plot, const network::Network &circuit, const ToleranceSpread &spread, CurveSet set)
+{
+    const std::size_t n = spread.n;
+    if (!spread.lowOhms.empty()) {
+        plot.bands.push_back({spread.lowOhms, spread.highOhms, 0, set});
+        return;
+    }
+    for (std::size_t b = 0; b < spread.branches; ++b)
+        plot.bands.push_back({std::vector<double>(spread.lowDecibels.begin() + std::ptrdiff_t(b * n),
+                                                  spread.lowDecibels.begin() + std::ptrdiff_t((b + 1) * n)),
+                              std::vector<double>(spread.highDecibels.begin() + std::ptrdiff_t(b * n),
+                                                  spread.highDecibels.begin() + std::ptrdiff_t((b + 1) * n)),
+                              int(circuit.branches[b].role) % 3, set});
+    // One branch has no sum curve: it is its own.
+    if (spread.branches > 1)
+        plot.bands.push_back({spread.sumLowDecibels, spread.sumHighDecibels, 6, set});
+}
+
+} // namespace
+
+bool isSpreadNote(std::string_view note) { return note.starts_with(kSpreadNoteLead); }
+
+bool addSpread(SheetText &sheet, const network::Network &loaded, const PartsFit *fit, CircuitPurpose purpose,
+               Series series, const PartTolerances &tolerances, std::stop_token stop)
+{
+    const SpreadSettings settings{tolerances, 1000, kSpreadSeed,
+                                  purpose == CircuitPurpose::Compensation ? SpreadOf::Impedance : SpreadOf::Levels};
+    const std::optional<ToleranceSpread> computed = toleranceSpread(loaded, sheet.frequencies, settings, stop);
+    std::optional<network::Network> bestCircuit;
+    std::optional<ToleranceSpread> best;
+    if (computed && fit && series != Series::Exact) {
+        bestCircuit = withFitted(loaded, *fit, &FittedPart::best);
+        best = toleranceSpread(*bestCircuit, sheet.frequencies, settings, stop);
+    }
+    if (!computed || stop.stop_requested())
+        return false;
+    TextPlot &plot = spreadPlot(sheet, purpose);
+    plot.bandKey = kBandKey;
+    plot.bands.clear();
+    if (plot.shown) {
+        addBands(plot, loaded, *computed, CurveSet::Computed);
+        if (best)
+            addBands(plot, *bestCircuit, *best, CurveSet::Best);
+    }
+    std::string figures = pairText(computed->pairMatchDb);
+    if (best)
+        figures += ", s nejlepší kombinací " + pairText(best->pairMatchDb);
+    putSpreadNote(sheet, purpose, tolerances, figures);
+    return true;
+}
+
+void addSpreadSearching(SheetText &sheet, CircuitPurpose purpose, const PartTolerances &tolerances)
+{
+    spreadPlot(sheet, purpose).bandKey = kBandKey;
+    putSpreadNote(sheet, purpose, tolerances, std::string(kSearching));
+}
+
 SheetText faultSheet(std::string_view fault, Series series)
 {
     SheetText sheet = withHeaders(series);

@@ -9,11 +9,13 @@
 #include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/tolerance_spread.h"
 #include "calc/wound_coil.h"
 
 #include <array>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,12 +78,23 @@ struct TextCurve {
     CurveSet set = CurveSet::Computed;
 };
 
+// Where a set's built parts put a curve (calc/tolerance_spread.h): between
+// the values of the 5th and the 95th percentile of the builds, shaded in the
+// curve's colour.
+struct TextBand {
+    std::vector<double> low, high;
+    int colour;
+    CurveSet set;
+};
+
 struct TextPlot {
     std::string title; // its tab's name
     std::string unit;
     std::optional<std::pair<double, double>> range; // fixed; none: follows the data
     std::vector<TextCurve> curves;
     bool shown = false;
+    std::vector<TextBand> bands = {};
+    std::string bandKey = {}; // what the legend calls the bands; empty where none come
 };
 
 // A result field that shows a part of the circuit: the part's name, the
@@ -174,6 +187,20 @@ void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const
 // While the search runs: the same columns and rows, each of their cells "…".
 // Either of the two replaces what the other added.
 void addPartsSearching(SheetText &sheet, Series series);
+// The spread of the built parts, with the parts to buy (calc/tolerance_spread.h):
+// around the curves of the computed set, and of the best combination where
+// `fit` is given and the series is not Exact, the bands of their builds
+// within `tolerances`, in the plot that shows the circuit's aim (the levels;
+// the impedance for the compensation); and a note with the pair's figure of
+// both sets, which replaces the one addSpreadSearching put in. Into the loads
+// `loaded`, as addPartsToBuy. False, with nothing added, when `stop` was
+// requested before the end.
+bool addSpread(SheetText &sheet, const network::Network &loaded, const PartsFit *fit, CircuitPurpose purpose,
+               Series series, const PartTolerances &tolerances, std::stop_token stop = {});
+// Until it is added: the note with the figure "…", and the legend's room for the bands.
+void addSpreadSearching(SheetText &sheet, CircuitPurpose purpose, const PartTolerances &tolerances);
+// Whether a note is the one with the pair's figure.
+bool isSpreadNote(std::string_view note);
 // The text of a cell still searched for.
 inline constexpr std::string_view kSearching = "\u2026";
 

@@ -83,14 +83,17 @@ std::optional<ToleranceSpread> toleranceSpread(const network::Network &circuit, 
         if (frequencies[k] >= kPairLowest && frequencies[k] <= kPairHighest)
             pairRange.push_back(k);
 
-    // Per row (a branch's frequency, then the sum's) the builds side by side,
-    // for picking their percentiles: a branch's 1/|H|², the sum's |S|². Both
-    // are picked without a logarithm, which keeps their order (reversed for
-    // 1/|H|²).
-    const std::size_t rows = (branches + 1) * n;
-    std::vector<double> values(rows * builds);
-    std::vector<double> previousSum(n);
-    std::vector<double> pairFigures; // the largest ratio of the sums' |S|² per pair, as its natural logarithm
+    // Per row (a branch's frequency, then the sum's; or the impedance's) the
+    // builds side by side, for picking their percentiles: a branch's 1/|H|²,
+    // the sum's |S|², the admittance's |A|². Each is picked without a
+    // logarithm or a root, which keep their order (reversed for 1/|H|² and
+    // |A|²). The pair compares the last rows: the sums, or the admittances.
+    const bool impedance = settings.of == SpreadOf::Impedance;
+    const std::size_t levelRows = impedance ? 0 : branches * n;
+    std::vector<double> values((levelRows + n) * builds);
+    double *const compared = values.data() + levelRows * builds;
+    std::vector<double> previous(n);
+    std::vector<double> pairFigures; // the largest ratio of the compared squares per pair, as its natural logarithm
     pairFigures.reserve(builds / 2);
     network::CircuitResponse r;
     SplitMix64 random(settings.seed);
@@ -102,20 +105,20 @@ std::optional<ToleranceSpread> toleranceSpread(const network::Network &circuit, 
             p.part->value = p.value * (1.0 + p.fraction * random.symmetric());
         network::respond(build, frequencies, r);
 
-        for (std::size_t i = 0; i < branches * n; ++i)
+        for (std::size_t i = 0; i < levelRows; ++i)
             values[i * builds + j] = r.oneOverNorm[i];
-        double *const sums = values.data() + branches * n * builds;
+        const std::vector<double> &re = impedance ? r.ar : r.sr, &im = impedance ? r.ai : r.si;
         for (std::size_t k = 0; k < n; ++k)
-            sums[k * builds + j] = r.sr[k] * r.sr[k] + r.si[k] * r.si[k];
+            compared[k * builds + j] = re[k] * re[k] + im[k] * im[k];
 
         if (j % 2 == 0) {
             for (const std::size_t k : pairRange)
-                previousSum[k] = sums[k * builds + j];
+                previous[k] = compared[k * builds + j];
         } else {
             double largest = 1.0, smallest = 1.0;
             bool any = false;
             for (const std::size_t k : pairRange) {
-                const double ratio = sums[k * builds + j] / previousSum[k];
+                const double ratio = compared[k * builds + j] / previous[k];
                 if (std::isnan(ratio))
                     continue;
                 largest = std::max(largest, ratio);
@@ -131,15 +134,19 @@ std::optional<ToleranceSpread> toleranceSpread(const network::Network &circuit, 
     s.n = n;
     s.branches = branches;
     s.builds = builds;
-    s.lowDecibels.resize(branches * n);
-    s.highDecibels.resize(branches * n);
-    s.sumLowDecibels.resize(n);
-    s.sumHighDecibels.resize(n);
-    // 0-based positions of the percentiles among the sorted levels; a
-    // branch's 1/|H|² runs the other way, so its low level is high in them.
+    // 0-based positions of the percentiles among the sorted values; 1/|H|²
+    // and |A|² run the other way, so their low level is high in them.
     const std::size_t low = nearestRank(kLowPercentile, builds) - 1, high = nearestRank(kHighPercentile, builds) - 1;
     const auto isMissing = [&](std::size_t i) { return !r.missing.empty() && r.missing[i]; };
-    for (std::size_t i = 0; i < branches * n; ++i) {
+    const auto anyMissing = [&](std::size_t k) {
+        bool missing = false;
+        for (std::size_t b = 0; b < branches; ++b)
+            missing |= isMissing(b * n + k);
+        return missing;
+    };
+    s.lowDecibels.resize(levelRows);
+    s.highDecibels.resize(levelRows);
+    for (std::size_t i = 0; i < levelRows; ++i) {
         if (isMissing(i)) {
             s.lowDecibels[i] = s.highDecibels[i] = kNone;
             continue;
@@ -148,17 +155,24 @@ std::optional<ToleranceSpread> toleranceSpread(const network::Network &circuit, 
         s.lowDecibels[i] = -kDecibelsPerNeper * fast::ln(atLow);
         s.highDecibels[i] = -kDecibelsPerNeper * fast::ln(atHigh);
     }
+    std::vector<double> &lows = impedance ? s.lowOhms : s.sumLowDecibels, &highs = impedance ? s.highOhms : s.sumHighDecibels;
+    lows.resize(n);
+    highs.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        bool missing = false;
-        for (std::size_t b = 0; b < branches; ++b)
-            missing |= isMissing(b * n + k);
-        if (missing) {
-            s.sumLowDecibels[k] = s.sumHighDecibels[k] = kNone;
+        if (anyMissing(k)) {
+            lows[k] = highs[k] = kNone;
             continue;
         }
-        const auto [atLow, atHigh] = ranked({values.data() + (branches * n + k) * builds, builds}, low, high);
-        s.sumLowDecibels[k] = kDecibelsPerNeper * fast::ln(atLow);
-        s.sumHighDecibels[k] = kDecibelsPerNeper * fast::ln(atHigh);
+        const std::span<double> row{compared + k * builds, builds};
+        if (impedance) {
+            const auto [atHigh, atLow] = ranked(row, builds - 1 - high, builds - 1 - low);
+            lows[k] = 1 / std::sqrt(atLow);
+            highs[k] = 1 / std::sqrt(atHigh);
+        } else {
+            const auto [atLow, atHigh] = ranked(row, low, high);
+            lows[k] = kDecibelsPerNeper * fast::ln(atLow);
+            highs[k] = kDecibelsPerNeper * fast::ln(atHigh);
+        }
     }
     if (!pairFigures.empty()) {
         const std::size_t rank = nearestRank(kPairPercentile, pairFigures.size()) - 1;

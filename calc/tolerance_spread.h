@@ -39,10 +39,16 @@ private:
 
 inline constexpr std::uint64_t kSpreadSeed = 1;
 
+// What is spread: each branch's level and the sum's, or for a circuit whose
+// aim is the impedance the amplifier sees (the impedance compensation) that
+// impedance.
+enum class SpreadOf { Levels, Impedance };
+
 struct SpreadSettings {
     PartTolerances tolerances;
     std::size_t builds = 1000; // at least 2
     std::uint64_t seed = kSpreadSeed;
+    SpreadOf of = SpreadOf::Levels;
 };
 
 // The band's edges and the pair's figure, as percentiles of the builds.
@@ -61,10 +67,14 @@ std::size_t nearestRank(int percent, std::size_t count);
 // against build 2j + 1, the largest difference of their sums' levels (dB)
 // over the frequencies from 200 Hz to 10 kHz, and of those the 95th
 // percentile (nearest rank); none without such a frequency with a value.
+// Spread of the impedance, the levels are empty and the impedance's
+// percentiles (Ohm) stand in [k]; the pair's figure is then the largest
+// difference of their impedances, in dB of its magnitude.
 struct ToleranceSpread {
     std::size_t n = 0, branches = 0, builds = 0;
     std::vector<double> lowDecibels, highDecibels;
     std::vector<double> sumLowDecibels, sumHighDecibels;
+    std::vector<double> lowOhms, highOhms;
     std::optional<double> pairMatchDb;
 };
 

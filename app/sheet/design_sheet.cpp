@@ -52,6 +52,18 @@ const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
 // The power as the field shows it: "100", "12.5".
 QString powerText(double watts) { return QString::number(watts, 'g', 15); }
 
+// Each kind of part's tolerance field: its label and its share of the design's tolerances.
+struct ToleranceField {
+    network::PartKind kind;
+    const char *label, *accessibleName;
+    double PartTolerances::*percent;
+};
+constexpr std::array<ToleranceField, 3> kToleranceFields{{
+    {network::PartKind::Coil, "L", "Tolerance cívek [%]", &PartTolerances::coilPercent},
+    {network::PartKind::Capacitor, "C", "Tolerance kondenzátorů [%]", &PartTolerances::capacitorPercent},
+    {network::PartKind::Resistor, "R", "Tolerance odporů [%]", &PartTolerances::resistorPercent},
+}};
+
 QString bestCurvesName(Series series)
 {
     return series == Series::Exact ? QStringLiteral("nejlepší (přesné hodnoty)")
@@ -245,6 +257,14 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         // Beside the buttons, never widening the sheet.
         searching_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(notes_);
+        // The pair's figure on a line of its own: its text stays while the
+        // builder types (it is "…" until the search ends), so that the
+        // keystroke never lays it out again as it does the notes.
+        pairMatch_ = new QLabel(this);
+        pairMatch_->setObjectName(QStringLiteral("pairMatch"));
+        pairMatch_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pairMatch_->setWordWrap(true);
+        layout->addWidget(pairMatch_);
         resize(kCircuitSize);
         worker_ = new SheetWorker(this);
         connect(worker_, &SheetWorker::finished, this, [this](const SheetText &text) {
@@ -471,8 +491,46 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     choice->addSpacing(16);
     choice->addWidget(powerCaption);
     choice->addWidget(power_);
+    buildTolerances(choice);
     choice->addStretch();
     layout->addLayout(choice);
+}
+
+void DesignSheet::buildTolerances(QHBoxLayout *row)
+{
+    // The parts' tolerances the bands and the pair's figure are found for, typed as the power is.
+    auto *caption = new QLabel(QStringLiteral("Tol&erance [%]:"), this);
+    row->addSpacing(16);
+    row->addWidget(caption);
+    for (std::size_t i = 0; i < kToleranceFields.size(); ++i) {
+        const ToleranceField &field = kToleranceFields[i];
+        auto *label = new QLabel(QString::fromLatin1(field.label), this);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("tolerance") + QString::fromLatin1(field.label));
+        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), edit));
+        edit->setMaxLength(5);
+        edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 10);
+        label->setBuddy(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, kind = field.kind](const QString &text) { setTolerance(kind, text); });
+        if (i == 0)
+            caption->setBuddy(edit);
+        row->addSpacing(i == 0 ? 2 : 6);
+        row->addWidget(label);
+        row->addWidget(edit);
+        tolerances_[i] = edit;
+    }
+    showTolerances();
+}
+
+void DesignSheet::showTolerances()
+{
+    for (std::size_t i = 0; i < tolerances_.size(); ++i)
+        if (QLineEdit *edit = tolerances_[i]) {
+            edit->setText(QString::number(design_.tolerances.*kToleranceFields[i].percent, 'g', 15));
+            edit->setToolTip(QString());
+            edit->setStyleSheet(QString());
+        }
 }
 
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
@@ -598,6 +656,35 @@ void DesignSheet::setAmplifierPower(const QString &text)
         emit powerChosen(watts);
 }
 
+void DesignSheet::setTolerance(network::PartKind kind, const QString &text)
+{
+    const auto field = std::ranges::find(kToleranceFields, kind, &ToleranceField::kind);
+    QLineEdit *edit = tolerances_[std::size_t(field - kToleranceFields.begin())];
+    if (!edit)
+        return;
+    bool number = false;
+    const double percent = text.toDouble(&number);
+    const bool taken = number && percent >= 0 && percent < 100;
+    const double kept = design_.tolerances.*field->percent;
+    edit->setToolTip(taken ? QString()
+                           : QStringLiteral("tolerance musí být nejméně 0 a menší než 100 %; počítá se s %1 %")
+                                 .arg(QString::number(kept, 'g', 15)));
+    edit->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    if (taken && percent != kept) {
+        PartTolerances tolerances = design_.tolerances;
+        tolerances.*field->percent = percent;
+        emit tolerancesChosen(tolerances);
+    }
+}
+
+void DesignSheet::tolerancesChanged()
+{
+    // A tolerance typed here is already in its field as typed ("2." stays).
+    if (std::ranges::none_of(tolerances_, [](const QLineEdit *edit) { return edit && edit->hasFocus(); }))
+        showTolerances();
+    refresh();
+}
+
 void DesignSheet::powerChanged()
 {
     // A power typed here is already in the field as typed ("50." stays).
@@ -636,6 +723,7 @@ void DesignSheet::showChoices()
         power_->setToolTip(QString());
         power_->setStyleSheet(QString());
     }
+    showTolerances();
     if (driverPanel_)
         driverPanel_->showDrivers();
     showCoilChoice();
@@ -756,6 +844,7 @@ void DesignSheet::refresh()
     pendingSearch_.reset();
     if (steps.partsToBuy && worker_) {
         addPartsSearching(text_, series);
+        addSpreadSearching(text_, steps.partsToBuy->purpose, steps.partsToBuy->choices.tolerances);
         pendingSearch_ = std::move(steps.partsToBuy);
         QTimer::singleShot(0, this, [this] {
             if (!pendingSearch_)
@@ -817,8 +906,20 @@ void DesignSheet::showText()
     // sheet does not jump with every keystroke.
     if (searching_)
         searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
-    notes_->setText(noteLines().join(QLatin1Char('\n')));
-    notes_->setVisible(!text_.notes.empty());
+    QStringList notes;
+    QString pairMatch;
+    for (const std::string &note : text_.notes) {
+        if (isSpreadNote(note))
+            pairMatch = qtText(note);
+        else
+            notes << qtText(note);
+    }
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setVisible(!notes.isEmpty());
+    if (pairMatch_) {
+        pairMatch_->setText(pairMatch);
+        pairMatch_->setVisible(!pairMatch.isEmpty());
+    }
     QLayout *box = layout();
     if (!box)
         return;
@@ -826,9 +927,10 @@ void DesignSheet::showText()
     // afresh, too slow for every keystroke: it is taken again only when the
     // rows change. A keystroke changes the tables' widths, which the tab
     // widget, asked itself, knows at once, and the notes' wrapping.
-    const std::array<std::size_t, 6> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
+    const std::array<std::size_t, 7> shape{text_.parts.rows.size(), text_.sets.rows.size(), text_.coil.rows.size(),
                                            text_.wires.rows.size(), std::size_t(text_.status.empty()),
-                                           std::size_t(notes_->isVisibleTo(this))};
+                                           std::size_t(notes_->isVisibleTo(this)),
+                                           std::size_t(pairMatch_ && pairMatch_->isVisibleTo(this))};
     if (shape != layoutShape_) {
         layoutShape_ = shape;
         box->invalidate();
@@ -872,7 +974,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     // notes take.
     if (notesHeight > 0) {
         const int crossings = int(text_.crossoverNotes);
-        const int others = int(text_.notes.size()) - crossings;
+        // The pair's figure has a line of its own, under the notes.
+        const int others = int(std::ranges::count_if(text_.notes, [](const std::string &n) { return !isSpreadNote(n); })) - crossings;
         const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
         notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
     }

@@ -31,6 +31,7 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class QBoxLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace zp {
@@ -78,6 +79,10 @@ public:
     void setCoilKind(wound_coil::CoilChoice::Kind kind);
     void setCoilWire(std::size_t row, const QString &text);
     void activateCoil(std::size_t row);
+    // A kind of part's tolerance (per cent), as if typed into its field beside
+    // "Tolerance [%]": asked of the design's owner (tolerancesChosen) when it
+    // lies in [0, 100); else the field says why.
+    void setTolerance(network::PartKind kind, const QString &text);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -87,6 +92,7 @@ public:
     void curvesChanged();
     void powerChanged();
     void coilsChanged();
+    void tolerancesChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     // Sets the controls from the design's series, curves and drivers without
@@ -126,6 +132,7 @@ signals:
     void coilsChosen(const zp::wound_coil::CoilChoice &coils);
     // A coil's row activated: the inductor design with these input texts.
     void coilDesignAsked(const std::vector<std::u16string> &inputs);
+    void tolerancesChosen(zp::PartTolerances tolerances);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
@@ -143,6 +150,9 @@ protected:
 private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
+    void buildTolerances(QHBoxLayout *row);
+    // The fields from the design's tolerances, none of them refused.
+    void showTolerances();
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
@@ -172,6 +182,7 @@ private:
     QComboBox *seriesChoice_ = nullptr;
     QComboBox *curveChoice_ = nullptr;
     QLineEdit *power_ = nullptr;
+    std::array<QLineEdit *, 3> tolerances_{}; // coils, capacitors, resistors
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
@@ -187,10 +198,10 @@ private:
     QTableWidget *coils_ = nullptr;
     QLabel *coilRefusal_ = nullptr;
     // What the layout's own measure of the sheet was last taken for (the
-    // tables' rows, whether a status and the notes show), and what it found:
+    // tables' rows, whether a status, the notes and the pair's figure show), and what it found:
     // the widest row beside the tables' tab, the smallest height, and the
     // notes' share of that height.
-    std::array<std::size_t, 6> layoutShape_{};
+    std::array<std::size_t, 7> layoutShape_{};
     int widestOtherRow_ = 0;
     int smallestHeight_ = 0;
     int notesMinimumHeight_ = 0;
@@ -198,6 +209,7 @@ private:
     QTableWidget *coil_ = nullptr;
     QTableWidget *wires_ = nullptr;
     QLabel *notes_ = nullptr;
+    QLabel *pairMatch_ = nullptr; // the pair's figure, from the notes
     DriverPanel *driverPanel_ = nullptr;
 };
 

@@ -135,6 +135,7 @@ struct PlotPainter {
 
     void paintGrid() const;
     void paintMarkers() const;
+    void paintBands() const;
     void paintCurves(std::optional<int> cursorSample) const;
     void paintLegend() const;
 };
@@ -225,6 +226,51 @@ void PlotPainter::paintMarkers() const
     p.setFont(font);
 }
 
+// The colour of a band: its curve's, light, so that the curves and the grid
+// show through it and where two bands overlap.
+QColor bandColour(int colourIndex)
+{
+    QColor colour = PlotWidget::colour(colourIndex);
+    colour.setAlphaF(0.28);
+    return colour;
+}
+
+void PlotPainter::paintBands() const
+{
+    const QRectF plot = l.plot;
+    const double yScale = plot.height() / (scale.high - scale.low);
+    const double yFar = 10 * (plot.height() + 1);
+    auto yOf = [&](double v) {
+        return std::clamp(plot.bottom() - (v - scale.low) * yScale, plot.top() - yFar, plot.bottom() + yFar);
+    };
+    p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    const std::vector<double> &frequencies = data.frequencies;
+    for (const PlotBand &band : data.bands) {
+        p.setBrush(bandColour(band.colourIndex));
+        const std::size_t n = std::min({band.low.size(), band.high.size(), frequencies.size()});
+        // Each run of values without a gap: along the top edge, back along the bottom.
+        for (std::size_t first = 0; first < n;) {
+            std::size_t end = first;
+            while (end < n && std::isfinite(band.low[end]) && std::isfinite(band.high[end]) && frequencies[end] > 0)
+                ++end;
+            if (end - first > 1) {
+                QPolygonF edge;
+                edge.reserve(int(2 * (end - first)));
+                for (std::size_t i = first; i < end; ++i)
+                    edge << QPointF(xOf(plot, frequencies[i]), yOf(band.high[i]));
+                for (std::size_t i = end; i-- > first;)
+                    edge << QPointF(xOf(plot, frequencies[i]), yOf(band.low[i]));
+                p.drawPolygon(edge);
+            }
+            first = std::max(end, first + 1);
+        }
+    }
+    p.restore();
+}
+
 void PlotPainter::paintCurves(std::optional<int> cursorSample) const
 {
     const QRectF plot = l.plot;
@@ -296,6 +342,9 @@ void PlotPainter::paintLegend() const
             const QRectF r = (entry++)->rect;
             const double y = r.center().y();
             p.setRenderHint(QPainter::Antialiasing, true);
+            // A band's key: its shade around a line.
+            if (curve.band)
+                p.fillRect(QRectF(r.left(), y - 4, kSampleLength, 8), bandColour(curve.colourIndex));
             p.setPen(curvePen(curve));
             p.drawLine(QPointF(r.left(), y), QPointF(r.left() + kSampleLength, y));
             p.setPen(kText);
@@ -538,6 +587,7 @@ void paintPlot(QPainter &p, const QRectF &box, const PlotData &data, const QFont
     const PlotPainter painter{p, data, scale, l, pixels, box.size()};
     painter.paintGrid();
     painter.paintMarkers();
+    painter.paintBands();
     painter.paintCurves(cursorSample);
     painter.paintLegend();
     p.restore();

@@ -27,6 +27,14 @@ struct PlotCurve {
     int colourIndex = 0;         // into the plot's palette, see PlotWidget::colour
     Qt::PenStyle style = Qt::SolidLine;
     bool thin = false;           // a reference, drawn thin and pale
+    bool band = false;           // a legend key of the bands: a shaded swatch
+};
+
+// A shaded band between two values per frequency, drawn light under the
+// curves (the spread of built parts around a curve).
+struct PlotBand {
+    std::vector<double> low, high; // one each per frequency; NaN or infinity leaves a gap
+    int colourIndex = 0;
 };
 
 // What a plot shows, independent of any widget.
@@ -36,6 +44,7 @@ struct PlotData {
     std::vector<double> frequencies;                          // Hz, ascending
     std::vector<PlotCurve> curves;
     std::vector<double> markers;
+    std::vector<PlotBand> bands; // under the curves
     // Legend entries of no curve: what a kind of line means. After the curves'.
     std::vector<PlotCurve> keys;
     // Names the legend keeps rows for besides its entries, so that the plot

@@ -231,7 +231,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
     const std::size_t below = plots.size() - 1;
     // The plots beneath keep room for an axis an inch high (125 pt with their titles) where the area is short.
     const double firstHeight =
-        std::min(below ? std::min((area.height() - gap) * 0.55, area.height() - gap - 125) : area.height(), 300.0);
+        std::min(below ? std::min((area.height() - gap) * 0.53, area.height() - gap - 125) : area.height(), 300.0);
     // The plots beneath the first leave out the legend entries it already
     // explains (the same curve names in the same colours): with real drivers
     // and their reference curves, a repeated legend would take their room.

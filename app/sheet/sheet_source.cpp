@@ -90,7 +90,7 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
 {
     if (std::ranges::none_of(plot.curves, [over](const TextCurve &c) { return c.set == over; }))
         over = CurveSet::Computed;
-    PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers, {}, {}};
+    PlotData data{qtText(plot.unit), plot.range, sheet.frequencies, {}, sheet.markers, {}, {}, {}};
     // The other sets first, so that the chosen one is drawn over them; their
     // references into the nominal loads would be one thin line more of a colour.
     std::vector<std::pair<QString, Qt::PenStyle>> beneath;
@@ -106,6 +106,13 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
     // The legend says what the lines beneath are.
     for (const auto &[label, style] : beneath)
         data.keys.push_back({label, {}, kBeneathColour, style, true});
+    // The spread of the set on top, under its curves: the corrected design,
+    // which no one builds as it stands, has none.
+    for (const TextBand &band : plot.bands)
+        if (band.set == over)
+            data.bands.push_back({band.low, band.high, band.colour});
+    if (!data.bands.empty())
+        data.keys.push_back({qtText(plot.bandKey), {}, kBeneathColour, Qt::SolidLine, true, true});
 
     // Room for what joins the legend as the sheet is used, in the order it
     // would stand, so that the plot does not move: the references, once a
@@ -125,6 +132,8 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
         for (const std::string &column : sheet.parts.header)
             if (const QString name = qtText(column); name == QStringLiteral("Opraveno") || name.startsWith(QStringLiteral("Nejlepší ")))
                 room << name.front().toLower() + name.mid(1);
+    if (!plot.bandKey.empty())
+        room << qtText(plot.bandKey);
     return data;
 }
 

@@ -38,8 +38,10 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetTe
 // the set `over` on top as they are, those of the other sets thin and pale
 // beneath them, each set in a dash of its own, out of the readout; the legend
 // names the curves on top and, in grey, what each set's thin lines are, and
-// keeps room for the references and sets still to come. A set without
-// curves (its search still running) is taken as the calculator's.
+// keeps room for the references and sets still to come. The spread of the
+// set on top is shaded under its curves, its key last in the legend (the
+// corrected design has none). A set without curves (its search still
+// running) is taken as the calculator's.
 PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over = CurveSet::Computed);
 
 

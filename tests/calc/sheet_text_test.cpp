@@ -128,10 +128,14 @@ TEST(SheetText, EachCircuitSaysWhatItsCalculatorDeclares)
     // The warning comes with the rating, in the slow step.
     EXPECT_TRUE(sheetOf("TZuvario7", {u"8", u"0.5"}).notes.empty());
     const CalculatorFormula &compensation = *formulaOfClass("TZuvario7");
-    EXPECT_EQ(sheetTextOf(compensation, CalculatorState::recalculated(compensation, owned({u"8", u"0.5"})), Series::E12,
-                          SheetDrivers{}, SheetChoices{100})
-                  .notes,
-              (std::vector<std::string>{"Pozor: R ztrácí 99.6 W, více než unese největší běžný odpor 50 W."}));
+    // Before it the pair's figure of the impedance, which the spread's own tests check.
+    const std::vector<std::string> notes =
+        sheetTextOf(compensation, CalculatorState::recalculated(compensation, owned({u"8", u"0.5"})), Series::E12,
+                    SheetDrivers{}, SheetChoices{100})
+            .notes;
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].starts_with("Párová shoda impedance (tolerance L 2 %, C 5 %, R 5 %): ±")) << notes[0];
+    EXPECT_EQ(notes[1], "Pozor: R ztrácí 99.6 W, více než unese největší běžný odpor 50 W.");
     EXPECT_EQ(sheetOf("Tzuvario1", {u"3000", u"8", u"8"}, Series::Exact).notes,
               (std::vector<std::string>{"Dělicí frekvence Basy/výšky: zadaná 3000 Hz, s vypočtenými hodnotami 3000 Hz (−3.01 dB)"}));
 }

@@ -2,9 +2,10 @@
 // tolerances the bands close onto the curves' closed forms and a pair matches
 // exactly; a capacitor's tolerance in a first-order high-pass gives the band
 // its closed form's percentiles at the corner; an L-pad's pair figure against
-// a simulation of its own; the generator against its published sequence; the
-// same seed the same numbers, another other ones; a measured driver's
-// missing values; and a stop.
+// a simulation of its own; an impedance's band against its closed form and
+// its pair figure against a simulation; the generator against its published
+// sequence; the same seed the same numbers, another other ones; a measured
+// driver's missing values; and a stop.
 #include "calc/tolerance_spread.h"
 
 #include "calc/crossover_2way_6db.h"
@@ -155,6 +156,48 @@ TEST(ToleranceSpread, AnLPadsPairFigureFollowsASimulationOfItsOwn)
     EXPECT_LT(*s->pairMatchDb, quantile(0.98));
     EXPECT_GT(quantile(0.98) - quantile(0.90), 0.05); // the interval means something: some 0.1 dB
     EXPECT_LT(quantile(0.98) - quantile(0.90), 0.2);
+}
+
+TEST(ToleranceSpread, AnImpedancesBandAndPairFigureFollowTheirClosedFormAndASimulation)
+{
+    // R = 8 Ohm ±5 % across an 8 Ohm load: the amplifier sees |Z| = 8R/(R + 8)
+    // at every frequency, rising with R, so its p-th percentile is Z at R's,
+    // 8·(1 + 0.05·(2p − 1)): Z(8.36) = 4.0880 and Z(7.64) = 3.9079 Ohm. The
+    // 950th of 1000 draws has a standard error of 0.0055 Ohm in R, dZ/dR =
+    // 64/(R + 8)² = 0.24: 0.0013 Ohm, and 0.006 Ohm is over four of them.
+    const network::Network shunt{{{network::Role::Driver, {Section::shunt(network::resistor(8, "R"))}, {8.0}}}};
+    const std::vector<double> frequencies{100, 1000, 10000};
+    const SpreadSettings settings{{0, 0, 5}, 1000, kSpreadSeed, SpreadOf::Impedance};
+    const std::optional<ToleranceSpread> s = toleranceSpread(shunt, frequencies, settings);
+    ASSERT_TRUE(s && s->pairMatchDb);
+    EXPECT_TRUE(s->lowDecibels.empty() && s->sumLowDecibels.empty());
+    ASSERT_EQ(s->lowOhms.size(), 3u);
+    const auto z = [](double r) { return 8 * r / (r + 8); };
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(s->highOhms[k], z(8.36), 0.006) << frequencies[k];
+        EXPECT_NEAR(s->lowOhms[k], z(7.64), 0.006) << frequencies[k];
+    }
+    // The pair's figure |20·log10(Z1/Z2)| from 200 000 pairs of another
+    // generator, between the 90th and the 98th percentile as for the L-pad.
+    std::mt19937_64 engine(54321);
+    const auto built = [&] { return z(8 * (1 + 0.05 * (double(engine() >> 11) / 0x1p52 - 1.0))); };
+    std::vector<double> differences(200000);
+    for (double &difference : differences) {
+        const double first = built();
+        difference = std::abs(20 * std::log10(first / built()));
+    }
+    std::ranges::sort(differences);
+    EXPECT_GT(*s->pairMatchDb, differences[std::size_t(0.90 * differences.size())]);
+    EXPECT_LT(*s->pairMatchDb, differences[std::size_t(0.98 * differences.size())]);
+
+    // Without tolerances the band is the impedance itself and a pair matches.
+    const std::optional<ToleranceSpread> none = toleranceSpread(shunt, frequencies, {kNoTolerances, 10, 3, SpreadOf::Impedance});
+    ASSERT_TRUE(none);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(none->lowOhms[k], 4, 1e-12);
+        EXPECT_EQ(none->lowOhms[k], none->highOhms[k]);
+    }
+    EXPECT_EQ(none->pairMatchDb, 0.0);
 }
 
 TEST(ToleranceSpread, TheSameSeedGivesTheSameNumbersAnotherOtherOnes)

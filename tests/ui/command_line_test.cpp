@@ -529,6 +529,43 @@ private slots:
         QVERIFY(runProgram({"--help"}, runtime_.path()).out.contains(QStringLiteral("\n  --coils ideal|wound|DRÁT,DRÁT…\n")));
     }
 
+    // Without tolerances every build is the design itself: two of them match
+    // exactly, "±0.00 dB", for the computed set and the best. The tolerances
+    // go into the design, each kind given in any order over the usual ones,
+    // and a saved design's own stand until --tolerance replaces those it names.
+    void the_tolerances_spread_the_page_and_go_into_the_design()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("vyhybka.zuv"), again = dir.filePath("again.pdf");
+        const Run run = runProgram({"--sheet", "Tzuvario3", "fd=2500", "rv=6", "rh=4", "--tolerance", "R=0,L=0,C=0",
+                                    "--pdf", pdf, "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QString text = pdfText(contentsOf(pdf)).simplified();
+        const QString wanted = QStringLiteral("Párová shoda (tolerance L 0 %, C 0 %, R 0 %): ±0.00 dB, s nejlepší kombinací ±0.00 dB");
+        QVERIFY2(text.contains(wanted), qPrintable(text));
+        QCOMPARE(parseDesign(contentsOf(design)).design->tolerances, (PartTolerances{0, 0, 0}));
+
+        const Run saved = runProgram({"--sheet", design, "--tolerance", "C=2.5", "--pdf", again}, runtime_.path());
+        QCOMPARE(saved.status, 0);
+        QVERIFY2(pdfText(contentsOf(again)).simplified().contains(QStringLiteral("Párová shoda (tolerance L 0 %, C 2.5 %, R 0 %): ±")),
+                 qPrintable(pdfText(contentsOf(again))));
+        QCOMPARE(parseCommandLine({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--tolerance", "C=10", "--pdf", "a.pdf"}).tolerances,
+                 (PartTolerances{2, 10, 5}));
+
+        // The builds are drawn from a fixed seed: two runs give one figure.
+        QStringList figures;
+        for (const QString &file : {dir.filePath("first.pdf"), dir.filePath("second.pdf")}) {
+            QCOMPARE(runProgram({"--sheet", "Tzuvario3", "fd=2500", "rv=6", "rh=4", "--pdf", file}, runtime_.path()).status, 0);
+            static const QRegularExpression pair(QStringLiteral("Párová shoda \\(tolerance L 2 %, C 5 %, R 5 %\\): ±[0-9.]+ dB, "
+                                                                "s nejlepší kombinací ±[0-9.]+ dB"));
+            figures << pair.match(pdfText(contentsOf(file)).simplified()).captured();
+        }
+        QVERIFY2(!figures[0].isEmpty(), qPrintable(figures.join('\n')));
+        QCOMPARE(figures[1], figures[0]);
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -536,7 +573,8 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("--sheet")) && run.out.contains(QStringLiteral("--pdf")));
         // The drivers' options in the form scripts rely on.
         for (const QString &option : {QStringLiteral("\n  --model PÁSMO:Re=6.4[,Le=0.8,"), QStringLiteral("\n  --zma PÁSMO:SOUBOR "),
-                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR "), QStringLiteral("\n  --power W ")})
+                                      QStringLiteral("\n  --frd PÁSMO:SOUBOR "), QStringLiteral("\n  --power W "),
+                                      QStringLiteral("\n  --tolerance L=2,C=5,R=5 ")})
             QVERIFY2(run.out.contains(option), qPrintable(option));
         for (const Expected &e : expectations()) {
             const QString line = QString::fromUtf8(e.windowClass) + QStringLiteral("  ") + QString::fromUtf8(e.caption);
@@ -604,6 +642,27 @@ private slots:
                                                 << QStringLiteral("zuvario: za --coils chybí ideal, wound nebo průměry drátů v mm");
         QTest::newRow("coils twice") << (crossover + QStringList{"--coils", "ideal", "--coils", "wound", "--pdf", "@"})
                                      << QStringLiteral("zuvario: --coils je zadáno dvakrát");
+        QTest::newRow("an unknown kind of part") << (crossover + QStringList{"--tolerance", "Q=5", "--pdf", "@"})
+                                                 << QStringLiteral("zuvario: --tolerance: neznámá součástka „Q“ (zná L, C a R)");
+        QTest::newRow("a tolerance of 100 %") << (crossover + QStringList{"--tolerance", "L=1,C=100", "--pdf", "@"})
+                                              // Its beginning: the rows' "%" stands for a folder.
+                                              << QStringLiteral("zuvario: --tolerance C=100: tolerance musí být nejméně 0 a menší "
+                                                                "než 100");
+        QTest::newRow("a negative tolerance") << (crossover + QStringList{"--tolerance", "R=-1", "--pdf", "@"})
+                                              << QStringLiteral("zuvario: „--tolerance R=-1“ není číslo zapsané číslicemi a "
+                                                                "desetinnou tečkou „.“");
+        QTest::newRow("a tolerance twice") << (crossover + QStringList{"--tolerance", "C=5,C=10", "--pdf", "@"})
+                                           << QStringLiteral("zuvario: --tolerance: tolerance „C“ je zadána dvakrát");
+        QTest::newRow("a tolerance without its value") << (crossover + QStringList{"--tolerance", "L=", "--pdf", "@"})
+                                                       << QStringLiteral("zuvario: --tolerance: u „L“ chybí hodnota (L=procenta)");
+        QTest::newRow("two commas in the tolerances") << (crossover + QStringList{"--tolerance", "L=1,,C=2", "--pdf", "@"})
+                                                      << QStringLiteral("zuvario: --tolerance: prázdný údaj (údaje se oddělují "
+                                                                        "jednou čárkou: L=2,C=5,R=5)");
+        QTest::newRow("--tolerance twice") << (crossover + QStringList{"--tolerance", "L=1", "--tolerance", "C=1", "--pdf", "@"})
+                                           << QStringLiteral("zuvario: --tolerance je zadáno dvakrát");
+        QTest::newRow("nothing after --tolerance") << (crossover + QStringList{"--pdf", "@", "--tolerance"})
+                                                   << QStringLiteral("zuvario: za --tolerance chybí tolerance součástek v "
+                                                                     "procentech (L=2,C=5,R=5)");
         QTest::newRow("--pdf without a file") << (crossover + QStringList{"--pdf"})
                                               << QStringLiteral("zuvario: za --pdf chybí soubor");
         QTest::newRow("no window") << QStringList{"--sheet", "--pdf", "@"}

@@ -144,6 +144,14 @@ private slots:
                                                "(-3.01 dB), s hodnotami řady E12 3091 Hz (-2.78 dB), s opraveným návrhem "
                                                "3000 Hz (-3.01 dB), s nejlepší kombinací řady E12 3091 Hz (-2.78 dB)")),
                  qPrintable(lines.join('\n')));
+        // The pair's figure, as the page of the same design has it: the same builds every time.
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12, SheetDrivers{},
+                                         SheetChoices{kDefaultAmplifierPower, {wound_coil::CoilChoice::Kind::Ideal}});
+        const auto pair = std::ranges::find_if(page.sheet.notes, [](const std::string &n) { return isSpreadNote(n); });
+        QVERIFY(pair != page.sheet.notes.end());
+        QVERIFY2(pair->starts_with("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): ±"), pair->c_str());
+        QVERIFY2(lines.contains(QString::fromStdString(*pair)), qPrintable(lines.join('\n')));
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
             QStringLiteral("<tr><td>Lx</td><td>mH</td><td>0.4244</td><td>0.39</td><td>-8.1</td><td></td><td>0.4244</td><td>0.39</td></tr>")));

@@ -341,6 +341,9 @@ private slots:
             {"coils ideal", [](Design &d, WrittenBy &) { d.coils.kind = wound_coil::CoilChoice::Kind::Ideal; }},
             {"coils typed", [](Design &d, WrittenBy &) { d.coils = {wound_coil::CoilChoice::Kind::Typed, {0.8, 0, 1.25}}; }},
             {"coils wound, wires kept", [](Design &d, WrittenBy &) { d.coils.wires = {0.315}; }},
+            {"no tolerances", [](Design &d, WrittenBy &) { d.tolerances = {0, 0, 0}; }},
+            {"tolerances of tenths", [](Design &d, WrittenBy &) { d.tolerances = {0.5, 10, 1.25}; }},
+            {"tolerances just under 100 %", [](Design &d, WrittenBy &) { d.tolerances = {99.99, 99.5, 99}; }},
             {"program", [](Design &, WrittenBy &w) { w.program = QStringLiteral("Zuvario Points 0.9"); }},
             {"date", [](Design &, WrittenBy &w) { w.date = QDate(2024, 2, 29); }},
             {"kind nominal", [](Design &d, WrittenBy &) { d.drivers[0] = Driver{}; }},
@@ -461,6 +464,23 @@ private slots:
         QCOMPARE(reading.design->inputs, (std::vector<std::u16string>{u"3000", u"8", u"8"}));
     }
 
+    // The tolerances are always written, each kind by its letter; a file
+    // without them, or without a kind, takes the usual 2 %, 5 % and 5 %.
+    void tolerances_left_out_take_their_defaults()
+    {
+        const DesignReading older = parseDesign(bytesOf(crossoverDesign()));
+        QVERIFY2(older.design, qPrintable(older.refusal));
+        QCOMPARE(older.design->tolerances, (PartTolerances{2, 5, 5}));
+        const DesignReading some =
+            parseDesign(bytesOf(with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", QJsonObject{{"C", 10}}}})));
+        QVERIFY2(some.design, qPrintable(some.refusal));
+        QCOMPARE(some.design->tolerances, (PartTolerances{2, 10, 5}));
+        Design design = *older.design;
+        design.tolerances = {1, 2.5, 0};
+        QCOMPARE(QJsonDocument::fromJson(designBytes(design)).object()["sheet"].toObject()["tolerance"],
+                 QJsonValue(QJsonObject{{"L", 1}, {"C", 2.5}, {"R", 0}}));
+    }
+
     // 10 MiB where a measurement's name stands is refused in proportion to
     // its size: a line of the page once took minutes to lay it out.
     void a_name_of_10_mib_is_refused_at_once()
@@ -526,6 +546,15 @@ private slots:
                                                std::tuple("a wire as a text", QJsonValue("0.8"), "0.8")})
             row(name, with(crossoverDesign(), "sheet", QJsonObject{{"coils", QJsonObject{{"kind", "typed"}, {"wires", QJsonArray{0.8, wire}}}}}),
                 QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo větší").arg(text));
+        for (const auto &[name, tolerance, text] : {std::tuple("a tolerance of 100 %", QJsonValue(100), "100"),
+                                                    std::tuple("a negative tolerance", QJsonValue(-1), "-1"),
+                                                    std::tuple("a tolerance as a text", QJsonValue("5"), "5")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", QJsonObject{{"L", 2}, {"C", tolerance}}}}),
+                QStringLiteral("tolerance „C“: „%1“ není číslo od 0 do méně než 100 %").arg(text));
+        row("an unknown tolerance", with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", QJsonObject{{"Q", 5}}}}),
+            "neznámá tolerance „Q“ (zná „L“, „C“ a „R“)");
+        row("tolerances that are no object", with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", 5}}),
+            "tolerance součástek „5“ nejsou objekt {\"L\": 2, \"C\": 5, \"R\": 5}");
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
             "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
         // A name from the file is quoted as far as a line can show it.

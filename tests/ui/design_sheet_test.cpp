@@ -142,7 +142,9 @@ private slots:
         // 8 / (2π · 0.39 mH) = 3265 Hz, the capacitor's to 1 / (2π · 6.8 µF · 8) = 2926 Hz;
         // the first-order slopes cross between them, at the geometric mean √(3265 · 2926) = 3091 Hz.
         const QStringList lines = sheet->noteLines();
-        QCOMPARE(lines.size(), 1);
+        // The pair's figure too is still searched for.
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1], QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …"));
         // The level where the bands cross: −3.01 dB for the exact first-order pair;
         // at the geometric mean the rounded low-pass has (f/fL)² = fH/fL = 2926/3265,
         // so 10·log10(1 / (1 + 0.8961)) = −2.78 dB.
@@ -259,7 +261,9 @@ private slots:
         QFETCH(QString, note);
         RecordingScope scope;
         Application program;
-        QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(), QStringList{note});
+        // Under it the pair's figure, still searched for.
+        QCOMPARE(openSheet(program, QStringLiteral("Tzuvario1"), {fd, "8", "8"})->noteLines(),
+                 (QStringList{note, QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …")}));
     }
 
     // The notes of exact parts. Three-way 6 dB, 8 Ohm each, 500 and 4000 Hz:
@@ -304,7 +308,7 @@ private slots:
             QVERIFY2(std::ranges::any_of(notes, [&](const QString &note) { return note.contains(text); }),
                      qPrintable(text + QStringLiteral(" not in:\n") + notes.join('\n')));
         if (windowClass == QLatin1String("Tzuvario6"))
-            QCOMPARE(notes, wanted);
+            QCOMPARE(notes, wanted + QStringList{QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): …")});
     }
 
     // The amplifier typed into "Zesilovač [W]" rates the parts at once and goes
@@ -376,6 +380,103 @@ private slots:
         QVERIFY(list->isVisible());
         QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("Kusů"));
         QCOMPARE(list->item(0, 4)->text(), QStringLiteral("50 W"));
+    }
+
+    // The tolerances typed beside "Tolerance [%]" go into the design and the
+    // spread at once; one out of [0, 100) is refused where it is typed and the
+    // design keeps its own. Without tolerances every build is the design: a
+    // pair matches exactly, and each band of the 2-way 6 dB crossover (the two
+    // branches and their sum) has no width.
+    void the_tolerances_typed_spread_the_builds_and_go_into_the_design()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {"3000", "8", "8"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *coils = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceL"));
+        auto *capacitors = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceC"));
+        auto *resistors = sheet->findChild<QLineEdit *>(QStringLiteral("toleranceR"));
+        QVERIFY(coils && capacitors && resistors);
+        QCOMPARE((QStringList{coils->text(), capacitors->text(), resistors->text()}), (QStringList{"2", "5", "5"}));
+        QTRY_VERIFY(!sheet->searchingParts());
+        const auto pairNote = [&] {
+            const QStringList notes = sheet->noteLines();
+            const auto note = std::ranges::find_if(notes, [](const QString &n) { return n.startsWith(QStringLiteral("Párová shoda")); });
+            return note == notes.end() ? QString() : *note;
+        };
+        const QString before = pairNote();
+        QVERIFY2(before.startsWith(QStringLiteral("Párová shoda (tolerance L 2 %, C 5 %, R 5 %): ±")), qPrintable(before));
+
+        // Refused: the design and its figure stay, and the field says why.
+        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("100"), QStringLiteral("-1"), QString()}) {
+            sheet->setTolerance(network::PartKind::Capacitor, refused);
+            QCOMPARE(window->design().tolerances, (PartTolerances{2, 5, 5}));
+            QVERIFY2(capacitors->toolTip().contains(QStringLiteral("menší než 100 %; počítá se s 5 %")), qPrintable(refused));
+            QVERIFY(!sheet->searchingParts());
+            QCOMPARE(pairNote(), before);
+        }
+        type(capacitors, QStringLiteral("100")); // the validator lets it be typed
+        QCOMPARE(window->design().tolerances, (PartTolerances{2, 10, 5})); // "10" on its way
+        QVERIFY(!capacitors->toolTip().isEmpty());
+
+        // Alt+E goes to the coils' field; each taken at once.
+        QTest::keyClick(sheet, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(coils->hasFocus());
+        for (QLineEdit *field : {coils, capacitors, resistors})
+            type(field, QStringLiteral("0"));
+        QCOMPARE(window->design().tolerances, (PartTolerances{0, 0, 0}));
+        QVERIFY(capacitors->toolTip().isEmpty());
+        QVERIFY(sheet->searchingParts());
+        QCOMPARE(pairNote(), QStringLiteral("Párová shoda (tolerance L 0 %, C 0 %, R 0 %): …"));
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(pairNote(), QStringLiteral("Párová shoda (tolerance L 0 %, C 0 %, R 0 %): ±0.00 dB, s nejlepší kombinací ±0.00 dB"));
+        auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->widget(0));
+        QCOMPARE(plot->data().bands.size(), std::size_t(3));
+        for (const PlotBand &band : plot->data().bands)
+            QCOMPARE(band.low, band.high);
+
+        // A design opened shows its own.
+        Design opened = window->design();
+        opened.tolerances = {1, 7.5, 3};
+        window->openDesign(opened, WrittenBy{}, QString());
+        QCOMPARE((QStringList{coils->text(), capacitors->text(), resistors->text()}), (QStringList{"1", "7.5", "3"}));
+        QCOMPARE(window->design().tolerances, opened.tolerances);
+    }
+
+    // The band is drawn around the set on top, under its curves, and the
+    // legend names it; the corrected design, never built as it stands, has
+    // none; the best combination has its own.
+    void the_band_follows_the_curves_on_top()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario3"), {"2500", "6", "4"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *plot = qobject_cast<PlotWidget *>(sheet->findChild<QTabWidget *>()->widget(0));
+        // The keystroke's step draws none, but keeps the legend's room for it.
+        QVERIFY(sheet->searchingParts());
+        QVERIFY(plot->data().bands.empty());
+        QVERIFY(plot->data().legendRoom.contains(QStringLiteral("pásmo tolerancí 5–95 %")));
+        QTRY_VERIFY(!sheet->searchingParts());
+        const auto bandKey = [&] {
+            return std::ranges::count_if(plot->legendEntries(), [](const PlotWidget::LegendEntry &e) {
+                return e.name == QStringLiteral("pásmo tolerancí 5–95 %");
+            });
+        };
+        const std::vector<PlotBand> computed = plot->data().bands;
+        QCOMPARE(computed.size(), std::size_t(3)); // woofer, tweeter, sum
+        QCOMPARE(bandKey(), 1);
+        for (const PlotBand &band : computed)
+            for (std::size_t k = 0; k < band.low.size(); ++k)
+                QVERIFY(band.low[k] < band.high[k]);
+        sheet->setCurves(CurveSet::Corrected);
+        QVERIFY(plot->data().bands.empty());
+        QCOMPARE(bandKey(), 0);
+        sheet->setCurves(CurveSet::Best);
+        QCOMPARE(plot->data().bands.size(), std::size_t(3));
+        QVERIFY(plot->data().bands.front().high != computed.front().high);
+        QCOMPARE(bandKey(), 1);
     }
 
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
