@@ -2,6 +2,7 @@
 
 #include "controls/lrsbmp32.h"
 #include "core/numeric.h"
+#include "app/language.h"
 #include "app/platform.h"
 
 #include <QApplication>
@@ -15,12 +16,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTranslator>
 #include <QVariant>
 
 #include <algorithm>
@@ -28,7 +27,7 @@
 
 namespace zp {
 
-void prepareApplication()
+void prepareApplication(std::optional<Language> given)
 {
     ResetFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -41,16 +40,8 @@ void prepareApplication()
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     QGuiApplication::setFont(windowFont);
-    // The program speaks Czech whatever the user's language, and so do Qt's own
-    // texts: the fields' context menus and the standard dialogs. Without the
-    // translation file those stay English.
-    static QPointer<QTranslator> qtTexts;
-    if (!qtTexts) {
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-        qtTexts = translator;
-    }
+    // The program's texts and Qt's own in the run's language, before any window.
+    installLanguage(startingLanguage(given));
     // A calculator closes while the main window is hidden; only closing the
     // main window ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -217,17 +208,14 @@ void wireButtons(QWidget *window)
     }
 }
 
-// A field's caption is the label the form makes its buddy: its text becomes
-// the field's accessible name, so a screen reader says "Dělící frekvence :"
-// and then the unit the form gives as the field's accessible description.
+} // namespace
+
 void nameFieldsByTheirCaptions(QWidget *window)
 {
     for (QLabel *label : window->findChildren<QLabel *>())
         if (QWidget *field = label->buddy())
             field->setAccessibleName(label->text());
 }
-
-} // namespace
 
 void dressWindow(QWidget *window)
 {

@@ -2,7 +2,10 @@
 // act by their kind, context help on F1.
 #pragma once
 
+#include "app/language.h"
 #include "app/placement.h"
+
+#include <optional>
 
 class QWidget;
 class QIcon;
@@ -12,8 +15,10 @@ class QSize;
 
 namespace zp {
 
-// Once, before any window exists: the title, the font faces, the arithmetic state.
-void prepareApplication();
+// Once, before any window exists: the title, the font faces, the arithmetic
+// state, and the language: `given` (--lang), else the one chosen in the main
+// window's menu, else the desktop session's (app/language.h).
+void prepareApplication(std::optional<Language> given = std::nullopt);
 
 // The help number of a control: its own "HelpContext" when not 0, else that of
 // the nearest enclosing widget that has one; 0 when none has.
@@ -35,6 +40,12 @@ QIcon glyphIcon(const QString &resourcePath);
 // glyphs ("Glyph"), no default button, fields named by their captions, F1 help,
 // and a fixed client size.
 void setUpWindow(QWidget *window);
+
+// A field's caption is the label the form makes its buddy: its text becomes
+// the field's accessible name, so a screen reader says "Dělící frekvence :"
+// and then the unit the form gives as the field's accessible description.
+// Again whenever the captions change language.
+void nameFieldsByTheirCaptions(QWidget *window);
 
 // Gives a window made from its form its looks: fonts ("PixelFont"), group box
 // title colours ("TitleColor") and pictures ("Picture"). A window that starts
