@@ -533,10 +533,13 @@ bool CalculatorWindow::event(QEvent *event)
 void CalculatorWindow::changeEvent(QEvent *event)
 {
     // Another language: the form's texts, the names the fields take from
-    // their captions and the sheet's title, which holds the caption.
+    // their captions, the pictures with words and the sheet's title, which
+    // holds the caption.
     if (event->type() == QEvent::LanguageChange) {
         retranslateForm();
         nameFieldsByTheirCaptions(this);
+        if (dressed_)
+            loadPictures(this);
         showDesignInTitle();
     }
     QDialog::changeEvent(event);

@@ -118,6 +118,7 @@ void Tzuvariop::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        loadPictures(this);
         ui->StatusPanel321->setText(tr(kCopyrightLine));
     }
     QWidget::changeEvent(event);

@@ -57,7 +57,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // Another language: the form's texts and the status bar's.
+    // Another language: the form's texts, the background's and the status bar's.
     void changeEvent(QEvent *event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QBitmap>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QHash>
@@ -64,16 +65,26 @@ QString denseVariant(const QString &path)
     return dense;
 }
 
+QString spokenVariant(const QString &path)
+{
+    if (installedLanguage() != Language::English)
+        return path;
+    QString english = path;
+    english.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral(".en"));
+    return QFile::exists(english) ? english : path;
+}
+
 QPixmap loadPicture(const QString &path)
 {
+    const QString spoken = spokenVariant(path);
     if (qApp->devicePixelRatio() > 1.0) {
         QPixmap dense;
-        if (dense.load(denseVariant(path))) {
+        if (dense.load(denseVariant(spoken))) {
             dense.setDevicePixelRatio(2.0);
             return dense;
         }
     }
-    return QPixmap(path);
+    return QPixmap(spoken);
 }
 
 QIcon glyphIcon(const QString &resourcePath)
@@ -167,8 +178,8 @@ void colourGroupTitles(QWidget *window)
     }
 }
 
-// Pictures are named in the forms by the dynamic property "Picture" (a
-// resource path), so that each is loaded in the variant for the screen.
+} // namespace
+
 void loadPictures(QWidget *window)
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -181,6 +192,8 @@ void loadPictures(QWidget *window)
             label->setPixmap(loadPicture(path));
     }
 }
+
+namespace {
 
 void wireButtons(QWidget *window)
 {

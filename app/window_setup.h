@@ -27,9 +27,19 @@ int helpNumberOf(const QWidget *widget);
 // The name of a picture's twin drawn at twice the density: "name@2x.png".
 QString denseVariant(const QString &path);
 
-// The picture at a resource path; on a screen of device pixel ratio above 1,
-// its twin drawn at twice the density ("name@2x.png") where there is one.
+// A picture's twin with English words ("name.en.png") while the program
+// speaks English and one is drawn; else the picture itself.
+QString spokenVariant(const QString &path);
+
+// The picture at a resource path, in the language spoken (spokenVariant); on
+// a screen of device pixel ratio above 1, its twin drawn at twice the density
+// ("name@2x.png") where there is one.
 QPixmap loadPicture(const QString &path);
+
+// Pictures are named in the forms by the dynamic property "Picture" (a
+// resource path), so that each is loaded in the variant for the screen and
+// the language; again when the language changes.
+void loadPictures(QWidget *window);
 
 // A button glyph: two 16 × 16 images side by side (normal, disabled) on an
 // olive ground that is drawn transparent.
