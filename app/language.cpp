@@ -88,6 +88,9 @@ Language startingLanguage(std::optional<Language> given)
 
 void installLanguage(Language language)
 {
+    // Set first: each change of translators tells the windows at once, and
+    // they ask which language it is.
+    installed = language;
     for (QPointer<QTranslator> *translator : {&programTexts, &qtTexts})
         if (*translator) {
             QCoreApplication::removeTranslator(*translator);
@@ -103,7 +106,6 @@ void installLanguage(Language language)
     for (QTranslator *translator : {programTexts.data(), qtTexts.data()})
         if (translator)
             QCoreApplication::installTranslator(translator);
-    installed = language;
 }
 
 Language installedLanguage() { return installed; }
