@@ -2,6 +2,8 @@
 // translation up to date with the sources, Qt's own texts English with it,
 // and every English caption whole in the place its Czech one has.
 #include "app/application.h"
+#include "app/help_viewer.h"
+#include "app/sheet/design_sheet.h"
 #include "app/language.h"
 #include "controls/Label3d.h"
 #include "ui_fixture.h"
@@ -281,6 +283,37 @@ private slots:
             installLanguage(Language::Czech);
             QTRY_COMPARE(made->windowTitle(), czech);
         }
+    }
+
+    void the_windows_own_menus_messages_and_help_controls_speak_english()
+    {
+        RecordingScope scope;
+        installLanguage(Language::English);
+        Application program;
+        CalculatorWindow *window = program.calculator("Tzuvario1");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showDesignSheet();
+        QCOMPARE(window->designSheet()->windowTitle(), QStringLiteral("Design sheet – Two-way first-order crossover (6dB)"));
+        QCOMPARE(differingResultsNote(),
+                 QStringLiteral("The results differ from those saved in the file: the program may have corrected a rule since."));
+        program.openRecentDesign(QStringLiteral("/nonexistent/a.zuv"));
+        QCOMPARE(scope.recorder.notes,
+                 std::vector<QString>{QStringLiteral("The design “/nonexistent/a.zuv” no longer exists; it has been removed from the recent designs.")});
+
+        HelpViewer viewer(std::make_shared<const HelpDocument>(HelpDocument::read(QStringLiteral("/nonexistent/ZUVARIO.HLP"))));
+        const auto toolTexts = [&viewer] {
+            QStringList texts{viewer.windowTitle()};
+            for (const char *name : {"back", "forward", "contents"})
+                texts << viewer.findChild<QAction *>(QString::fromLatin1(name))->text();
+            return texts;
+        };
+        QCOMPARE(toolTexts(), (QStringList{"Help – Zuvario Points", "Back", "Forward", "Contents"}));
+
+        // Back in Czech, the open sheet's title and the viewer follow.
+        installLanguage(Language::Czech);
+        QTRY_COMPARE(toolTexts(), (QStringList{"Nápověda – Zuvario Points", "Zpět", "Vpřed", "Obsah"}));
+        QTRY_COMPARE(window->designSheet()->windowTitle(), QStringLiteral("Návrhový list – Dvoupásmová výhybka prvního řádu (6dB)"));
     }
 
     // Every text the translation changes is whole where the form puts its
