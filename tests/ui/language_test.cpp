@@ -29,7 +29,7 @@ namespace {
 
 struct Run {
     int status = -1;
-    QString err;
+    QString out, err;
 };
 
 // The built program without a display, as the command line runs it.
@@ -46,6 +46,7 @@ Run runProgram(const QStringList &arguments, const QString &runtimeDir)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -274,6 +275,13 @@ private slots:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err, line);
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    void the_usage_names_lang()
+    {
+        const Run run = runProgram({"--lang", "en", "--help"}, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("\n  zuvario --lang cs|en ")), qPrintable(run.out));
     }
 
     void the_program_writes_a_sheet_with_lang_given()
