@@ -3,9 +3,11 @@
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
 #include "app/design_file.h"
+#include "app/file_output.h"
 #include "app/form_facts.h"
 #include "app/sheet/sheet_document.h"
 #include "app/sheet/sheet_source.h"
+#include "calc/parts_list.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -39,6 +41,10 @@ QString usage()
         "                                stačí i jen --design; list uvádí i součástky k nákupu:\n"
         "                                návrh opravený k cíli a nejlepší kombinaci hodnot řady,\n"
         "                                s odchylkou od cíle a dělicími frekvencemi každé sady\n"
+        "  zuvario --sheet OKNO POLE=TEXT… --csv SOUBOR.csv\n"
+        "                                uloží seznam součástek pro pár reproduktorů jako CSV\n"
+        "                                (UTF-8, čárky, desetinná tečka, jednotky v záhlaví nebo ve\n"
+        "                                sloupci „Jednotka“); lze spolu s --pdf, --design a --power\n"
         "  zuvario --sheet NÁVRH.zuv --pdf SOUBOR\n"
         "                                návrhový list uloženého návrhu (jeho pole, řada hodnot\n"
         "                                a reproduktory)\n"
@@ -104,8 +110,21 @@ QString usage()
     return text;
 }
 
+// The sheet's files not saved, as a refusal names them: "soubor „a.pdf“ se
+// neuložil", "soubory „a.pdf“ a „b.csv“ se neuložily".
+QString notSaved(const CommandLine &line)
+{
+    QStringList files;
+    for (const QString &path : {line.pdfPath, line.csvPath})
+        if (!path.isEmpty())
+            files << QStringLiteral("„%1“").arg(path);
+    return files.size() == 1 ? QStringLiteral("soubor %1 se neuložil").arg(files.front())
+                             : QStringLiteral("soubory %1 se neuložily").arg(files.join(QStringLiteral(" a ")));
+}
+
 // The sheet's page from the texts alone, as a window would show it once they
-// were typed; no widget is made.
+// were typed, as a PDF and its parts list as CSV, each where asked for; no
+// widget is made.
 int writeSheet(const CommandLine &line, QTextStream &errors)
 {
     const Calculator &row = *line.calculator;
@@ -114,23 +133,28 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
     // A fault leaves the results empty and the sheet too: a page of nothing
     // would only hide the mistake from the script that asked.
     if (!state.fault.empty()) {
-        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
-                      .arg(qtText(state.fault), line.pdfPath)
+        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; %2").arg(qtText(state.fault), notSaved(line))
                << '\n';
         return 2;
     }
     if (std::ranges::all_of(state.results, [](const std::string &text) { return text.empty(); })) {
-        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
-                                 "soubor „%1“ se neuložil")
-                      .arg(line.pdfPath)
+        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); %1")
+                      .arg(notSaved(line))
                << '\n';
         return 2;
     }
     const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design), sheetChoicesOf(design));
-    if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
-        errors << QStringLiteral("zuvario: ") << error << '\n';
-        return 2;
-    }
+    if (!line.pdfPath.isEmpty())
+        if (const QString error = saveSheetPdf(line.pdfPath, page, QDate::currentDate()); !error.isEmpty()) {
+            errors << QStringLiteral("zuvario: ") << error << '\n';
+            return 2;
+        }
+    if (!line.csvPath.isEmpty())
+        if (const QString error = saveWholeFile(line.csvPath, QByteArray::fromStdString(partsListCsv(page.sheet.partsList)));
+            !error.isEmpty()) {
+            errors << QStringLiteral("zuvario: ") << error << '\n';
+            return 2;
+        }
     return 0;
 }
 
@@ -189,7 +213,7 @@ int runCommandLine(const CommandLine &line)
         out << usage();
         return 0;
     case CommandLine::Action::Sheet:
-        if (const int status = line.pdfPath.isEmpty() ? 0 : writeSheet(line, errors); status != 0)
+        if (const int status = line.pdfPath.isEmpty() && line.csvPath.isEmpty() ? 0 : writeSheet(line, errors); status != 0)
             return status;
         return line.designPath.isEmpty() ? 0 : writeDesign(line, errors);
     case CommandLine::Action::Error:

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace zp {
 
@@ -265,9 +266,18 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         line.drivers.resize(line.calculator->drivers.size());
     std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
-    bool pdfGiven = false, designGiven = false, powerGiven = false;
+    bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        if (argument == QLatin1String("--csv")) {
+            if (csvGiven)
+                return failure(QStringLiteral("--csv je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --csv chybí soubor"));
+            csvGiven = true;
+            line.csvPath = arguments[++i];
+            continue;
+        }
         if (argument == QLatin1String("--pdf") || argument == QLatin1String("--design")) {
             const bool pdf = argument == QLatin1String("--pdf");
             if (pdf ? pdfGiven : designGiven)
@@ -333,8 +343,19 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     for (const std::string_view input : inputs)
         if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
             return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
-    if (!pdfGiven && !designGiven)
-        return failure(QStringLiteral("chybí --pdf SOUBOR nebo --design SOUBOR"));
+    // A coil's sheet has no circuit and so no parts to list.
+    if (csvGiven && line.calculator->parts.empty())
+        return failure(QStringLiteral("--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti "
+                                      "a kompenzace indukčnosti)").arg(nameText(line.calculator->windowClass)));
+    if (!pdfGiven && !designGiven && !csvGiven)
+        return failure(QStringLiteral("chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR"));
+    // Each file into one of its own, and none over the design the sheet is read from.
+    for (const auto &[other, otherGiven, path] : {std::tuple(QStringLiteral("--pdf"), pdfGiven, line.pdfPath),
+                                                  std::tuple(QStringLiteral("--design"), designGiven, line.designPath)})
+        if (csvGiven && otherGiven && sameFile(line.csvPath, path))
+            return failure(QStringLiteral("--csv a %1 míří na tentýž soubor „%2“; každý se ukládá do svého").arg(other, line.csvPath));
+    if (fromDesign && csvGiven && sameFile(line.csvPath, arguments[1]))
+        return failure(QStringLiteral("--csv míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
     // The second file written would replace the first.
     if (pdfGiven && designGiven && sameFile(line.pdfPath, line.designPath))
         return failure(QStringLiteral("--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého").arg(line.designPath));

@@ -4,6 +4,7 @@
 //   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf sheet.pdf --design vyhybka.zuv
 //   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 --zma vysky:vysky.zma --pdf sheet.pdf
 //   zuvario --sheet vyhybka.zuv --pdf sheet.pdf
+//   zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --csv soucastky.csv
 //   zuvario vyhybka.zuv
 // A pure function of the argument list and the table of calculators, so that
 // every case is testable without a window.
@@ -38,6 +39,7 @@ struct CommandLine {
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
     QString pdfPath;
     QString designPath;
+    QString csvPath; // the parts list as CSV (--csv)
     // The driver of each of the row's bands, in its order (Calculator::drivers):
     // from --model, --zma and --frd, or those of the design file; nominal
     // where none is given.

@@ -90,6 +90,9 @@ QJsonObject driverObject(const Driver &driver)
             if (const auto &file = driver.*key.file)
                 object.insert(latin1(key.key), QJsonObject{{QStringLiteral("name"), wholeText(file->name)},
                                                            {QStringLiteral("text"), keptMeasurementText(QByteArray::fromStdString(file->bytes))}});
+    // The driver's own rating, whatever its kind.
+    if (driver.ratedPower)
+        object.insert(QStringLiteral("Pe"), *driver.ratedPower);
     return object;
 }
 
@@ -261,6 +264,11 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
         }
         if (!driver.zma && !driver.frd)
             return refused(QStringLiteral("měření nemá soubor „zma“ ani „frd“"));
+    }
+    if (const QJsonValue pe = object.value(QStringLiteral("Pe")); !pe.isUndefined()) {
+        if (!pe.isDouble() || !(pe.toDouble() > 0 && std::isfinite(pe.toDouble())))
+            return refused(QStringLiteral("Pe „%1“ není kladné konečné číslo (W)").arg(shown(jsonText(pe))));
+        driver.ratedPower = pe.toDouble();
     }
     return {};
 }

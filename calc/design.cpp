@@ -96,6 +96,7 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
     SheetDrivers sheet;
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
+        sheet.ratedPowers[std::size_t(roles[i])] = drivers[i].ratedPower;
         if (!drivers[i].note.empty())
             sheet.notes.push_back(drivers[i].note);
     }

@@ -1,6 +1,7 @@
 #include "calc/sheet_steps.h"
 
 #include "calc/calculator_table.h"
+#include "calc/parts_list.h"
 
 #include <algorithm>
 
@@ -41,22 +42,30 @@ SheetText sheetTextOf(const CalculatorFormula &row, const CalculatorState &state
 SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &state, Series series, const SheetDrivers &drivers,
                         const SheetChoices &choices)
 {
+    // The parts list keeps its columns on a sheet that shows nothing, as every table does.
+    auto withPartsListHeader = [](SheetText sheet) {
+        sheet.partsList.header = partsListHeader();
+        return sheet;
+    };
     if (!state.fault.empty())
-        return {faultSheet(state.fault, series), std::nullopt};
+        return {withPartsListHeader(faultSheet(state.fault, series)), std::nullopt};
     const std::vector<std::u16string_view> inputs = views(state.inputs);
     // A fault here is the recalculation's, which the state already tells.
     const std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
     if (!model)
-        return {emptySheet(series), std::nullopt};
+        return {withPartsListHeader(emptySheet(series)), std::nullopt};
     std::vector<PartField> fields;
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
     const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
-    SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
+    SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower, drivers.ratedPowers), std::nullopt};
+    // Listed with the ratings it takes its figures from.
+    steps.quick.partsList = partsListSearching(steps.quick.ratings.rows);
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices};
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices,
+                                           drivers.ratedPowers};
     return steps;
 }
 
@@ -69,7 +78,15 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
         addPartsToBuy(quick, *fit, input.loaded, input.purpose, input.series);
     // Rating every part sweeps the circuit as often as a keystroke's plots do:
     // here, off the keystroke.
-    addRatings(quick, input.loaded, input.choices.amplifierPower);
+    const PartRatings ratings = addRatings(quick, input.loaded, input.choices.amplifierPower, input.ratedPowers);
+    // What to buy, from the values just found, rated as bought, in the ratings' order.
+    const PartsFit *found = fit ? &*fit : nullptr;
+    PartRatings bought = rateParts(boughtCircuit(input.loaded, found, input.series), input.choices.amplifierPower);
+    std::ranges::stable_sort(bought.parts, {}, [&](const PartRating &part) {
+        return std::ranges::find(ratings.parts, part.name, &PartRating::name) - ratings.parts.begin();
+    });
+    quick.partsList = partsList(input.loaded, found, bought, input.series, input.choices.coils, input.choices.tolerances);
+    addBoughtBeyondRatings(quick, ratings, bought);
     return quick;
 }
 

@@ -39,6 +39,7 @@ std::string withoutLeadingBlanks(std::string text);
 struct SheetDrivers {
     CircuitDrivers loads;
     std::vector<std::string> notes; // UTF-8
+    DriverRatedPowers ratedPowers = {}; // each driver's own Pe, W, by band as the loads
 };
 
 // What the builder chose for the sheet beside the series and the drivers.
@@ -58,6 +59,7 @@ struct PartsToBuyInput {
     CircuitPurpose purpose;
     Series series;
     SheetChoices choices;
+    DriverRatedPowers ratedPowers = {}; // the drivers' own Pe, as SheetDrivers
 };
 
 // A calculator's sheet in two steps: the quick one, without the parts to buy,
@@ -71,7 +73,8 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
                         const SheetChoices &choices = {});
 
 // The second step: the quick sheet with the parts to buy added
-// (addPartsToBuy) and its parts and drivers rated (addRatings); none when
+// (addPartsToBuy), its parts and drivers rated (addRatings) and its parts
+// list made (calc/parts_list.h); none when
 // `stop` was requested before the end.
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop = {});
 

@@ -74,6 +74,20 @@ std::string crossingText(const std::optional<Crossing> &found, int decimals)
     return text + ')';
 }
 
+// What the drivers receive, and with their own ratings their Pe and its share.
+std::vector<std::string> driverPowerHeader(bool rated)
+{
+    std::vector<std::string> header{"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)"};
+    if (rated)
+        header.insert(header.end(), {"Pe", "Podíl z Pe"});
+    return header;
+}
+
+bool anyRated(const DriverRatedPowers &ratedPowers)
+{
+    return std::ranges::any_of(ratedPowers, [](const std::optional<double> &pe) { return pe.has_value(); });
+}
+
 std::vector<std::string> partsHeader(Series series)
 {
     return {"Součástka", "Vypočteno", series == Series::Exact ? "Přesně" : "Řada " + seriesName(series), "Odchylka"};
@@ -89,7 +103,7 @@ SheetText withHeaders(Series series)
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
     sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
     sheet.ratings.header = {"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"};
-    sheet.driverPower.header = {"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)"};
+    sheet.driverPower.header = driverPowerHeader(false);
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
@@ -376,9 +390,10 @@ TextCell programCell(const PartRating &r)
 }
 
 // Until the rating is done: a row "…" for each part and each driver.
-void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, SheetText &sheet)
+void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, const DriverRatedPowers &ratedPowers, SheetText &sheet)
 {
     const std::string searching(kSearching);
+    sheet.driverPower.header = driverPowerHeader(anyRated(ratedPowers));
     sheet.amplifier = fill("Zesilovač %1 W: %2", {shortestText(amplifierPower), searching});
     for (const std::vector<TextCell> &part : sheet.parts.rows) {
         std::vector<TextCell> row{part.front()};
@@ -392,12 +407,34 @@ void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, SheetText
     }
 }
 
+// The warning for a part no standard rating suffices for, named as `name`.
+std::string beyondRatingsNote(const PartRating &r, const std::string &name)
+{
+    if (r.kind == network::PartKind::Resistor)
+        return fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
+                    {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())});
+    return fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
+                {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())});
+}
+
 } // namespace
 
-void addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower)
+void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const PartRatings &bought)
+{
+    for (const PartRating &r : bought.parts) {
+        const auto same = std::ranges::find(computed.parts, r.name, &PartRating::name);
+        if (r.beyondRatings && (same == computed.parts.end() || !same->beyondRatings))
+            sheet.notes.push_back(beyondRatingsNote(r, std::string(r.name) + " k nákupu"));
+    }
+}
+
+PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower,
+                       const DriverRatedPowers &ratedPowers)
 {
     sheet.ratings.rows.clear();
     sheet.driverPower.rows.clear();
+    const bool rated = anyRated(ratedPowers);
+    sheet.driverPower.header = driverPowerHeader(rated);
     PartRatings ratings = rateParts(circuit, amplifierPower);
     // In the parts table's order, which is the calculator's.
     auto placeOf = [&](const PartRating &r) {
@@ -415,21 +452,31 @@ void addRatings(SheetText &sheet, const network::Network &circuit, double amplif
         const char *unit = resistor ? "W" : "V";
         sheet.ratings.rows.push_back({{name}, worstCell(r), {frequencyNumber(r.worstFrequency), "Hz"}, programCell(r),
                                       r.rating ? TextCell{shortestText(*r.rating), unit} : TextCell{kNothing}});
-        if (!r.beyondRatings)
-            continue;
-        if (resistor)
-            sheet.notes.push_back(fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
-                                       {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())}));
-        else
-            sheet.notes.push_back(fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
-                                       {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())}));
+        if (r.beyondRatings)
+            sheet.notes.push_back(beyondRatingsNote(r, name));
     }
-    for (const DriverPower &d : ratings.drivers)
+    for (const DriverPower &d : ratings.drivers) {
         sheet.driverPower.rows.push_back({{bandName(d.role)}, {ratedNumber(d.worst), "W"},
                                           {frequencyNumber(d.worstFrequency), "Hz"}, {ratedNumber(d.program), "W"}});
+        if (!rated)
+            continue;
+        // Pe is a driver's rating for a program, not for a sine: the program's mean is held against it.
+        const std::optional<double> pe = std::size_t(d.role) < ratedPowers.size() ? ratedPowers[std::size_t(d.role)] : std::nullopt;
+        std::vector<TextCell> &row = sheet.driverPower.rows.back();
+        if (!pe) {
+            row.insert(row.end(), {{kNothing}, {kNothing}});
+            continue;
+        }
+        const double share = d.program / *pe * 100;
+        row.insert(row.end(), {{shortestText(*pe), "W"}, {ratedNumber(share), "%"}});
+        if (d.program > *pe)
+            sheet.notes.push_back(fill("Pozor: %1: program dodá %2 W, více než Pe reproduktoru %3 W (%4 %).",
+                                       {bandName(d.role), ratedNumber(d.program), shortestText(*pe), ratedNumber(share)}));
+    }
     if (ratings.incomplete)
         sheet.notes.push_back("Zatížení součástek a výkon do reproduktorů jsou spočteny jen na frekvencích, na kterých "
                               "má měření reproduktorů hodnoty.");
+    return ratings;
 }
 
 namespace {
@@ -633,7 +680,7 @@ std::vector<std::vector<std::string>> copyRows(const TextTable &table)
 }
 
 SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series,
-                    double amplifierPower)
+                    double amplifierPower, const DriverRatedPowers &ratedPowers)
 {
     SheetText sheet = withHeaders(series);
     if (analysis.circuit) {
@@ -646,7 +693,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         for (const CrossoverNote &c : a.crossovers)
             sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
         sheet.drivers.rows = driversTable(a).rows;
-        ratingsSearching(a, amplifierPower, sheet);
+        ratingsSearching(a, amplifierPower, ratedPowers, sheet);
         circuitPlots(a, sheet);
     } else if (analysis.coil) {
         coilTables(*analysis.coil, sheet);

@@ -104,17 +104,25 @@ struct SheetText {
     // load and voltage; empty for a coil.
     std::string amplifier;
     TextTable ratings, driverPower;
+    // What to buy for a pair of speakers (calc/parts_list.h): the slow step
+    // too, its cells "…" until it is done.
+    TextTable partsList;
     std::vector<std::string> notes; // under the tables, a line each
     std::size_t crossoverNotes = 0; // the first notes: one per pair of bands, lowest first
     std::vector<double> frequencies, markers;
     std::array<TextPlot, 3> plots;  // magnitude, phase, impedance
 };
 
+// Each driver's own rating (Pe, W) where the builder gave one, by its band
+// (network::Role as the index, as CircuitDrivers).
+using DriverRatedPowers = std::array<std::optional<double>, 4>;
+
 // The sheet of an analysis for the series it was made for; the parts table
 // lists `fields` in their order, and the parts and the drivers are rated for
-// an amplifier of `amplifierPower` W. Every table has its header, also without rows.
+// an amplifier of `amplifierPower` W (the drivers also against their own
+// `ratedPowers`). Every table has its header, also without rows.
 SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fields, Series series,
-                    double amplifierPower = kDefaultAmplifierPower);
+                    double amplifierPower = kDefaultAmplifierPower, const DriverRatedPowers &ratedPowers = {});
 
 // The parts to buy, the second step of a circuit's sheet (the first, sheetText,
 // is quick; the search behind this one is not): the parts table gains the
@@ -131,8 +139,16 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
 // What each part must stand and each driver receives from an amplifier of
 // `amplifierPower` W into `circuit` (the sheet's, into the loads it uses): the
 // slow step too, with the parts to buy. Until it is added, sheetText gives the
-// ratings' rows with each figure "…".
-void addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower);
+// ratings' rows with each figure "…". Where a driver has its own rating
+// (`ratedPowers`), what it receives gains its Pe and the program's share of
+// it, and a note where the program gives it more. Returns the ratings, in
+// the parts table's order.
+PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double amplifierPower,
+                       const DriverRatedPowers &ratedPowers = {});
+// The parts as bought (the parts list's values) rated apart: a warning for
+// each that no standard rating suffices for where the calculator's value
+// had one ("Pozor: R1 k nákupu ztrácí …").
+void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const PartRatings &bought);
 // While the search runs: the same columns and rows, each of their cells "…".
 // Either of the two replaces what the other added.
 void addPartsSearching(SheetText &sheet, Series series);

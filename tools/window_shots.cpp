@@ -45,6 +45,13 @@ zp::Driver model(zp::DriverModel numbers, bool compensated)
     return driver;
 }
 
+// The same driver with its own rating Pe (W).
+zp::Driver rated(zp::Driver driver, double watts)
+{
+    driver.ratedPower = watts;
+    return driver;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,7 +101,8 @@ int main(int argc, char *argv[])
     const std::pair<const char *, std::vector<zp::Driver>> withDrivers[] = {
         {"Tzuvario1", {model({6.4, 0.8, 32, 3.5, 0.45, {}, {}, 88}, true), measured("vysky", true)}},
         {"Tzuvario2", {model({6.4, 0.8, {}, {}, {}, {}, {}, {}}, false), zp::Driver{}, measured("vysky", false)}},
-        {"Tzuvario4", {model({6.4, 0.8, 32, 3.5, 0.45, 2.5, 0.3, 88}, false), measured("stredy", true), measured("vysky", true)}},
+        {"Tzuvario4", {rated(model({6.4, 0.8, 32, 3.5, 0.45, 2.5, 0.3, 88}, false), 60), rated(measured("stredy", true), 40),
+                       measured("vysky", true)}},
     };
     for (const auto &[windowClass, drivers] : withDrivers) {
         zp::CalculatorWindow *window = program.calculator(windowClass);
@@ -131,6 +139,13 @@ int main(int argc, char *argv[])
             if (!window->designSheet()->grab().save(ratings))
                 return 1;
             std::printf("%s\n", qPrintable(ratings));
+            // What to buy for a pair of speakers.
+            lower->setCurrentIndex(3);
+            QTest::qWait(100);
+            const QString list = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_parts_list.png"));
+            if (!window->designSheet()->grab().save(list))
+                return 1;
+            std::printf("%s\n", qPrintable(list));
         }
         window->hide();
     }

@@ -41,6 +41,8 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
     }
     for (const TextTable *table : {&sheet->driverPower, &sheet->coil, &sheet->wires})
         section(copyRows(*table));
+    // What to buy, after what it is rated from.
+    section(copyRows(sheet->partsList));
     std::vector<std::vector<std::string>> notes;
     for (const std::string &note : sheet->notes)
         notes.push_back({note});

@@ -225,6 +225,13 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         ratingTables->addLayout(amplifierAndDrivers);
         ratingTables->addStretch();
         lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
+        // What to buy for a pair of speakers: a row a part, as tall as the parts' tab.
+        auto *listPage = new QWidget(lowerTabs_);
+        auto *listTables = new QHBoxLayout(listPage);
+        listTables->setContentsMargins(4, 4, 4, 4);
+        partsList_ = addTable(listTables, QStringLiteral("partsList"), QStringLiteral("Seznam součástek"));
+        listTables->addStretch();
+        lowerTabs_->addTab(listPage, QStringLiteral("&Seznam součástek"));
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -608,6 +615,7 @@ QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
 QStringList DesignSheet::driverLines() const { return tableLines(text_.drivers); }
 QStringList DesignSheet::ratingLines() const { return tableLines(text_.ratings); }
 QStringList DesignSheet::driverPowerLines() const { return tableLines(text_.driverPower); }
+QStringList DesignSheet::partsListLines() const { return tableLines(text_.partsList); }
 
 void DesignSheet::refresh()
 {
@@ -656,6 +664,7 @@ void DesignSheet::showText()
          {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
           std::tuple(ratings_, &text_.ratings, Columns::AsWideAsWords),
           std::tuple(driverPower_, &text_.driverPower, Columns::AsWideAsWords),
+          std::tuple(partsList_, &text_.partsList, Columns::AsWideAsWords),
           std::tuple(coil_, &text_.coil, Columns::Stretch), std::tuple(wires_, &text_.wires, Columns::Stretch)})
         if (table)
             fillTable(table, *text, columns);

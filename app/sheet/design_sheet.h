@@ -102,6 +102,7 @@ public:
     QStringList driverLines() const;
     QStringList ratingLines() const;
     QStringList driverPowerLines() const;
+    QStringList partsListLines() const;
 
     // The help F1 opens here: the sheet's own section of the main window's topic.
     static constexpr int kHelpTopic = 11;
@@ -163,6 +164,7 @@ private:
     QLabel *amplifier_ = nullptr;
     QTableWidget *ratings_ = nullptr;
     QTableWidget *driverPower_ = nullptr;
+    QTableWidget *partsList_ = nullptr; // what to buy for a pair of speakers
     QLabel *searching_ = nullptr;
     // What the layout's own measure of the sheet was last taken for (the
     // tables' rows, whether a status and the notes show), and what it found:

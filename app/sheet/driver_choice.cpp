@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -78,6 +79,9 @@ std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
             if (!note.empty())
                 driver = Driver{};
         }
+        // The driver's own rating, kept whatever became of the rest.
+        if (const std::optional<double> pe = numberOf(store.value(QStringLiteral("Pe"))); pe && *pe > 0 && std::isfinite(*pe))
+            driver.ratedPower = pe;
         store.endGroup();
         makeLoad(driver, row.drivers[band]);
         if (!note.empty())
@@ -110,6 +114,8 @@ void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver
                 store.setValue(QString::fromLatin1(key), QString::fromStdString((*file)->path));
         break;
     }
+    if (driver.ratedPower)
+        store.setValue(QStringLiteral("Pe"), numberText(*driver.ratedPower));
     store.endGroup();
 }
 

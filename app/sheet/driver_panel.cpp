@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -112,6 +113,23 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     band.pages->addWidget(modelPage(index, name));
     band.pages->addWidget(measuredPage(index, name));
     grid->addWidget(band.pages, line, 2, 2, 1);
+
+    // The driver's own rating under its kind, whatever the kind: what it
+    // receives of a program is held against it.
+    auto *ratedPower = new QHBoxLayout;
+    ratedPower->setSpacing(6);
+    auto *peCaption = new QLabel(QStringLiteral("Pe [W]"), this);
+    band.ratedPower = new QLineEdit(this);
+    band.ratedPower->setObjectName(name + QStringLiteral("Pe"));
+    band.ratedPower->setAccessibleName(name + QStringLiteral(": Pe [W], jmenovitý výkon reproduktoru"));
+    band.ratedPower->setMaxLength(kMaximumNumberLength);
+    band.ratedPower->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 10);
+    peCaption->setBuddy(band.ratedPower);
+    ratedPower->addWidget(peCaption);
+    ratedPower->addWidget(band.ratedPower);
+    ratedPower->addStretch();
+    grid->addLayout(ratedPower, line + 1, 0, 1, 2);
+    connect(band.ratedPower, &QLineEdit::textEdited, this, [this, index] { ratedPowerEdited(index); });
 
     connect(band.kind, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
     showChoice(index);
@@ -216,7 +234,36 @@ Driver DriverPanel::driverOf(const Band &band) const
         driver.zma = band.measurements[0];
         driver.frd = band.measurements[1];
     }
+    driver.ratedPower = ratedPowerOf(std::size_t(&band - bands_.data()));
     return driver;
+}
+
+std::optional<double> DriverPanel::ratedPowerOf(std::size_t index) const
+{
+    const QString text = bands_[index].ratedPower->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (const std::optional<double> value = readNumber(text).value; value && *value > 0)
+        return value;
+    return index < design_.drivers.size() ? design_.drivers[index].ratedPower : std::nullopt;
+}
+
+void DriverPanel::ratedPowerEdited(std::size_t index)
+{
+    QLineEdit *field = bands_[index].ratedPower;
+    const QString text = field->text();
+    const std::optional<double> value = readNumber(text).value;
+    const bool taken = text.isEmpty() || (value && *value > 0);
+    QString why;
+    if (!taken) {
+        const std::optional<double> kept = index < design_.drivers.size() ? design_.drivers[index].ratedPower : std::nullopt;
+        why = QStringLiteral("Pe „%1“ není kladné číslo ve W (číslice a desetinná tečka „.“); %2")
+                  .arg(text, kept ? QStringLiteral("počítá se s Pe %1 W").arg(numberText(*kept)) : QStringLiteral("počítá se bez Pe"));
+    }
+    field->setToolTip(why);
+    field->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    if (taken)
+        changed(index);
 }
 
 void DriverPanel::showDrivers()
@@ -233,6 +280,9 @@ void DriverPanel::showDrivers()
             band.numbers[n]->setText(value ? numberText(*value) : QString());
         }
         band.compensation->setChecked(driver.compensated);
+        band.ratedPower->setText(driver.ratedPower ? numberText(*driver.ratedPower) : QString());
+        band.ratedPower->setToolTip(QString());
+        band.ratedPower->setStyleSheet(QString());
         band.measurements = {driver.zma, driver.frd};
         for (const std::optional<MeasurementFile> &file : band.measurements)
             if (file && !file->path.empty())

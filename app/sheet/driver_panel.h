@@ -2,7 +2,7 @@
 // end of its branch. Nominal (the resistance typed in the calculator), a
 // model typed as its numbers (with the impedance compensation offered where
 // it has Le), or measurements, a .zma and a .frd chosen with the desktop's
-// file dialog. The panel only asks and shows: it shows the bands of the
+// file dialog; and for any of them the driver's own rating Pe [W]. The panel only asks and shows: it shows the bands of the
 // design (calc/design.h) and reports each edit as the band's new driver,
 // which the design's owner puts in place (with its load) before the panel
 // shows what the files hold.
@@ -60,6 +60,7 @@ private:
         // The files chosen for the band, kept while another kind is shown,
         // as the numbers are kept in their fields.
         std::array<std::optional<MeasurementFile>, 2> measurements;
+        QLineEdit *ratedPower = nullptr; // the driver's own Pe, W, for any kind
     };
 
     void buildBand(std::size_t index, const QString &name);
@@ -72,6 +73,10 @@ private:
     // numbers that do not count, the compensation's values.
     void showChoice(std::size_t index);
     void changed(std::size_t index);
+    // Pe as typed: taken where empty (none) or a positive number, else the
+    // band keeps the Pe it had and the field says why.
+    void ratedPowerEdited(std::size_t index);
+    std::optional<double> ratedPowerOf(std::size_t index) const;
 
     const Calculator &row_;
     const Design &design_;

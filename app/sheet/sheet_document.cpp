@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -266,9 +267,9 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 
 // A circuit's tables from `y` down (the parts, beside them the drivers where
 // they leave room, the sets of the parts to buy, the parts' and the drivers'
-// ratings) and its notes, in a font of
+// ratings, the parts list where asked for) and its notes, in a font of
 // `size` points; returns where the plots may start.
-double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
+double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size, bool withPartsList)
 {
     const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
                                    numberColumns(text.parts.header.size()), kContentWidth, size);
@@ -310,6 +311,9 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
                           line + drivers.height());
         });
     }
+    // What to buy for a pair of speakers, after the ratings it takes its figures from.
+    if (withPartsList && !text.partsList.rows.empty())
+        blocks.push_back(table(text.partsList));
     const double gap = 24;
     double x = kMargin, rowHeight = 0;
     for (const Block &block : blocks) {
@@ -332,6 +336,22 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
     return y;
 }
 
+// The heading of a page: program, date, caption; returns where the page goes on.
+double drawPageHeading(QPainter &p, const SheetPage &page, QDate date)
+{
+    double y = kMargin;
+    p.setFont(pageFont(9, true));
+    const QRectF line(kMargin, y, kContentWidth, QFontMetricsF(p.font()).height());
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zuvario Points"));
+    p.setFont(pageFont(9));
+    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, date.toString(Qt::ISODate));
+    y += line.height() + 4;
+    y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, page.caption, pageFont(16, true)) + 4;
+    p.setPen(QPen(Qt::black, 0.75));
+    p.drawLine(QPointF(kMargin, y), QPointF(kMargin + kContentWidth, y));
+    return y + 12;
+}
+
 } // namespace
 
 void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page, QDate date)
@@ -343,31 +363,21 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
 
-    // The heading: program, date, caption.
-    double y = kMargin;
-    p.setFont(pageFont(9, true));
-    const QRectF line(kMargin, y, kContentWidth, QFontMetricsF(p.font()).height());
-    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zuvario Points"));
-    p.setFont(pageFont(9));
-    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, date.toString(Qt::ISODate));
-    y += line.height() + 4;
-    y += drawParagraph(p, QPointF(kMargin, y), kContentWidth, page.caption, pageFont(16, true)) + 4;
-    p.setPen(QPen(Qt::black, 0.75));
-    p.drawLine(QPointF(kMargin, y), QPointF(kMargin + kContentWidth, y));
-    y += 12;
+    double y = drawPageHeading(p, page, date);
 
     // A crowded page (a three-way circuit into real drivers, say) takes a
     // smaller type for its tables and a smaller schematic, so that the plots
     // keep the room they need.
     const SheetText &text = page.sheet;
     const bool circuit = text.status.empty() && !text.parts.rows.empty();
-    auto tablesHeight = [&](int size) {
+    auto tablesHeight = [&](int size, bool withPartsList) {
         QPicture probe;
         QPainter trial(&probe);
-        return drawCircuitTables(trial, 0, text, size);
+        return drawCircuitTables(trial, 0, text, size, withPartsList);
     };
+    const bool partsList = circuit && !text.partsList.rows.empty();
     constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
-    const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9)) < kRoomForPlots;
+    const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9, partsList)) < kRoomForPlots;
 
     // The schematic beside the inputs and results.
     const QImage schematic = schematicOf(page.picture);
@@ -391,9 +401,13 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
 
     // The standard parts, the parts to buy and what they do to the crossover.
     // The most crowded (with the parts' ratings too) a size smaller still.
+    // The parts list stays on the page where the plots keep their room beside
+    // it in the smallest type; else it takes a page of its own after this one.
+    auto *pages = dynamic_cast<QPagedPaintDevice *>(p.device());
+    const bool listHere = partsList && kBottom - (y + tablesHeight(7, true)) >= kRoomForPlots;
     if (circuit) {
-        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8)) < kRoomForPlots ? 7 : 8;
-        y = drawCircuitTables(p, y, text, size);
+        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8, listHere)) < kRoomForPlots ? 7 : 8;
+        y = drawCircuitTables(p, y, text, size, listHere);
     }
 
     // A coil's wire, then the standard wires nearest to it.
@@ -406,6 +420,13 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     }
 
     drawPlots(p, QRectF(kMargin, y, kContentWidth, kBottom - y), text);
+
+    if (partsList && !listHere && pages && pages->newPage()) {
+        y = drawPageHeading(p, page, date);
+        y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Seznam součástek pro pár reproduktorů"));
+        drawTable(p, QPointF(kMargin, y), qtTexts(text.partsList.header), shownRows(text.partsList),
+                  numberColumns(text.partsList.header.size()));
+    }
     p.restore();
 }
 

@@ -2,8 +2,9 @@
 // calculator's caption and the date, its schematic, the inputs and results as
 // the fields show them, the standard parts, the real drivers where any is
 // chosen, the crossover notes, the plots (drawn as vectors) and, for a coil,
-// its wire. The same page is printed and saved as PDF, from the sheet's
-// buttons and from the command line.
+// its wire; the parts list too, or where it would leave the plots too little
+// room, on a second page of its own. The same page is printed and saved as
+// PDF, from the sheet's buttons and from the command line.
 #pragma once
 
 #include "app/proposed_names.h"

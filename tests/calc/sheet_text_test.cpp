@@ -354,6 +354,52 @@ TEST(SheetText, APartBeyondEveryRatingIsSaid)
     EXPECT_EQ((*c)[4].text, "\u2013");
 }
 
+// A driver's own rating Pe beside what it receives: the two-way first-order
+// crossover at 3000 Hz into 8 Ohm at 100 W (ideal coils) gives the woofer
+// U²/8·s of the program and the tweeter U²/8·(1 − s), with U² = 800 and s
+// as above; held against a woofer's Pe of 20 W and a tweeter's of 100 W,
+// the woofer's share lies above 100 % and is said, the tweeter's is not.
+// Without any Pe the table keeps its four columns.
+TEST(SheetText, ADriversShareOfItsOwnRatingIsShownAndItsExcessSaid)
+{
+    const CalculatorFormula &row = *formulaOfClass("Tzuvario1");
+    SheetChoices choices{100};
+    choices.coils.kind = wound_coil::CoilChoice::Kind::Ideal;
+    SheetDrivers drivers;
+    drivers.ratedPowers[std::size_t(network::Role::Woofer)] = 20;
+    drivers.ratedPowers[std::size_t(network::Role::Tweeter)] = 100;
+    const CalculatorState state = CalculatorState::recalculated(row, owned({u"3000", u"8", u"8"}));
+    const SheetText sheet = sheetTextOf(row, state, Series::E12, drivers, choices);
+    const double share = (std::log(1000.0) - 0.5 * std::log((1 + std::pow(20000.0 / 3000, 2)) / (1 + std::pow(20.0 / 3000, 2)))) /
+                         std::log(1000.0);
+    const double woofer = 800.0 / 8 * share, tweeter = 800.0 / 8 * (1 - share);
+    EXPECT_EQ(sheet.driverPower.header,
+              (std::vector<std::string>{"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)", "Pe", "Podíl z Pe"}));
+    ASSERT_EQ(sheet.driverPower.rows.size(), 2u);
+    const std::vector<std::string> wooferRow = shown(sheet.driverPower.rows[0]), tweeterRow = shown(sheet.driverPower.rows[1]);
+    EXPECT_EQ(std::vector(wooferRow.begin() + 3, wooferRow.end()),
+              (std::vector<std::string>{numberText(woofer, 1) + " W", "20 W", numberText(woofer / 20 * 100, 1) + " %"}));
+    EXPECT_EQ(std::vector(tweeterRow.begin() + 3, tweeterRow.end()),
+              (std::vector<std::string>{numberText(tweeter, 1) + " W", "100 W", numberText(tweeter, 1) + " %"}));
+    EXPECT_GT(woofer, 20);
+    EXPECT_LT(tweeter, 100);
+    const std::string warning = "Pozor: Basy: program dodá " + numberText(woofer, 1) + " W, více než Pe reproduktoru 20 W (" +
+                                numberText(woofer / 20 * 100, 1) + " %).";
+    EXPECT_NE(std::ranges::find(sheet.notes, warning), sheet.notes.end());
+    EXPECT_TRUE(std::ranges::none_of(sheet.notes, [](const std::string &n) { return n.starts_with("Pozor: Výšky"); }));
+    // The keystroke's step already has the columns, "…" in them.
+    const SheetText quick = sheetStepsOf(row, state, Series::E12, drivers, choices).quick;
+    EXPECT_EQ(quick.driverPower.header, sheet.driverPower.header);
+    EXPECT_EQ(shown(quick.driverPower.rows[1]), (std::vector<std::string>{"Výšky", "…", "…", "…", "…", "…"}));
+
+    // A tweeter's Pe alone: the woofer's cells are empty.
+    drivers.ratedPowers[std::size_t(network::Role::Woofer)].reset();
+    const SheetText tweeterOnly = sheetTextOf(row, state, Series::E12, drivers, choices);
+    EXPECT_EQ(shown(tweeterOnly.driverPower.rows[0]).back(), "\u2013");
+    EXPECT_TRUE(std::ranges::none_of(tweeterOnly.notes, [](const std::string &n) { return n.starts_with("Pozor: Basy"); }));
+    EXPECT_EQ(sheetTextOf(row, state, Series::E12, SheetDrivers{}, choices).driverPower.header.size(), 4u);
+}
+
 // A two-way sheet shows all three plots under their names; the standard
 // parts' curves follow the computed ones, dashed, named with the series.
 TEST(SheetText, ACrossoverShowsItsThreePlots)

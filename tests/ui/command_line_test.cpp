@@ -1,17 +1,22 @@
 // The command line: the parser on its own, then the built program writing
 // every calculator's sheet as PDF without a display, its usage, and its
 // refusals (status 2, one line on standard error, no file).
+#include "app/batch.h"
 #include "app/calculator_window.h"
 #include "app/calculators/calculators.h"
 #include "app/command_line.h"
 #include "app/design_file.h"
 #include "app/recent_designs.h"
 #include "app/sheet/sheet_drivers.h"
+#include "calc/parts_list.h"
 #include "pdf_text.h"
 #include "ui_fixture.h"
 #include "worked_examples.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -387,6 +392,102 @@ private slots:
         }
     }
 
+    // The parts list as CSV, read back by Python's csv module. The 20 dB
+    // L-pad into 8 Ohm at 50 W (its figures derived in tests/calc/parts_list_test.cpp):
+    // R1 6.8 Ohm and R2 0.82 Ohm of E12, two of each, ±5 %, 50 W and 5 W;
+    // its units the same in every row, so named in the header. The two-way
+    // crossover's coil and capacitor have units of their own: a column
+    // "Jednotka" beside each such column, each number the sheet's. A cell
+    // with a comma and quotes comes back whole. Over a FIFO nothing is written.
+    void the_parts_list_is_written_as_csv()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        QVERIFY2(!python.isEmpty(), "python3 reads the CSV back");
+        auto readBack = [&](const QString &file) {
+            QProcess process;
+            process.start(python, {QStringLiteral("-c"),
+                                   QStringLiteral("import csv, json, sys\n"
+                                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                                   file});
+            std::vector<QStringList> rows;
+            if (!process.waitForFinished(30000) || process.exitCode() != 0)
+                return rows;
+            for (const QJsonValue &row : QJsonDocument::fromJson(process.readAllStandardOutput()).array())
+                rows.push_back(row.toVariant().toStringList());
+            return rows;
+        };
+        QTemporaryDir dir;
+        const QString lpad = dir.filePath("lpad.csv"), design = dir.filePath("lpad.zuv");
+        Run run = runProgram({"--sheet", "Tzuvario6", "fd=20", "rv=8", "--power", "50", "--csv", lpad, "--design", design},
+                             runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString());
+        const std::vector<QStringList> expected{
+            {"Součástka", "Hodnota [Ohm]", "Kusů", "Tolerance ± [%]", "Zatížení [W]", "Drát Ø", "Závitů", "Odpor vinutí"},
+            {"R1", "6.8", "2", "5", "50", "", "", ""},
+            {"R2", "0.82", "2", "5", "5", "", "", ""}};
+        QCOMPARE(readBack(lpad), expected);
+        // The saved design's list is the same, at its own power.
+        const QString again = dir.filePath("again.csv");
+        run = runProgram({"--sheet", design, "--csv", again}, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(contentsOf(again), contentsOf(lpad));
+
+        const QStringList twoWay{"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8"};
+        const QString crossover = dir.filePath("vyhybka.csv"), pdf = dir.filePath("vyhybka.pdf");
+        run = runProgram(twoWay + QStringList{"--csv", crossover, "--pdf", pdf}, runtime_.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY(contentsOf(pdf).startsWith("%PDF"));
+        const std::vector<QStringList> rows = readBack(crossover);
+        QCOMPARE(rows.size(), std::size_t(3));
+        QCOMPARE(rows[0], (QStringList{"Součástka", "Hodnota", "Jednotka", "Kusů", "Tolerance ± [%]", "Zatížení", "Jednotka",
+                                       "Drát Ø [mm]", "Závitů", "Odpor vinutí [Ohm]"}));
+        const CommandLine line = parseCommandLine(twoWay + QStringList{"--csv", crossover});
+        const TextTable list = sheetTextOf(designOf(line)).partsList;
+        QCOMPARE(list.rows.size(), std::size_t(2));
+        for (std::size_t r = 0; r < list.rows.size(); ++r) {
+            const std::vector<TextCell> &cells = list.rows[r];
+            const QStringList &read = rows[r + 1];
+            QCOMPARE(read.size(), 10);
+            QCOMPARE(read[0], qtText(cells[0].text));
+            // Value and unit, count, tolerance, rating and unit, then the coil's wire, turns and resistance.
+            const std::pair<int, std::size_t> numbers[] = {{1, 1}, {3, 2}, {4, 3}, {5, 4}, {7, 5}, {8, 6}, {9, 7}};
+            for (const auto &[column, cell] : numbers) {
+                if (cells[cell].text == "\u2013") {
+                    QCOMPARE(read[column], QString());
+                    continue;
+                }
+                bool number = false;
+                read[column].toDouble(&number);
+                QVERIFY2(number, qPrintable(read[column]));
+                QCOMPARE(read[column], qtText(cells[cell].text));
+            }
+            QCOMPARE(read[2], qtText(cells[1].unit));
+            QCOMPARE(read[6], qtText(cells[4].unit));
+        }
+        QCOMPARE(rows[1][0] + rows[1][2] + rows[1][6], QStringLiteral("LxmHA ef."));
+        QCOMPARE(rows[2][0] + rows[2][2] + rows[2][6], QStringLiteral("CxuFV"));
+
+        const QString quoted = dir.filePath("quoted.csv");
+        QFile file(quoted);
+        const TextTable names{{"Součástka", "Hodnota"}, {{{"L1, \"basy\""}, {"\u22120.5", "mH"}}, {{"C1"}, {"3.3", "uF"}}}};
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(partsListCsv(names))) > 0);
+        file.close();
+        // One column of units serves a row whose numbers share theirs: beside the names.
+        QCOMPARE(readBack(quoted), (std::vector<QStringList>{{"Součástka", "Jednotka", "Hodnota"},
+                                                             {"L1, \"basy\"", "mH", "-0.5"},
+                                                             {"C1", "uF", "3.3"}}));
+
+        const QString fifo = dir.filePath("fifo.csv");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        run = runProgram(twoWay + QStringList{"--csv", fifo}, runtime_.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("zuvario: Soubor „%1“ nelze uložit: je to roura (FIFO), ne obyčejný soubor\n").arg(fifo));
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -433,7 +534,7 @@ private slots:
                                        << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pole „xx“");
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
-        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR nebo --design SOUBOR");
+        QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR");
         QTest::newRow("no power") << (crossover + QStringList{"--power", "0", "--pdf", "@"})
                                   << QStringLiteral("zuvario: --power 0: výkon zesilovače musí být větší než 0 a nejvýše 10000 W");
         QTest::newRow("a power beyond the most") << (crossover + QStringList{"--power", "10000.5", "--pdf", "@"})
@@ -526,6 +627,31 @@ private slots:
         QTest::newRow("a FIFO for a design") << QStringList{"--sheet", "%/fifo.zuv", "--pdf", "@"}
                                              << QStringLiteral("zuvario: Soubor „%/fifo.zuv“ nelze otevřít: je to roura "
                                                                "(FIFO), ne obyčejný soubor\n");
+        // The parts list as CSV is refused as every other file is.
+        QTest::newRow("--csv without a file") << (crossover + QStringList{"--csv"}) << QStringLiteral("zuvario: za --csv chybí soubor\n");
+        QTest::newRow("a second --csv") << (crossover + QStringList{"--csv", "@/a.csv", "--csv", "@/b.csv"})
+                                        << QStringLiteral("zuvario: --csv je zadáno dvakrát\n");
+        QTest::newRow("a folder as the CSV") << (crossover + QStringList{"--csv", "@/"})
+                                             << QStringLiteral("zuvario: Soubor „@/“ nelze uložit: je to složka, ne obyčejný soubor\n");
+        QTest::newRow("the CSV and the page in one file") << (crossover + QStringList{"--csv", "@", "--pdf", "@"})
+                                                          << QStringLiteral("zuvario: --csv a --pdf míří na tentýž soubor „@“; "
+                                                                            "každý se ukládá do svého\n");
+        QTest::newRow("the CSV and the design in one file") << (crossover + QStringList{"--design", "@", "--csv", "@"})
+                                                            << QStringLiteral("zuvario: --csv a --design míří na tentýž soubor „@“; "
+                                                                              "každý se ukládá do svého\n");
+        QTest::newRow("the CSV over its own design") << QStringList{"--sheet", "%/good.zuv", "--csv", "%/good.zuv"}
+                                                     << QStringLiteral("zuvario: --csv míří na soubor návrhu „%/good.zuv“, ze "
+                                                                       "kterého se čte\n");
+        QTest::newRow("a CSV without results") << withFd("fd=0").mid(0, 5) + QStringList{"--csv", "@"}
+                                               << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou "
+                                                                 "prázdné, viz nápověda); soubor „@“ se neuložil\n");
+        QTest::newRow("a CSV and a page without results") << withFd("fd=0") + QStringList{"--csv", "@/b.csv"}
+                                                          << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru "
+                                                                            "jsou prázdné, viz nápověda); soubory „@/list.pdf“ a "
+                                                                            "„@/b.csv“ se neuložily\n");
+        QTest::newRow("a CSV of a coil") << QStringList{"--sheet", "Tzuvario8", "l=1", "rt=8", "--csv", "@"}
+                                         << QStringLiteral("zuvario: --csv: okno „Tzuvario8“ nemá seznam součástek (mají ho "
+                                                           "výhybky, snížení citlivosti a kompenzace indukčnosti)\n");
     }
     void a_refused_request_says_why_in_one_line_and_leaves_no_file()
     {

@@ -210,6 +210,23 @@ private slots:
         QVERIFY2(!at.empty(), qPrintable(QStringLiteral("no ratings in %1 rows").arg(rows.size())));
     }
 
+    // The parts list after the ratings, numbers apart from their units: the
+    // 20 dB L-pad at 50 W (derived in tests/calc/parts_list_test.cpp).
+    void the_sheets_copy_lists_the_parts_to_buy()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario6");
+        const std::vector<QStringList> rows =
+            valueRows(sheetPage(row, CalculatorState::recalculated(row, {u"20", u"8"}), Series::E12, SheetDrivers{}, SheetChoices{50}), true);
+        const std::vector<QStringList> list{
+            {},
+            {"Součástka", "Hodnota [Ohm]", "Kusů", "Tolerance ± [%]", "Zatížení [W]", "Drát Ø", "Závitů", "Odpor vinutí"},
+            {"R1", "6.8", "2", "5", "50", "", "", ""},
+            {"R2", "0.82", "2", "5", "5", "", "", ""},
+            {}};
+        const auto at = std::ranges::search(rows, list);
+        QVERIFY2(!at.empty(), qPrintable(QStringLiteral("no parts list in %1 rows").arg(rows.size())));
+    }
+
     // A pasted field may hold any text: the HTML table keeps it as text.
     void a_pasted_text_is_escaped_in_the_html_table()
     {

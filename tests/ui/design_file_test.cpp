@@ -347,6 +347,12 @@ private slots:
             {"R2, L2", [&](Design &d, WrittenBy &) { woofer(d).r2 = 7.25; woofer(d).l2 = 1.5; }},
             {"sensitivity", [&](Design &d, WrittenBy &) { woofer(d).sensitivity = 87.5; }},
             {"compensated", [&](Design &d, WrittenBy &) { woofer(d).le = 0.82; d.drivers[0].compensated = true; }},
+            {"Pe of a model", [&](Design &d, WrittenBy &) { d.drivers[0].ratedPower = 60; }},
+            {"Pe of a nominal driver", [&](Design &d, WrittenBy &) { d.drivers[2].ratedPower = 12.5; }},
+            {"Pe of a measured driver", [&](Design &d, WrittenBy &) {
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false};
+                 d.drivers[1].ratedPower = 0.25;
+             }},
             {"zma", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, {}, false}; }},
             {"frd", [&](Design &d, WrittenBy &) { d.drivers[1] = Driver{Driver::Kind::Measured, {}, {}, response, false}; }},
             {"zma and frd", [&](Design &d, WrittenBy &) { d.drivers[2] = Driver{Driver::Kind::Measured, {}, impedance, response, false}; }},
@@ -552,6 +558,13 @@ private slots:
             "reproduktor „basy“: číslo modelu „fs“ není konečné číslo");
         row("measurements without a file", withDriver("vysky", {{"kind", "measured"}}),
             "reproduktor „vysky“: měření nemá soubor „zma“ ani „frd“");
+        // A driver's own rating of any kind is a positive number of watts.
+        for (const auto &[name, driver, text] :
+             {std::tuple("a rating of 0 W", QJsonObject{{"kind", "nominal"}, {"Pe", 0}}, "0"),
+              std::tuple("a negative rating", QJsonObject{{"kind", "model"}, {"Re", 6.4}, {"Pe", -50}}, "-50"),
+              std::tuple("a rating as a text", QJsonObject{{"kind", "nominal"}, {"Pe", "50"}}, "50"),
+              std::tuple("a rating that is none", QJsonObject{{"kind", "nominal"}, {"Pe", QJsonValue::Null}}, "null")})
+            row(name, withDriver("basy", driver), QStringLiteral("reproduktor „basy“: Pe „%1“ není kladné konečné číslo (W)").arg(text));
         // Special files are refused without reading them (the test makes them).
         QTest::newRow("a FIFO") << "fifo.zuv" << QByteArray("mkfifo") << "je to roura (FIFO), ne obyčejný soubor";
         QTest::newRow("a folder") << "folder.zuv" << QByteArray("mkdir") << "je to složka, ne obyčejný soubor";

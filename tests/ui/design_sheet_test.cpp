@@ -344,6 +344,31 @@ private slots:
         QVERIFY(power->toolTip().isEmpty());
     }
 
+    // The parts list of the 20 dB L-pad at 50 W (derived in
+    // tests/calc/parts_list_test.cpp) on its tab, Alt+S: "…" while the parts
+    // to buy are searched for, then the resistors to buy for a pair.
+    void the_parts_list_has_a_tab_of_its_own()
+    {
+        RecordingScope scope;
+        Application program;
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario6"), {QStringLiteral("20"), QStringLiteral("8")});
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QTRY_VERIFY(!sheet->searchingParts());
+        type(sheet->findChild<QLineEdit *>(QStringLiteral("power")), QStringLiteral("50"));
+        QCOMPARE(sheet->partsListLines(), (QStringList{QStringLiteral("R1\t…\t…\t…\t…\t…\t…\t…"),
+                                                       QStringLiteral("R2\t…\t…\t…\t…\t…\t…\t…")}));
+        QTRY_VERIFY(!sheet->searchingParts());
+        QCOMPARE(sheet->partsListLines(), (QStringList{QStringLiteral("R1\t6.8 Ohm\t2\t5 %\t50 W\t–\t–\t–"),
+                                                       QStringLiteral("R2\t0.82 Ohm\t2\t5 %\t5 W\t–\t–\t–")}));
+        const auto *list = sheet->findChild<QTableWidget *>(QStringLiteral("partsList"));
+        QVERIFY(list && !list->isVisible());
+        QTest::keyClick(sheet, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("Kusů"));
+        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("50 W"));
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
@@ -494,7 +519,7 @@ private slots:
             if (widget->isVisible())
                 shown << widget;
         // Every value whole: each table inside its tab, each column as wide as its cells.
-        for (const char *name : {"parts", "sets", "ratings", "driverPower"}) {
+        for (const char *name : {"parts", "sets", "ratings", "driverPower", "partsList"}) {
             const auto *table = sheet->findChild<QTableWidget *>(QString::fromLatin1(name));
             QVERIFY(table);
             // Each on its tab, shown (a hidden tab is not laid out).
@@ -549,10 +574,14 @@ private slots:
         QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height()) + " " + QString::number(sheet->minimumSize().height()) + " " + QString::number(sheet->sizeHint().height())));
         auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(2), QStringLiteral("Z&atížení"));
         QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
+        // The parts list too has a tab of its own.
+        QCOMPARE(tabs->tabText(3), QStringLiteral("&Seznam součástek"));
+        QVERIFY(tabs->widget(3)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("partsList"))));
+        QCOMPARE(sheet->partsListLines().size(), 8);
     }
 
     void the_sheet_stays_usable_while_its_calculator_runs_modally()

@@ -352,10 +352,10 @@ private slots:
         }
         // Line by line: the coil's numbers and the compensation, then the resonance's and the
         // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
-        // (the response's has no file to drop).
+        // (the response's has no file to drop); each band's Pe under its kind last.
         QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
-                                       "BasyQms", "BasyQes", "BasydB", "StředyKind", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
-                                       "VýškyFrd"}));
+                                       "BasyQms", "BasyQes", "BasydB", "BasyPe", "StředyKind", "StředyPe", "VýškyKind",
+                                       "VýškyZma", "VýškyZmaDrop", "VýškyFrd", "VýškyPe"}));
     }
 
     void measurement_files_come_from_the_file_dialog_and_are_listed()
@@ -510,6 +510,69 @@ private slots:
                                                      .arg(copy)),
                      qPrintable(sheet->noteLines().join('\n')));
             QCOMPARE(sheet->driverLines().back(), QStringLiteral("Výšky\tnominální\t8.00 Ohm"));
+        }
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // Pe under each band's kind, for any kind: taken as typed and held
+    // against the program its driver receives (the two-way at 3000 Hz into
+    // 8 Ohm gives the woofer some 72 W of a 100 W program:
+    // tests/calc/sheet_text_test.cpp), beyond a Pe of 20 W a note. A text
+    // that is no positive number leaves the band's Pe as it was and says why;
+    // nothing is none. Remembered with the rest of the band's choice.
+    void the_drivers_own_rating_is_typed_under_its_kind()
+    {
+        RecordingScope scope;
+        auto warned = [](const DesignSheet *sheet) {
+            return std::ranges::any_of(sheet->noteLines(), [](const QString &n) {
+                return n.startsWith(QStringLiteral("Pozor: Basy: program dodá ")) && n.contains(QStringLiteral("více než Pe reproduktoru 20 W"));
+            });
+        };
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+            typeInto(sheet, QStringLiteral("BasyPe"), QStringLiteral("20"));
+            QCOMPARE(sheet->drivers()[0].ratedPower, std::optional<double>(20));
+            QTRY_VERIFY(!sheet->searchingParts());
+            QVERIFY2(sheet->driverPowerLines()[0].contains(QStringLiteral("\t20 W\t")), qPrintable(sheet->driverPowerLines()[0]));
+            QVERIFY2(warned(sheet), qPrintable(sheet->noteLines().join('\n')));
+            auto *pe = control<QLineEdit>(sheet, QStringLiteral("BasyPe"));
+            // Typed over the 20 W (no text between: that would be none); each
+            // keystroke of these is refused on its way.
+            for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("0.0")}) {
+                pe->setFocus();
+                pe->selectAll();
+                QTest::keyClicks(pe, refused);
+                QCOMPARE(pe->text(), refused);
+                QCOMPARE(sheet->drivers()[0].ratedPower, std::optional<double>(20));
+                QCOMPARE(pe->toolTip(), QStringLiteral("Pe „%1“ není kladné číslo ve W (číslice a desetinná tečka „.“); "
+                                                       "počítá se s Pe 20 W").arg(refused));
+            }
+            // Another choice of the band keeps its Pe.
+            chooseKind(sheet, QStringLiteral("Basy"), 1);
+            typeInto(sheet, QStringLiteral("BasyRe"), QStringLiteral("8"));
+            QCOMPARE(sheet->drivers()[0].kind, Driver::Kind::Model);
+            QCOMPARE(sheet->drivers()[0].ratedPower, std::optional<double>(20));
+            typeInto(sheet, QStringLiteral("VýškyPe"), QStringLiteral("150"));
+            QCOMPARE(sheet->drivers()[1].ratedPower, std::optional<double>(150));
+            QTRY_VERIFY(!sheet->searchingParts());
+            QVERIFY(warned(sheet));
+            QVERIFY(std::ranges::none_of(sheet->noteLines(), [](const QString &n) { return n.startsWith(QStringLiteral("Pozor: Výšky")); }));
+        }
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario1"), {"3000", "8", "8"});
+            QCOMPARE(sheet->drivers()[0].ratedPower, std::optional<double>(20));
+            QCOMPARE(sheet->drivers()[1].ratedPower, std::optional<double>(150));
+            QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasyPe"))->text(), QStringLiteral("20"));
+            typeInto(sheet, QStringLiteral("BasyPe"), QString());
+            QCOMPARE(sheet->drivers()[0].ratedPower, std::nullopt);
+            QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasyPe"))->toolTip().isEmpty());
+            QTRY_VERIFY(!sheet->searchingParts());
+            QVERIFY(!warned(sheet));
+            QVERIFY(sheet->driverPowerLines()[0].endsWith(QStringLiteral("\t–\t–")));
         }
         QVERIFY(scope.recorder.faults.empty());
     }
