@@ -33,7 +33,7 @@ void TAbout::fitTexts()
         label->adjustSize();
     // The title's letters are narrowed until it fits between the two icons.
     QFont title = ui->Label3D1->font();
-    title.setStretch(QFont::Unstretched);
+    title.setStretch(QFont::AnyStretch); // as dressed, before any narrowing
     const int natural = QFontMetrics(title).horizontalAdvance(ui->Label3D1->caption());
     if (natural > ui->Label3D1->width())
         title.setStretch(std::max(50, 100 * (ui->Label3D1->width() - 2) / natural));
