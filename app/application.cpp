@@ -6,6 +6,7 @@
 #include "app/recent_designs.h"
 #include "app/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,7 +51,7 @@ void Application::openRecentDesign(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
         forgetDesign(path);
-        platform().showNote(main_.get(), QStringLiteral("Návrh „%1“ už neexistuje; byl odebrán ze seznamu nedávných návrhů.").arg(path));
+        platform().showNote(main_.get(), QCoreApplication::translate("zp::Application", "Návrh „%1“ už neexistuje; byl odebrán ze seznamu nedávných návrhů.").arg(path));
         return;
     }
     openDesign(path, main_.get());

@@ -163,7 +163,8 @@ private:
 
 QString differingResultsNote()
 {
-    return QStringLiteral("Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo.");
+    return QCoreApplication::translate("zp::CalculatorWindow",
+                                       "Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo.");
 }
 
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -484,7 +485,7 @@ void CalculatorWindow::showDesignInTitle()
 {
     if (!sheet_)
         return;
-    QString title = QStringLiteral("Návrhový list – ") + windowTitle();
+    QString title = tr("Návrhový list – %1").arg(windowTitle());
     if (!designPath_.isEmpty())
         title += QStringLiteral(" – ") + QFileInfo(designPath_).fileName() + QStringLiteral("[*]");
     sheet_->setWindowTitle(title);
@@ -502,12 +503,12 @@ void CalculatorWindow::hideEvent(QHideEvent *event)
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
-    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this,
+    menu.addAction(tr("Návrhový list…\tF5"), this, &CalculatorWindow::showDesignSheet);
+    menu.addAction(tr("Kopírovat hodnoty\tF6"), this,
                    [this] { copyValues(sheetPage(calculator_, stateOf(design_), kDefaultSeries), false); });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, [this] { saveDesign(this); });
-    menu.addAction(QStringLiteral("Otevřít návrh…\tF3"), this, &CalculatorWindow::openDesignAsked);
+    menu.addAction(tr("Uložit návrh…\tF2"), this, [this] { saveDesign(this); });
+    menu.addAction(tr("Otevřít návrh…\tF3"), this, &CalculatorWindow::openDesignAsked);
     menu.exec(event->globalPos());
 }
 
@@ -565,6 +566,21 @@ bool CalculatorWindow::event(QEvent *event)
         FormShow();
     }
     return handled;
+}
+
+void CalculatorWindow::changeEvent(QEvent *event)
+{
+    // Another language: the form's texts, the names the fields take from
+    // their captions, the pictures with words and the sheet's title, which
+    // holds the caption.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        nameFieldsByTheirCaptions(this);
+        if (dressed_)
+            loadPictures(this);
+        showDesignInTitle();
+    }
+    QDialog::changeEvent(event);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)

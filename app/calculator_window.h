@@ -150,6 +150,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // The form's texts again, in the language now installed: each window's
+    // uic retranslateUi.
+    virtual void retranslateForm() {}
 
 private:
     const Calculator &calculator_;

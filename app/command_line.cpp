@@ -270,7 +270,7 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+static CommandLine parseOwnArguments(const QStringList &arguments)
 {
     CommandLine line;
     if (arguments.isEmpty())
@@ -441,8 +441,54 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return line;
 }
 
+// ---- the run's language: --lang cs|en ----
+
+namespace {
+
+// The arguments without --lang and its language; the refusal when --lang
+// is given twice, without a language or with one the program does not speak.
+QString takeLanguage(QStringList &arguments, std::optional<Language> &language)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--lang"));
+    if (at < 0)
+        return {};
+    if (at + 1 >= arguments.size())
+        return QStringLiteral("za --lang chybí jazyk (cs nebo en)");
+    language = languageOfCode(arguments[at + 1]);
+    if (!language)
+        return QStringLiteral("neznámý jazyk „%1“ (--lang cs nebo --lang en)").arg(arguments[at + 1]);
+    arguments.remove(at, 2);
+    if (arguments.contains(QStringLiteral("--lang")))
+        return QStringLiteral("--lang je zadáno dvakrát");
+    return {};
+}
+
+} // namespace
+
+std::optional<Language> languageOption(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    std::optional<Language> language;
+    return takeLanguage(rest, language).isEmpty() ? language : std::nullopt;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    std::optional<Language> language;
+    if (const QString refusal = takeLanguage(rest, language); !refusal.isEmpty())
+        return failure(refusal);
+    return parseOwnArguments(rest);
+}
+
+
 bool hasOwnArguments(int argc, const char *const *argv)
 {
+    // The run's language in front: what follows decides.
+    if (argc >= 3 && argv[1] == std::string_view("--lang") && languageOfCode(QString::fromLocal8Bit(argv[2]))) {
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2)
         return false;
     // The options QGuiApplication and QApplication take, with one dash or two.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/design_file.h"
+#include "app/language.h"
 #include "app/qt_text.h"
 #include "app/typing_rule.h"
 #include "calc/standard_values.h"
@@ -61,11 +62,18 @@ struct CommandLine {
 // read here (readMeasurementFile) and refused as the reader refuses it. The
 // parts' tolerances in per cent, any of them in any order:
 //   --tolerance L=2,C=5,R=5
+// `--lang cs` or `--lang en`, anywhere among the arguments, chooses the
+// language of the run and is taken out before the rest is read.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The language --lang gives, when it gives one the program speaks; read
+// before the application's texts are, so that even a refusal speaks it.
+std::optional<Language> languageOption(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,
 // -style …): then they ask for the sheet, the usage or an error message, none
-// of which needs a display. A design file to open (the first argument not an
+// of which needs a display. "--lang cs|en" in front is the run's language
+// and leaves the question to what follows. A design file to open (the first argument not an
 // option) is no such argument: it opens a window. Read before the application exists.
 bool hasOwnArguments(int argc, const char *const *argv);
 

@@ -421,20 +421,19 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpDocument> document, QWidget *pa
       missingTopic_(new HelpPage(QString(), this))
 {
     setObjectName("HelpViewer");
-    setWindowTitle(QStringLiteral("Nápověda – Zuvario Points"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zpět"), this,
-                             &HelpViewer::goBack);
-    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vpřed"), this,
+    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), this, &HelpViewer::goBack);
+    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(), this,
                                 &HelpViewer::goForward);
-    QAction *contents = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                         QStringLiteral("Obsah"), this, &HelpViewer::showContents);
+    contents_ = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this,
+                                 &HelpViewer::showContents);
     back_->setObjectName("back");
     forward_->setObjectName("forward");
-    contents->setObjectName("contents");
+    contents_->setObjectName("contents");
+    nameControls();
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     back_->setEnabled(false);
@@ -528,6 +527,21 @@ void HelpViewer::follow(const QUrl &link)
         showTopic(number);
     else if (link.fragment() == kContentsFragment)
         showContents();
+}
+
+void HelpViewer::nameControls()
+{
+    setWindowTitle(tr("Nápověda – Zuvario Points"));
+    back_->setText(tr("Zpět"));
+    forward_->setText(tr("Vpřed"));
+    contents_->setText(tr("Obsah"));
+}
+
+void HelpViewer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameControls();
+    QWidget::changeEvent(event);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent *event)

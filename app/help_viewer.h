@@ -91,8 +91,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The title and the buttons, in the language installed.
+    void nameControls();
     // A page seen: its help number (or kContentsPage) and how far it was scrolled.
     struct Visit {
         int page;
@@ -112,6 +115,7 @@ private:
     QTextDocument *missingTopic_;
     QAction *back_;
     QAction *forward_;
+    QAction *contents_;
     // The browser's own history would read each page again from its HTML;
     // this one returns to the pages made once.
     std::vector<Visit> backward_;

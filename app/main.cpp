@@ -37,8 +37,9 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        zp::prepareApplication();
-        return zp::runCommandLine(zp::parseCommandLine(QCoreApplication::arguments().mid(1)));
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        zp::prepareApplication(zp::languageOption(arguments));
+        return zp::runCommandLine(zp::parseCommandLine(arguments));
     } else {
         // The windows need a display. Without one Qt would abort with lines of
         // its own; the user is told in one line what works without a display.
@@ -51,9 +52,10 @@ int main(int argc, char *argv[])
         }
     }
     QApplication app(argc, argv);
-    zp::prepareApplication();
-    // Here the arguments are Qt's own, or a design to open.
-    const zp::CommandLine line = zp::parseCommandLine(QCoreApplication::arguments().mid(1));
+    // Here the arguments are Qt's own, a design to open, or the run's language.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    zp::prepareApplication(zp::languageOption(arguments));
+    const zp::CommandLine line = zp::parseCommandLine(arguments);
     if (line.action != zp::CommandLine::Action::Start && line.action != zp::CommandLine::Action::Open)
         return zp::runCommandLine(line);
     zp::Application windows;

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/language.h"
 #include "app/recent_designs.h"
 #include "app/platform.h"
 #include "ui_main_window.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QActionGroup>
 #include <QMenu>
 #include <QShortcut>
 
@@ -27,7 +29,7 @@ Tzuvariop::Tzuvariop(QWidget *parent)
     setUpWindow(this);
 
     ui->StatusPanel321->setPanelWidths(290, 0, 0, 0, 95);
-    ui->StatusPanel321->setText(QString::fromUtf8(kCopyrightLine));
+    ui->StatusPanel321->setText(tr(kCopyrightLine));
     QPalette whiteText = ui->StatusPanel321->palette();
     whiteText.setColor(QPalette::WindowText, Qt::white);
     ui->StatusPanel321->setPalette(whiteText);
@@ -74,8 +76,8 @@ void Tzuvariop::runCalculator(QDialog &calculator)
 void Tzuvariop::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Otevřít návrh…\tF3"), this, &Tzuvariop::openDesignAsked);
-    QMenu *recent = menu.addMenu(QStringLiteral("Nedávné návrhy"));
+    menu.addAction(tr("Otevřít návrh…\tF3"), this, &Tzuvariop::openDesignAsked);
+    QMenu *recent = menu.addMenu(tr("Nedávné návrhy"));
     const QStringList paths = recentDesigns();
     recent->setEnabled(!paths.isEmpty());
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -88,7 +90,38 @@ void Tzuvariop::contextMenuEvent(QContextMenuEvent *event)
                                                                                   QString(folder).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         connect(entry, &QAction::triggered, this, [this, path = paths[i]] { emit recentDesignChosen(path); });
     }
+    addLanguageMenu(menu);
     menu.exec(event->globalPos());
+}
+
+void Tzuvariop::addLanguageMenu(QMenu &menu)
+{
+    // Named in both languages, so that either reader finds it, and each
+    // language by its own name. The choice holds for the runs after this one
+    // too; every window of the program changes language at once.
+    QMenu *languages = menu.addMenu(QStringLiteral("Jazyk / Language"));
+    auto *group = new QActionGroup(languages);
+    for (const auto &[language, name] : {std::pair{Language::Czech, QStringLiteral("Čeština")},
+                                         std::pair{Language::English, QStringLiteral("English")}}) {
+        QAction *entry = languages->addAction(name, this, [language] {
+            rememberLanguage(language);
+            if (language != installedLanguage())
+                installLanguage(language);
+        });
+        entry->setCheckable(true);
+        entry->setChecked(language == installedLanguage());
+        group->addAction(entry);
+    }
+}
+
+void Tzuvariop::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        loadPictures(this);
+        ui->StatusPanel321->setText(tr(kCopyrightLine));
+    }
+    QWidget::changeEvent(event);
 }
 
 void Tzuvariop::BitBtn3Click() { about_->exec(); }

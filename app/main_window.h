@@ -2,12 +2,14 @@
 // over the background picture, with the status bar and its clock.
 #pragma once
 
+#include <QtGlobal>
 #include <QWidget>
 
 #include <map>
 #include <memory>
 
 class QDialog;
+class QMenu;
 class QPushButton;
 namespace Ui {
 class Tzuvariop;
@@ -15,7 +17,8 @@ class Tzuvariop;
 
 namespace zp {
 
-inline constexpr char kCopyrightLine[] = " © 1997 Vývojový tým Zuvario Points";
+// In the status bar, in the language installed.
+inline constexpr char kCopyrightLine[] = QT_TRANSLATE_NOOP("zp::Tzuvariop", " © 1997 Vývojový tým Zuvario Points");
 
 class Tzuvariop : public QWidget {
     Q_OBJECT
@@ -54,10 +57,14 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Another language: the form's texts, the background's and the status bar's.
+    void changeEvent(QEvent *event) override;
 
 private:
     // Hides the main window while the button's calculator runs modally.
     void openCalculatorOf(const QPushButton *button);
+    // "Jazyk / Language": Čeština and English, the one spoken checked.
+    void addLanguageMenu(QMenu &menu);
     void FormDestroy();
 
     std::unique_ptr<Ui::Tzuvariop> ui;

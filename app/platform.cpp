@@ -4,6 +4,7 @@
 #include "calc/measurement_file.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -13,7 +14,10 @@ namespace zp {
 
 namespace {
 
-const QString kDesignFilter = QStringLiteral("Návrh Zuvario Points (*.zuv);;Všechny soubory (*)");
+// Texts of the desktop's dialogs, in the language installed when each is asked for.
+QString text(const char *czech) { return QCoreApplication::translate("zp::Platform", czech); }
+
+QString designFilter() { return text(QT_TRANSLATE_NOOP("zp::Platform", "Návrh Zuvario Points (*.zuv);;Všechny soubory (*)")); }
 
 class DesktopPlatform final : public Platform {
 public:
@@ -31,9 +35,9 @@ public:
     QString askSaveFileName(QWidget *over, const QString &proposed) override
     {
         if (!proposed.endsWith(QLatin1String(kDesignSuffix)))
-            return QFileDialog::getSaveFileName(over, QStringLiteral("Uložit jako PDF"), proposed,
-                                                QStringLiteral("Dokument PDF (*.pdf)"));
-        QFileDialog dialog(over, QStringLiteral("Uložit návrh"), proposed, kDesignFilter);
+            return QFileDialog::getSaveFileName(over, text(QT_TRANSLATE_NOOP("zp::Platform", "Uložit jako PDF")), proposed,
+                                                text(QT_TRANSLATE_NOOP("zp::Platform", "Dokument PDF (*.pdf)")));
+        QFileDialog dialog(over, text(QT_TRANSLATE_NOOP("zp::Platform", "Uložit návrh")), proposed, designFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(kDesignSuffix + 1)); // a name typed without it gets it
         dialog.selectFile(proposed);
@@ -42,17 +46,19 @@ public:
 
     QString askOpenFileName(QWidget *over, const QString &folder) override
     {
-        return QFileDialog::getOpenFileName(over, QStringLiteral("Otevřít návrh"), folder, kDesignFilter);
+        return QFileDialog::getOpenFileName(over, text(QT_TRANSLATE_NOOP("zp::Platform", "Otevřít návrh")), folder, designFilter());
     }
 
     QString askMeasurementFileName(QWidget *over, MeasurementKind kind, const QString &folder) override
     {
         const bool impedance = kind == MeasurementKind::Impedance;
         return QFileDialog::getOpenFileName(
-            over, impedance ? QStringLiteral("Impedance reproduktoru") : QStringLiteral("Kmitočtová charakteristika reproduktoru"),
+            over,
+            impedance ? text(QT_TRANSLATE_NOOP("zp::Platform", "Impedance reproduktoru"))
+                      : text(QT_TRANSLATE_NOOP("zp::Platform", "Kmitočtová charakteristika reproduktoru")),
             folder,
-            (impedance ? QStringLiteral("Impedance (*.zma)") : QStringLiteral("Kmitočtová charakteristika (*.frd)")) +
-                QStringLiteral(";;Všechny soubory (*)"));
+            impedance ? text(QT_TRANSLATE_NOOP("zp::Platform", "Impedance (*.zma);;Všechny soubory (*)"))
+                      : text(QT_TRANSLATE_NOOP("zp::Platform", "Kmitočtová charakteristika (*.frd);;Všechny soubory (*)")));
     }
 
     void showNote(QWidget *over, const QString &message) override

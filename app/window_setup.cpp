@@ -2,12 +2,14 @@
 
 #include "controls/lrsbmp32.h"
 #include "core/numeric.h"
+#include "app/language.h"
 #include "app/platform.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QBitmap>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QHash>
@@ -15,12 +17,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTranslator>
 #include <QVariant>
 
 #include <algorithm>
@@ -28,7 +28,7 @@
 
 namespace zp {
 
-void prepareApplication()
+void prepareApplication(std::optional<Language> given)
 {
     ResetFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -41,16 +41,8 @@ void prepareApplication()
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     QGuiApplication::setFont(windowFont);
-    // The program speaks Czech whatever the user's language, and so do Qt's own
-    // texts: the fields' context menus and the standard dialogs. Without the
-    // translation file those stay English.
-    static QPointer<QTranslator> qtTexts;
-    if (!qtTexts) {
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-        qtTexts = translator;
-    }
+    // The program's texts and Qt's own in the run's language, before any window.
+    installLanguage(startingLanguage(given));
     // A calculator closes while the main window is hidden; only closing the
     // main window ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -73,16 +65,26 @@ QString denseVariant(const QString &path)
     return dense;
 }
 
+QString spokenVariant(const QString &path)
+{
+    if (installedLanguage() != Language::English)
+        return path;
+    QString english = path;
+    english.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral(".en"));
+    return QFile::exists(english) ? english : path;
+}
+
 QPixmap loadPicture(const QString &path)
 {
+    const QString spoken = spokenVariant(path);
     if (qApp->devicePixelRatio() > 1.0) {
         QPixmap dense;
-        if (dense.load(denseVariant(path))) {
+        if (dense.load(denseVariant(spoken))) {
             dense.setDevicePixelRatio(2.0);
             return dense;
         }
     }
-    return QPixmap(path);
+    return QPixmap(spoken);
 }
 
 QIcon glyphIcon(const QString &resourcePath)
@@ -176,8 +178,8 @@ void colourGroupTitles(QWidget *window)
     }
 }
 
-// Pictures are named in the forms by the dynamic property "Picture" (a
-// resource path), so that each is loaded in the variant for the screen.
+} // namespace
+
 void loadPictures(QWidget *window)
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -190,6 +192,8 @@ void loadPictures(QWidget *window)
             label->setPixmap(loadPicture(path));
     }
 }
+
+namespace {
 
 void wireButtons(QWidget *window)
 {
@@ -217,17 +221,14 @@ void wireButtons(QWidget *window)
     }
 }
 
-// A field's caption is the label the form makes its buddy: its text becomes
-// the field's accessible name, so a screen reader says "Dělící frekvence :"
-// and then the unit the form gives as the field's accessible description.
+} // namespace
+
 void nameFieldsByTheirCaptions(QWidget *window)
 {
     for (QLabel *label : window->findChildren<QLabel *>())
         if (QWidget *field = label->buddy())
             field->setAccessibleName(label->text());
 }
-
-} // namespace
 
 void dressWindow(QWidget *window)
 {

@@ -11,6 +11,9 @@
 // pure function of its input).  The glyphs are pixel art typed in below, so
 // they do not depend on any font or on antialiasing at all.
 //
+// A picture with words has an English twin, "name.en.png", which the program
+// shows when it speaks English.
+//
 // Screens of device pixel ratio 2 get a twin of each picture, "name@2x.png",
 // drawn at twice the size from the same source: the background sampled twice
 // as densely, each schematic drawn again at scale 2, each glyph's pixels
@@ -318,12 +321,13 @@ QPainterPath underlinePath()
     return path;
 }
 
-// "Verze 2.0" in small italic lettering below the left end of the underline.
-QPainterPath versionPath()
+// "Verze 2.0" (in the English twin "Version 2.0") in small italic lettering
+// below the left end of the underline.
+QPainterPath versionPath(const QString &version)
 {
     const QFont font = pickFont("Liberation Serif", 17, false, true);
     QPainterPath path;
-    path.addText(14.0, 87.0, font, QStringLiteral("Verze 2.0"));
+    path.addText(14.0, 87.0, font, version);
     return path;
 }
 
@@ -331,14 +335,14 @@ QPainterPath versionPath()
 // dark basins and the light filigree.  The outlines are in the plain picture's
 // units; at a scale of 2 the painter enlarges them with their pens, and the
 // halo's blur reaches twice as many pixels.
-void drawLettering(QImage &image, int scale)
+void drawLettering(QImage &image, int scale, const QString &version)
 {
     const QPainterPath title = titlePath();
     const QPen brush(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     QPainterPath lettering = title;
     lettering.addPath(underlinePath());
-    lettering.addPath(versionPath());
+    lettering.addPath(versionPath(version));
     lettering.setFillRule(Qt::WindingFill);
 
     QImage halo(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -378,16 +382,18 @@ void drawLettering(QImage &image, int scale)
     p.drawPath(title);
 }
 
-QImage drawBackground(int scale)
+QImage drawBackground(int scale, const QString &version)
 {
     QImage image(kBackgroundWidth * scale, kBackgroundHeight * scale, QImage::Format_RGB32);
     drawLandscape(image, scale);
-    drawLettering(image, scale);
+    drawLettering(image, scale, version);
     return image;
 }
 
-QImage drawBackground1x() { return drawBackground(1); }
-QImage drawBackground2x() { return drawBackground(2); }
+QImage drawBackground1x() { return drawBackground(1, QStringLiteral("Verze 2.0")); }
+QImage drawBackground2x() { return drawBackground(2, QStringLiteral("Verze 2.0")); }
+QImage drawBackgroundEnglish1x() { return drawBackground(1, QStringLiteral("Version 2.0")); }
+QImage drawBackgroundEnglish2x() { return drawBackground(2, QStringLiteral("Version 2.0")); }
 
 // ---------------------------------------------------------------------------
 // Glyphs: glyph_about.png, glyph_help.png, glyph_close.png
@@ -611,6 +617,8 @@ std::map<std::string, DrawPicture> &registry()
 
 const bool builtIn = registerPicture("background.png", drawBackground1x) &&
                      registerPicture("background@2x.png", drawBackground2x) &&
+                     registerPicture("background.en.png", drawBackgroundEnglish1x) &&
+                     registerPicture("background.en@2x.png", drawBackgroundEnglish2x) &&
                      registerPicture("glyph_about.png", drawGlyphAbout) &&
                      registerPicture("glyph_help.png", drawGlyphHelp) &&
                      registerPicture("glyph_close.png", drawGlyphClose);

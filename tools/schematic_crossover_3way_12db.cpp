@@ -2,7 +2,8 @@
 // "Hloubky": L1 in series, C1 across the woofer. Midrange: C1s and L2s in
 // series, C2s and L1s across, an optional compensation network (dashed) and
 // the midrange with its "+" on the return line (reversed polarity). "výšky":
-// C2 in series, L2 across the tweeter.
+// C2 in series, L2 across the tweeter. Its English twin names the branches
+// by their drivers.
 #include "pictures.h"
 #include "schematic.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 using namespace schematic;
 
-QImage draw()
+// The outer branches' names, lows and highs, the second's box left of L2's mark.
+QImage drawNaming(const QString &lows, const QString &highs, const QRect &highsBox)
 {
     QImage image = blank(180, 203);
     QPainter p(&image);
@@ -32,7 +34,7 @@ QImage draw()
     inductorHorizontal(p, 26, 14);
     mark(p, QRect(26, 0, 28, 10), QStringLiteral("L1"));
     wire(p, 54, 14, 130, 14);
-    mark(p, QRect(14, 19, 44, 14), QStringLiteral("Hloubky"), 11);
+    mark(p, QRect(14, 19, 44, 14), lows, 11);
     junction(p, 76, 14);
     wire(p, 76, 14, 76, 30);
     capacitorVertical(p, 76, 30);
@@ -92,7 +94,7 @@ QImage draw()
     capacitorHorizontal(p, 30, 156);
     mark(p, QRect(22, 140, 20, 10), QStringLiteral("C2"));
     wire(p, 34, 156, 110, 156);
-    mark(p, QRect(12, 164, 32, 14), QStringLiteral("výšky"), 11);
+    mark(p, highsBox, highs, 11);
     junction(p, 62, 156);
     wire(p, 62, 156, 62, 164);
     inductorVertical(p, 62, 164, 3);
@@ -109,6 +111,11 @@ QImage draw()
     return finished(image);
 }
 
-const bool registered = registerPicture("schematic_crossover_3way_12db.png", draw);
+QImage draw() { return drawNaming(QStringLiteral("Hloubky"), QStringLiteral("výšky"), QRect(12, 164, 32, 14)); }
+// "Tweeter" is wider than "výšky": its box starts further left, clear of L2.
+QImage drawEnglish() { return drawNaming(QStringLiteral("Woofer"), QStringLiteral("Tweeter"), QRect(6, 164, 38, 14)); }
+
+const bool registered = registerPicture("schematic_crossover_3way_12db.png", draw) &&
+                        registerPicture("schematic_crossover_3way_12db.en.png", drawEnglish);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The three-way 6 dB crossover: three branches on the upper input line, each
 // a series filter ahead of its driver, every driver's "+" towards its filter:
 // "Hloubky" L1 to the woofer, "Středy" L2 and C1 to the midrange, "Výšky" C2
-// to the tweeter.
+// to the tweeter. Its English twin names the branches by their drivers.
 #include "pictures.h"
 #include "schematic.h"
 
@@ -20,7 +20,8 @@ void driverAt(QPainter &p, int y, Driver kind)
     wire(p, 110, y + 45, 152, y + 45);
 }
 
-QImage draw()
+// The branches' names: lows, mids, highs.
+QImage drawNaming(const QString &lows, const QString &mids, const QString &highs)
 {
     QImage image = blank(163, 229);
     QPainter p(&image);
@@ -39,7 +40,7 @@ QImage draw()
     inductorHorizontal(p, 40, 20);
     mark(p, QRect(40, 6, 28, 10), QStringLiteral("L1"));
     wire(p, 68, 20, 110, 20);
-    mark(p, QRect(18, 27, 50, 14), QStringLiteral("Hloubky"), 11);
+    mark(p, QRect(18, 27, 50, 14), lows, 11);
     driverAt(p, 20, Driver::Cone);
 
     // Midrange: L2 on the input side, then C1.
@@ -50,7 +51,7 @@ QImage draw()
     capacitorHorizontal(p, 72, 90);
     mark(p, QRect(64, 74, 20, 10), QStringLiteral("C1"));
     wire(p, 76, 90, 110, 90);
-    mark(p, QRect(18, 97, 50, 14), QStringLiteral("Středy"), 11);
+    mark(p, QRect(18, 97, 50, 14), mids, 11);
     driverAt(p, 90, Driver::Cone);
 
     // Treble: C2 in series.
@@ -58,7 +59,7 @@ QImage draw()
     capacitorHorizontal(p, 50, 160);
     mark(p, QRect(42, 144, 20, 10), QStringLiteral("C2"));
     wire(p, 54, 160, 110, 160);
-    mark(p, QRect(18, 167, 50, 14), QStringLiteral("Výšky"), 11);
+    mark(p, QRect(18, 167, 50, 14), highs, 11);
     driverAt(p, 160, Driver::Dome);
 
     // The common return: a bus on the right down to the lower input line.
@@ -71,6 +72,10 @@ QImage draw()
     return finished(image);
 }
 
-const bool registered = registerPicture("schematic_crossover_3way_6db.png", draw);
+QImage draw() { return drawNaming(QStringLiteral("Hloubky"), QStringLiteral("Středy"), QStringLiteral("Výšky")); }
+QImage drawEnglish() { return drawNaming(QStringLiteral("Woofer"), QStringLiteral("Midrange"), QStringLiteral("Tweeter")); }
+
+const bool registered = registerPicture("schematic_crossover_3way_6db.png", draw) &&
+                        registerPicture("schematic_crossover_3way_6db.en.png", drawEnglish);
 
 } // namespace

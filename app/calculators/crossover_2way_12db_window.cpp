@@ -16,6 +16,8 @@ Tzuvario3::Tzuvario3(const Calculator &calculator, QWidget *parent)
 
 Tzuvario3::~Tzuvario3() = default;
 
+void Tzuvario3::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario3(const Calculator &calculator) { return std::make_unique<Tzuvario3>(calculator); }
 
 } // namespace zp

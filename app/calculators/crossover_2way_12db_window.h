@@ -17,6 +17,9 @@ public:
     explicit Tzuvario3(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario3() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario3> ui;
 };

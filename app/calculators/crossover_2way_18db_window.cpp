@@ -16,6 +16,8 @@ TZuvario5::TZuvario5(const Calculator &calculator, QWidget *parent)
 
 TZuvario5::~TZuvario5() = default;
 
+void TZuvario5::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTZuvario5(const Calculator &calculator) { return std::make_unique<TZuvario5>(calculator); }
 
 } // namespace zp

@@ -17,6 +17,9 @@ public:
     explicit TZuvario5(const Calculator &calculator, QWidget *parent = nullptr);
     ~TZuvario5() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::TZuvario5> ui;
 };

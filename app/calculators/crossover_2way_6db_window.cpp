@@ -15,6 +15,8 @@ Tzuvario1::Tzuvario1(const Calculator &calculator, QWidget *parent)
 
 Tzuvario1::~Tzuvario1() = default;
 
+void Tzuvario1::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario1(const Calculator &calculator) { return std::make_unique<Tzuvario1>(calculator); }
 
 } // namespace zp

@@ -17,6 +17,9 @@ public:
     explicit Tzuvario1(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario1() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario1> ui;
 };

@@ -16,6 +16,8 @@ Tzuvario4::Tzuvario4(const Calculator &calculator, QWidget *parent)
 
 Tzuvario4::~Tzuvario4() = default;
 
+void Tzuvario4::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario4(const Calculator &calculator) { return std::make_unique<Tzuvario4>(calculator); }
 
 } // namespace zp

@@ -17,6 +17,9 @@ public:
     explicit Tzuvario4(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario4() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario4> ui;
 };

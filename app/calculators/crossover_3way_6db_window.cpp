@@ -15,6 +15,8 @@ Tzuvario2::Tzuvario2(const Calculator &calculator, QWidget *parent)
 
 Tzuvario2::~Tzuvario2() = default;
 
+void Tzuvario2::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario2(const Calculator &calculator) { return std::make_unique<Tzuvario2>(calculator); }
 
 } // namespace zp

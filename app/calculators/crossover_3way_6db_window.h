@@ -17,6 +17,9 @@ public:
     explicit Tzuvario2(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario2() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario2> ui;
 };

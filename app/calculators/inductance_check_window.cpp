@@ -24,6 +24,8 @@ Tzuvario888::Tzuvario888(const Calculator &calculator, QWidget *parent)
 
 Tzuvario888::~Tzuvario888() = default;
 
+void Tzuvario888::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario888(const Calculator &calculator) { return std::make_unique<Tzuvario888>(calculator); }
 
 } // namespace zp

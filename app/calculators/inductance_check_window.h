@@ -17,6 +17,9 @@ public:
     explicit Tzuvario888(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario888() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario888> ui;
 };

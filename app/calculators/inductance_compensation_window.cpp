@@ -15,6 +15,8 @@ TZuvario7::TZuvario7(const Calculator &calculator, QWidget *parent)
 
 TZuvario7::~TZuvario7() = default;
 
+void TZuvario7::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTZuvario7(const Calculator &calculator) { return std::make_unique<TZuvario7>(calculator); }
 
 } // namespace zp

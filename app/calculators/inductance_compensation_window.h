@@ -17,6 +17,9 @@ public:
     explicit TZuvario7(const Calculator &calculator, QWidget *parent = nullptr);
     ~TZuvario7() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::TZuvario7> ui;
 };

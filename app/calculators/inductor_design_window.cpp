@@ -13,15 +13,28 @@ Tzuvario8::Tzuvario8(const Calculator &calculator, QWidget *parent)
 {
     ui->setupUi(this);
     setUpCalculator();
-    // "&Kontrola" and "&Konec " share the accelerator K; Alt+K belongs to
-    // "&Kontrola", the first of the two. Two buttons with one mnemonic would
-    // only pass the focus between them, so the close button gives up its
-    // shortcut while its caption keeps the underlined K.
-    ui->BitBtn3->setShortcut(QKeySequence());
+    keepOneButtonPerMnemonic();
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tzuvario8::BitBtn1Click);
 }
 
 Tzuvario8::~Tzuvario8() = default;
+
+void Tzuvario8::keepOneButtonPerMnemonic()
+{
+    // "&Kontrola" and "&Konec " share the accelerator K; Alt+K belongs to
+    // "&Kontrola", the first of the two. Two buttons with one mnemonic would
+    // only pass the focus between them, so the close button gives up its
+    // shortcut while its caption keeps the underlined K. A caption that
+    // changes language takes its own mnemonic again: the rule is applied anew.
+    if (QKeySequence::mnemonic(ui->BitBtn3->text()) == QKeySequence::mnemonic(ui->BitBtn1->text()))
+        ui->BitBtn3->setShortcut(QKeySequence());
+}
+
+void Tzuvario8::retranslateForm()
+{
+    ui->retranslateUi(this);
+    keepOneButtonPerMnemonic();
+}
 
 std::unique_ptr<CalculatorWindow> makeTzuvario8(const Calculator &calculator) { return std::make_unique<Tzuvario8>(calculator); }
 

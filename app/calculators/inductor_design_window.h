@@ -21,7 +21,12 @@ public:
     // "&Kontrola": the inductance check, modally over this window.
     void BitBtn1Click() { openOpenedCalculator(); }
 
+protected:
+    void retranslateForm() override;
+
 private:
+    // The close button gives up a mnemonic the check button has.
+    void keepOneButtonPerMnemonic();
     std::unique_ptr<Ui::Tzuvario8> ui;
 };
 

@@ -15,6 +15,8 @@ Tzuvario6::Tzuvario6(const Calculator &calculator, QWidget *parent)
 
 Tzuvario6::~Tzuvario6() = default;
 
+void Tzuvario6::retranslateForm() { ui->retranslateUi(this); }
+
 std::unique_ptr<CalculatorWindow> makeTzuvario6(const Calculator &calculator) { return std::make_unique<Tzuvario6>(calculator); }
 
 } // namespace zp

@@ -17,6 +17,9 @@ public:
     explicit Tzuvario6(const Calculator &calculator, QWidget *parent = nullptr);
     ~Tzuvario6() override;
 
+protected:
+    void retranslateForm() override;
+
 private:
     std::unique_ptr<Ui::Tzuvario6> ui;
 };

@@ -181,6 +181,8 @@ struct WindowUnderTest {
         /* The settings (recent designs, the sheets' drivers) of the test's own, never the user's. */ \
         const QTemporaryDir settings;                                                              \
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));                            \
+        /* Czech, the program's own language, whatever the session running the tests speaks. */   \
+        qputenv("LANGUAGE", "cs");                                                                 \
         QApplication app(argc, argv);                                                              \
         zp::prepareApplication();                                                                  \
         TestClass test;                                                                            \
