@@ -103,10 +103,10 @@ void Tzuvariop::addLanguageMenu(QMenu &menu)
     auto *group = new QActionGroup(languages);
     for (const auto &[language, name] : {std::pair{Language::Czech, QStringLiteral("Čeština")},
                                          std::pair{Language::English, QStringLiteral("English")}}) {
-        QAction *entry = languages->addAction(name, this, [language] {
-            rememberLanguage(language);
-            if (language != installedLanguage())
-                installLanguage(language);
+        QAction *entry = languages->addAction(name, this, [chosen = language] {
+            rememberLanguage(chosen);
+            if (chosen != installedLanguage())
+                installLanguage(chosen);
         });
         entry->setCheckable(true);
         entry->setChecked(language == installedLanguage());
