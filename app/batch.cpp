@@ -175,6 +175,7 @@ Design designOf(const CommandLine &line)
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)
         makeLoad(design.drivers[band], row.drivers[band]);
+    makeAcoustics(design.drivers, design.baffle);
     return design;
 }
 

@@ -4,6 +4,7 @@
 #include "calc/calculator_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zp {
 
@@ -47,6 +48,49 @@ void makeLoad(Driver &driver, network::Role role)
         return file ? std::optional<NamedMeasurement>(*file->measurement) : std::nullopt;
     };
     driver.load = DriverLoad::fromMeasurements(used(driver.zma), used(driver.frd));
+}
+
+std::optional<std::string> placementFault(const Driver &driver, const std::optional<Baffle> &baffle)
+{
+    if (!(std::abs(driver.depth) <= kLargestDepth))
+        return "hloubka musí být od −1000 do 1000 mm";
+    if (baffle && !(std::abs(driver.position[0]) < baffle->width / 2 && std::abs(driver.position[1]) < baffle->height / 2))
+        return "poloha musí ležet uvnitř ozvučnice (x do ±" + numberText(baffle->width / 2, 0) + " mm, y do ±" +
+               numberText(baffle->height / 2, 0) + " mm od jejího středu)";
+    if (!std::isfinite(driver.position[0]) || !std::isfinite(driver.position[1]))
+        return "poloha musí být číslo";
+    return std::nullopt;
+}
+
+std::optional<std::string> baffleFault(const Baffle &baffle)
+{
+    for (const double side : {baffle.width, baffle.height})
+        if (!(side >= 10 && side <= 10000))
+            return "rozměr ozvučnice musí být od 10 do 10000 mm";
+    return std::nullopt;
+}
+
+void makeAcoustics(Driver &driver, const std::optional<Baffle> &baffle)
+{
+    // An .frd holds its driver's sound as it was measured: with its depth where
+    // its phase kept a common time reference, and in its box unless measured
+    // on an infinite baffle.
+    const std::shared_ptr<const DriverLoad> &load = driver.load;
+    const bool measuredSound = load && load->responseFile().has_value();
+    const bool measuredPhase = measuredSound && !load->responseFile()->minimumPhase;
+    BandAcoustics::Placement placement;
+    placement.delay = measuredPhase && driver.timeReference ? 0.0 : driver.depth * 1e-3 / baffle::kSpeedOfSound;
+    placement.reversed = driver.reversed;
+    if (baffle && (!measuredSound || driver.infiniteBaffle) && !placementFault(driver, baffle))
+        placement.diffraction = baffle::Diffraction::rectangle(baffle->width * 1e-3, baffle->height * 1e-3,
+                                                              driver.position[0] * 1e-3, driver.position[1] * 1e-3);
+    driver.acoustics = BandAcoustics::make(std::move(placement));
+}
+
+void makeAcoustics(std::vector<Driver> &drivers, const std::optional<Baffle> &baffle)
+{
+    for (Driver &driver : drivers)
+        makeAcoustics(driver, baffle);
 }
 
 Design designOf(const CalculatorFormula &row, std::vector<std::u16string> inputs)
@@ -96,6 +140,7 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
     SheetDrivers sheet;
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
+        sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
         if (!drivers[i].note.empty())
             sheet.notes.push_back(drivers[i].note);
     }

@@ -52,7 +52,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
-    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
+    const SheetAnalysis analysis = analyse(*model, series, drivers.loads, drivers.acoustics);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)

@@ -39,6 +39,7 @@ std::string withoutLeadingBlanks(std::string text);
 struct SheetDrivers {
     CircuitDrivers loads;
     std::vector<std::string> notes; // UTF-8
+    CircuitAcoustics acoustics = {}; // where each band's driver stands
 };
 
 // What the builder chose for the sheet beside the series and the drivers.

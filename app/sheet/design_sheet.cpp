@@ -281,6 +281,7 @@ void DesignSheet::buildDrivers()
     lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
     driverPanel_->showDrivers();
     connect(driverPanel_, &DriverPanel::driverEdited, this, &DesignSheet::driverChosen);
+    connect(driverPanel_, &DriverPanel::baffleEdited, this, &DesignSheet::baffleChosen);
 }
 
 void DesignSheet::refreshWhenShown()
@@ -291,7 +292,13 @@ void DesignSheet::refreshWhenShown()
         stale_ = true;
 }
 
-void DesignSheet::designChanged() { refreshWhenShown(); }
+void DesignSheet::designChanged()
+{
+    // A depth's estimate follows the band's passband, which the crossover frequencies set.
+    if (driverPanel_)
+        driverPanel_->showEstimates();
+    refreshWhenShown();
+}
 
 void DesignSheet::driversChanged()
 {
@@ -304,6 +311,13 @@ void DesignSheet::driverChanged(std::size_t band)
 {
     if (driverPanel_)
         driverPanel_->showUse(band);
+    refreshWhenShown();
+}
+
+void DesignSheet::baffleChanged()
+{
+    if (driverPanel_)
+        driverPanel_->showPlacements();
     refreshWhenShown();
 }
 

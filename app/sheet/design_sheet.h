@@ -79,6 +79,7 @@ public:
     void powerChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
+    void baffleChanged();
     // Sets the controls from the design's series, curves and drivers without
     // refreshing: a design opened, which its recalculation then shows.
     void showChoices();
@@ -112,6 +113,7 @@ signals:
     void curvesChosen(zp::CurveSet curves);
     void powerChosen(double watts);
     void driverChosen(std::size_t band, const zp::Driver &driver);
+    void baffleChosen(std::optional<zp::Baffle> baffle);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
     // The sheet was shown or hidden.

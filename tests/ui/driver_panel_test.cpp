@@ -353,9 +353,13 @@ private slots:
         // Line by line: the coil's numbers and the compensation, then the resonance's and the
         // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
         // (the response's has no file to drop).
+        // Under each band's kind where its driver stands: the depth and the polarity (the
+        // estimate's button, the position and the .frd's switches only where they count);
+        // the baffle last.
         QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
-                                       "BasyQms", "BasyQes", "BasydB", "StředyKind", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
-                                       "VýškyFrd"}));
+                                       "BasyQms", "BasyQes", "BasydB", "BasyDepth", "BasyPolarity", "StředyKind",
+                                       "StředyDepth", "StředyPolarity", "VýškyKind", "VýškyZma", "VýškyZmaDrop", "VýškyFrd",
+                                       "VýškyDepth", "VýškyPolarity", "baffle"}));
     }
 
     void measurement_files_come_from_the_file_dialog_and_are_listed()
