@@ -7,7 +7,8 @@
 
 namespace zp::baffle {
 
-Diffraction Diffraction::rectangle(double width, double height, double x, double y, std::size_t pieces)
+Diffraction Diffraction::rectangle(double width, double height, double x, double y, std::size_t pieces,
+                                   double longestPiece)
 {
     Diffraction d;
     // The corners from the driver, anticlockwise; each side between two.
@@ -16,21 +17,20 @@ Diffraction Diffraction::rectangle(double width, double height, double x, double
     for (std::size_t side = 0; side < 4; ++side) {
         const auto [x0, y0] = corners[side];
         const auto [x1, y1] = corners[side + 1];
-        // The angle the side subtends, and where along it each piece's middle ray meets it.
-        const double start = std::atan2(y0, x0);
-        double span = std::atan2(y1, x1) - start;
-        if (span < 0)
-            span += 2 * std::numbers::pi;
-        const std::size_t count = std::max<std::size_t>(1, std::size_t(std::ceil(double(pieces) * span / (2 * std::numbers::pi))));
-        const double step = span / double(count);
-        // The side's line: n·p = distance from the driver along its normal n.
-        const double nx = y1 - y0, ny = x0 - x1, length = std::hypot(nx, ny);
-        const double normal = std::abs((x0 * nx + y0 * ny) / length);
-        const double ux = nx / length, uy = ny / length;
+        const double span = std::atan2(x0 * y1 - y0 * x1, x0 * x1 + y0 * y1); // the angle the side subtends
+        const double length = std::hypot(x1 - x0, y1 - y0);
+        const std::size_t count = std::max({std::size_t(1), std::size_t(std::ceil(double(pieces) * span / (2 * std::numbers::pi))),
+                                            std::size_t(std::ceil(length / longestPiece))});
+        // Pieces of equal length: each subtends its own angle, the angles of a side adding up to the side's.
+        const auto at = [&](std::size_t i) {
+            const double t = double(i) / double(count);
+            return std::array<double, 2>{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t};
+        };
         for (std::size_t i = 0; i < count; ++i) {
-            const double angle = start + (double(i) + 0.5) * step;
-            const double along = std::abs(std::cos(angle) * ux + std::sin(angle) * uy);
-            d.pieces_.push_back({step / (2 * std::numbers::pi), normal / along});
+            const auto [ax, ay] = at(i);
+            const auto [bx, by] = at(i + 1);
+            const double angle = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+            d.pieces_.push_back({angle / (2 * std::numbers::pi), std::hypot((ax + bx) / 2, (ay + by) / 2)});
         }
     }
     return d;

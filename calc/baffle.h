@@ -13,11 +13,14 @@ namespace zp::baffle {
 
 inline constexpr double kSpeedOfSound = 343.0; // m/s
 
-// The edge's points seen from the driver on a rectangle, each edge piece
-// subtending this many parts of the full turn (2π/kEdgePieces). The sum has
-// converged there to within 0.01 dB up to 40 kHz on baffles from 10 cm to
-// 1 m (baffle_test: edge_sum_converges).
+// How finely a rectangle's edge is cut: into pieces of equal length along
+// each side, at least this many to the full turn seen from the driver
+// (about 2π/kEdgePieces each) and none longer than kLongestPiece, so that kr
+// changes by less than one radian across a piece up to 40 kHz. The sum has
+// then converged to within 0.01 dB from 20 Hz to 40 kHz on baffles from
+// 10 cm to 1 m (acoustics_test: Baffle.edge_sum_converges).
 inline constexpr std::size_t kEdgePieces = 2048;
+inline constexpr double kLongestPiece = 0.002; // m
 
 // The edge diffraction H(f) = 1 − ½ Σₙ (Δθₙ/2π)·e^(−jk·rₙ), k = ω/c, over
 // the pieces n of the edge at distance rₙ from the driver, each subtending
@@ -25,10 +28,10 @@ inline constexpr std::size_t kEdgePieces = 2048;
 class Diffraction {
 public:
     // A rectangle of width × height (m) with the driver at (x, y) from its
-    // centre (m), strictly inside; the edge in about `pieces` pieces of equal
-    // angle, those of each side within the side (a corner is no piece's middle).
+    // centre (m), strictly inside; the edge cut as kEdgePieces says, with
+    // `pieces` to the full turn (a corner ends a piece, never lies inside one).
     static Diffraction rectangle(double width, double height, double x, double y,
-                                 std::size_t pieces = kEdgePieces);
+                                 std::size_t pieces = kEdgePieces, double longestPiece = kLongestPiece);
     // A disc of the radius (m) with the driver at its centre: every point of
     // the edge at the same distance, H = 1 − ½e^(−jka).
     static Diffraction disc(double radius);

@@ -2,6 +2,7 @@
 
 #include "calc/baffle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,23 +28,34 @@ std::optional<ExcessPhase> excessPhaseOf(const NamedMeasurement &response)
 
 std::optional<double> estimatedDepthMm(const ExcessPhase &excess, double lowest, double highest)
 {
-    double count = 0, sumW = 0, sumP = 0;
+    // The points in the band, each weighted by the stretch of ω it stands
+    // for (half the way to each neighbour in the band): a file's points are
+    // spaced on a log scale, and a fit point by point would be ruled by the
+    // lowest octaves, where the minimum phase of a magnitude that ends there
+    // is least sure and a delay shows least.
+    std::vector<std::size_t> inside;
     for (std::size_t k = 0; k < excess.frequencies.size(); ++k)
-        if (excess.frequencies[k] >= lowest && excess.frequencies[k] <= highest) {
-            ++count;
-            sumW += 2 * std::numbers::pi * excess.frequencies[k];
-            sumP += excess.radians[k];
-        }
-    if (count < 3)
+        if (excess.frequencies[k] >= lowest && excess.frequencies[k] <= highest)
+            inside.push_back(k);
+    if (inside.size() < 3)
         return std::nullopt;
-    const double meanW = sumW / count, meanP = sumP / count;
+    const auto omega = [&](std::size_t i) { return 2 * std::numbers::pi * excess.frequencies[inside[i]]; };
+    const auto weight = [&](std::size_t i) {
+        return (omega(std::min(i + 1, inside.size() - 1)) - omega(i == 0 ? 0 : i - 1)) / 2;
+    };
+    double sum = 0, sumW = 0, sumP = 0;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        sum += weight(i);
+        sumW += weight(i) * omega(i);
+        sumP += weight(i) * excess.radians[inside[i]];
+    }
+    const double meanW = sumW / sum, meanP = sumP / sum;
     double sxy = 0, sxx = 0;
-    for (std::size_t k = 0; k < excess.frequencies.size(); ++k)
-        if (excess.frequencies[k] >= lowest && excess.frequencies[k] <= highest) {
-            const double w = 2 * std::numbers::pi * excess.frequencies[k] - meanW;
-            sxy += w * (excess.radians[k] - meanP);
-            sxx += w * w;
-        }
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const double w = omega(i) - meanW;
+        sxy += weight(i) * w * (excess.radians[inside[i]] - meanP);
+        sxx += weight(i) * w * w;
+    }
     const double tau = -sxy / sxx;
     return baffle::kSpeedOfSound * tau * 1000;
 }

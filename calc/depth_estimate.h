@@ -23,8 +23,8 @@ std::optional<ExcessPhase> excessPhaseOf(const NamedMeasurement &response);
 
 // The depth (mm, positive behind the baffle) as 343 m/s · τ, τ the least
 // squares slope of the excess phase against ω (with an offset of its own)
-// over the file's points from `lowest` to `highest` Hz; none where fewer
-// than three points lie there.
+// over the file's points from `lowest` to `highest` Hz, each weighted by the
+// stretch of ω it stands for; none where fewer than three points lie there.
 std::optional<double> estimatedDepthMm(const ExcessPhase &excess, double lowest, double highest);
 
 } // namespace zp
