@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace zp {
@@ -41,6 +42,8 @@ struct CommandLine {
     // from --model, --zma and --frd, or those of the design file; nominal
     // where none is given.
     std::vector<Driver> drivers;
+    // The baffle the drivers stand on: --baffle W,H, else the design file's.
+    std::optional<Baffle> baffle;
     // For Open: the design file to open in its window.
     QString openPath;
     // For Error: the line for standard error, "zuvario: …".
@@ -55,6 +58,11 @@ struct CommandLine {
 //   --model BAND:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
 // or its measurements, --zma BAND:FILE and/or --frd BAND:FILE, each file
 // read here (readMeasurementFile) and refused as the reader refuses it.
+// Where a band's driver stands, each once per band and also over a design
+// file's: --depth BAND:MM (from −1000 to 1000), --polarity BAND:+|- (the
+// calculator's, or reversed), --position BAND:X,Y (mm from the baffle's
+// centre, strictly inside it; only with a baffle), and --baffle W,H (mm, from
+// 10 to 10000 each).
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,

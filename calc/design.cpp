@@ -135,9 +135,50 @@ CalculatorState stateOf(const Design &design)
     return state;
 }
 
-SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers)
+namespace {
+
+// Whether the driver's .frd holds a phase measured with a common time reference, its depth in it.
+bool depthInPhase(const Driver &driver)
+{
+    return driver.timeReference && driver.load && driver.load->responseFile() && !driver.load->responseFile()->minimumPhase;
+}
+
+bool standsOff(const Driver &driver)
+{
+    return driver.depth != 0 || driver.reversed || driver.position != std::array<double, 2>{0, 0} || depthInPhase(driver);
+}
+
+TextTable placementTable(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                         const std::optional<Baffle> &baffle)
+{
+    TextTable table{{"Reproduktor", "Hloubka", "Polarita", "Poloha x", "Poloha y", "Ozvučnice"}, {}};
+    if (!baffle && std::ranges::none_of(drivers, standsOff))
+        return table;
+    for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
+        const Driver &d = drivers[i];
+        const bool measuredSound = d.load && d.load->responseFile();
+        const auto mm = [&](double value) { return baffle ? TextCell{numberText(value, 1), "mm"} : TextCell{"–"}; };
+        table.rows.push_back({TextCell{bandName(roles[i])},
+                              depthInPhase(d) ? TextCell{"ve fázi .frd"} : TextCell{numberText(d.depth, 1), "mm"},
+                              TextCell{d.reversed ? "− (obráceně)" : "+ (kalkulačka)"}, mm(d.position[0]), mm(d.position[1]),
+                              TextCell{!baffle                              ? "–"
+                                       : measuredSound && !d.infiniteBaffle ? "v měření .frd"
+                                                                            : "ohyb na hraně"}});
+    }
+    return table;
+}
+
+} // namespace
+
+SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                            const std::optional<Baffle> &baffle)
 {
     SheetDrivers sheet;
+    sheet.placement = placementTable(roles, drivers, baffle);
+    if (baffle)
+        sheet.notes.push_back("Ozvučnice " + numberText(baffle->width, 0) + " × " + numberText(baffle->height, 0) +
+                              " mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru "
+                              "(model, .frd měřená na nekonečné ozvučnici).");
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
         sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
@@ -147,7 +188,10 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
     return sheet;
 }
 
-SheetDrivers sheetDriversOf(const Design &design) { return sheetDriversOf(design.calculator->drivers, design.drivers); }
+SheetDrivers sheetDriversOf(const Design &design)
+{
+    return sheetDriversOf(design.calculator->drivers, design.drivers, design.baffle);
+}
 
 SheetChoices sheetChoicesOf(const Design &design) { return {design.amplifierPower, design.coils, design.tolerances}; }
 

@@ -142,7 +142,10 @@ CalculatorState stateOf(const Design &design);
 SheetChoices sheetChoicesOf(const Design &design);
 
 // The drivers' loads and notes as the sheet's analysis takes them.
-SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers);
+// With the baffle, where each stands is listed too (SheetDrivers::placement),
+// and a note names the baffle.
+SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                            const std::optional<Baffle> &baffle = std::nullopt);
 SheetDrivers sheetDriversOf(const Design &design);
 
 // The sheet of the design, both steps.

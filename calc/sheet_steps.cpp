@@ -55,6 +55,8 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
     const SheetAnalysis analysis = analyse(*model, series, drivers.loads, drivers.acoustics);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
+    if (analysis.circuit)
+        steps.quick.placement = drivers.placement;
     if (analysis.circuit && model->network)
         steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices};
     return steps;
