@@ -294,8 +294,9 @@ void DesignSheet::refreshWhenShown()
 
 void DesignSheet::designChanged()
 {
-    // A depth's estimate follows the band's passband, which the crossover frequencies set.
-    if (driverPanel_)
+    // A depth's estimate follows the band's passband, which the crossover
+    // frequencies set; a hidden sheet's, once it is shown.
+    if (driverPanel_ && isVisible())
         driverPanel_->showEstimates();
     refreshWhenShown();
 }
@@ -441,8 +442,11 @@ void DesignSheet::stepCalculatorAside(const QRect &sheetFrame)
 
 void DesignSheet::bringUpToDate()
 {
-    if (stale_)
-        refresh();
+    if (!stale_)
+        return;
+    if (driverPanel_)
+        driverPanel_->showEstimates();
+    refresh();
 }
 
 void DesignSheet::showEvent(QShowEvent *event)
