@@ -21,6 +21,11 @@ inline constexpr double kSpeedOfSound = 343.0; // m/s
 // 10 cm to 1 m (acoustics_test: Baffle.edge_sum_converges).
 inline constexpr std::size_t kEdgePieces = 2048;
 inline constexpr double kLongestPiece = 0.002; // m
+// The table the sum is interpolated from: up to 50 kHz, its points so close
+// that the farthest point of the edge's echo turns by 1/32 of a turn from one
+// to the next (within 0.005 dB of the sum: Baffle.edge_sum_converges).
+inline constexpr double kTabulatedUpTo = 50000; // Hz
+inline constexpr double kTablePointsPerTurn = 32;
 
 // The edge diffraction H(f) = 1 − ½ Σₙ (Δθₙ/2π)·e^(−jk·rₙ), k = ω/c, over
 // the pieces n of the edge at distance rₙ from the driver, each subtending
@@ -36,15 +41,23 @@ public:
     // the edge at the same distance, H = 1 − ½e^(−jka).
     static Diffraction disc(double radius);
 
-    // At the angular frequency ω (rad/s).
+    // At the angular frequency ω (rad/s): up to kTabulatedUpTo from a table
+    // made with the baffle; beyond it 1, the edge left out (half space).
     std::complex<double> at(double omega) const;
+    // The sum itself, at every piece of the edge.
+    std::complex<double> sum(double omega) const;
 
 private:
     struct Piece {
         double weight;   // Δθ/2π
         double distance; // m
     };
+    void tabulate();
     std::vector<Piece> pieces_;
+    // The sum at ω = i·step_, from 0 to beyond kTabulatedUpTo, for a cubic
+    // interpolation between: any frequency a sheet asks for costs four points.
+    double step_ = 0;
+    std::vector<double> re_, im_;
 };
 
 } // namespace zp::baffle

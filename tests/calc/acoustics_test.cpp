@@ -97,8 +97,10 @@ TEST(Baffle, edge_sum_converges)
         // A sixteenth of the pieces, sixteen times as long, falls short.
         const baffle::Diffraction coarse =
             baffle::Diffraction::rectangle(c.width, c.height, c.x, c.y, baffle::kEdgePieces / 16, baffle::kLongestPiece * 16);
-        double worst = 0, worstCoarse = 0;
+        double worst = 0, worstCoarse = 0, worstTable = 0;
         for (double hz = 20; hz <= 40000; hz *= 1.01) {
+            // The table the program interpolates against the sum itself, between its points too.
+            worstTable = std::max(worstTable, std::abs(db(used.at(omegaOf(hz))) - db(used.sum(omegaOf(hz)))));
             worst = std::max(worst, std::abs(db(used.at(omegaOf(hz))) - db(finer.at(omegaOf(hz)))));
             worstCoarse = std::max(worstCoarse, std::abs(db(coarse.at(omegaOf(hz))) - db(finer.at(omegaOf(hz)))));
         }
@@ -107,6 +109,8 @@ TEST(Baffle, edge_sum_converges)
                     c.width, c.height, c.x, c.y, worst, worstCoarse);
         EXPECT_LT(worst, 0.01);
         EXPECT_GT(worstCoarse, 0.01);
+        EXPECT_LT(worstTable, 0.005);
+        std::printf("  the table from the sum: %.5f dB\n", worstTable);
     }
 }
 
