@@ -318,6 +318,7 @@ void CalculatorWindow::readDrivers() const
         return;
     driversRead_ = true;
     design_.drivers = rememberedDrivers(calculator_);
+    makeAcoustics(design_.drivers, design_.baffle);
 }
 
 void CalculatorWindow::setSeries(Series series)

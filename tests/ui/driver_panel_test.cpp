@@ -412,6 +412,28 @@ private slots:
         QVERIFY(scope.recorder.faults.empty());
     }
 
+    // Remembered for the next run, where it is at work before the sheet is opened.
+    void where_a_driver_stands_is_remembered_and_at_work_in_the_next_run()
+    {
+        RecordingScope scope;
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario3"), {"2500", "6", "4"});
+            QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+            typeInto(sheet, QStringLiteral("BasyDepth"), QStringLiteral("34.3"));
+            auto *polarity = control<QComboBox>(sheet, QStringLiteral("VýškyPolarity"));
+            polarity->setFocus();
+            QTest::keyClick(polarity, Qt::Key_Down);
+        }
+        Application program;
+        const Design &design = calculatorOf(program, "Tzuvario3")->design();
+        QCOMPARE(design.drivers[0].depth, 34.3);
+        QVERIFY(design.drivers[0].acoustics);
+        QCOMPARE(design.drivers[0].acoustics->placement().delay, 0.0343 / 343);
+        QVERIFY(design.drivers[1].reversed);
+        QVERIFY(design.drivers[1].acoustics && design.drivers[1].acoustics->placement().reversed);
+    }
+
     // A .frd of a model delayed by 0.1 ms: the panel estimates its depth as
     // 343 m/s · 0.1 ms = 34.3 mm, and the button puts it into the field.
     void the_depth_a_measured_phase_tells_is_offered()
