@@ -16,8 +16,8 @@ Diffraction Diffraction::rectangle(double width, double height, double x, double
     const double left = -width / 2 - x, right = width / 2 - x, bottom = -height / 2 - y, top = height / 2 - y;
     const std::array<std::array<double, 2>, 5> corners{{{right, bottom}, {right, top}, {left, top}, {left, bottom}, {right, bottom}}};
     for (std::size_t side = 0; side < 4; ++side) {
-        const auto [x0, y0] = corners[side];
-        const auto [x1, y1] = corners[side + 1];
+        const double x0 = corners[side][0], y0 = corners[side][1];
+        const double x1 = corners[side + 1][0], y1 = corners[side + 1][1];
         const double span = std::atan2(x0 * y1 - y0 * x1, x0 * x1 + y0 * y1); // the angle the side subtends
         const double length = std::hypot(x1 - x0, y1 - y0);
         const std::size_t count = std::max({std::size_t(1), std::size_t(std::ceil(double(pieces) * span / (2 * std::numbers::pi))),
