@@ -199,9 +199,10 @@ TwoWay twoWay(double wooferDepth, bool tweeterReversed)
     for (std::size_t band = 0; band < t.design.drivers.size(); ++band)
         makeLoad(t.design.drivers[band], row.drivers[band]);
     makeAcoustics(t.design.drivers, t.design.baffle);
-    const std::vector<std::u16string_view> inputs(t.design.inputs.begin(), t.design.inputs.end());
-    const SheetDrivers drivers = sheetDriversOf(t.design);
-    t.loaded = analyse(*row.sheetModel(inputs), Series::Exact, drivers.loads, drivers.acoustics).circuit->exact.circuit;
+    // The circuit the sheet evaluates, with its choices (the coils ideal).
+    t.design.series = Series::Exact;
+    const SheetSteps steps = sheetStepsOf(row, stateOf(t.design), t.design.series, sheetDriversOf(t.design), sheetChoicesOf(t.design));
+    t.loaded = steps.partsToBuy.value().loaded;
     return t;
 }
 
