@@ -85,6 +85,14 @@ QString usage()
         "takto (velká a malá písmena), čísla jen číslicemi a desetinnou tečkou „.“. Soubor měření\n"
         "musí být obyčejný soubor do 16 MiB, který program umí přečíst.\n"
         "\n"
+        "Kde reproduktory stojí (každé nejvýše jednou za pásmo, i přes uložený návrh):\n"
+        "  --depth PÁSMO:MM              hloubka akustického středu za ozvučnicí [mm], −1000 až 1000\n"
+        "                                (zpoždění hloubka/343 m/s); záporná: před ozvučnicí\n"
+        "  --polarity PÁSMO:+|-          + jak zapojuje kalkulačka, - obráceně\n"
+        "  --baffle ŠÍŘKA,VÝŠKA          ozvučnice [mm], 10 až 10000: ohyb vlny na její hraně\n"
+        "  --position PÁSMO:X,Y          poloha reproduktoru na ozvučnici [mm] od jejího středu\n"
+        "                                (x doprava, y nahoru), jen s ozvučnicí a uvnitř ní\n"
+        "\n"
         "Návratový kód: 0 hotovo; 2 chyba v argumentech, soubor měření nelze přečíst, zadání bez\n"
         "výsledku, chyba výpočtu nebo soubor nelze uložit (jeden řádek na standardní chybový výstup;\n"
         "soubor pak nevznikne).\n"
@@ -211,8 +219,10 @@ Design designOf(const CommandLine &line)
     design.tolerances = line.tolerances;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
+    design.baffle = line.baffle;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)
         makeLoad(design.drivers[band], row.drivers[band]);
+    makeAcoustics(design.drivers, design.baffle);
     return design;
 }
 

@@ -307,6 +307,7 @@ void CalculatorWindow::showDesignSheet()
         connect(sheet_, &DesignSheet::coilDesignAsked, this, &CalculatorWindow::openCoilDesign);
         connect(sheet_, &DesignSheet::tolerancesChosen, this, &CalculatorWindow::setTolerances);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
+        connect(sheet_, &DesignSheet::baffleChosen, this, &CalculatorWindow::setBaffle);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
         // A minimised sheet is still open.
         connect(sheet_, &DesignSheet::shownChanged, this, [this] { design_.sheetOpen = sheet_->isVisible(); });
@@ -321,6 +322,7 @@ void CalculatorWindow::readDrivers() const
         return;
     driversRead_ = true;
     design_.drivers = rememberedDrivers(calculator_);
+    makeAcoustics(design_.drivers, design_.baffle);
 }
 
 void CalculatorWindow::setSeries(Series series)
@@ -390,6 +392,7 @@ void CalculatorWindow::setDriver(std::size_t band, Driver driver)
 {
     readDrivers();
     makeLoad(driver, calculator_.drivers[band]);
+    makeAcoustics(driver, design_.baffle);
     design_.drivers[band] = std::move(driver);
     rememberDriver(calculator_, band, design_.drivers[band]);
     markDesignChanged();
@@ -402,10 +405,23 @@ void CalculatorWindow::setDrivers(std::vector<Driver> drivers)
     drivers.resize(calculator_.drivers.size());
     for (std::size_t band = 0; band < drivers.size(); ++band)
         makeLoad(drivers[band], calculator_.drivers[band]);
+    makeAcoustics(drivers, design_.baffle);
     design_.drivers = std::move(drivers);
     driversRead_ = true;
     if (sheet_)
         sheet_->driversChanged();
+}
+
+void CalculatorWindow::setBaffle(std::optional<Baffle> baffle)
+{
+    if (baffle == design_.baffle)
+        return;
+    readDrivers();
+    design_.baffle = baffle;
+    makeAcoustics(design_.drivers, design_.baffle);
+    markDesignChanged();
+    if (sheet_)
+        sheet_->baffleChanged();
 }
 
 bool CalculatorWindow::saveDesign(QWidget *over)
@@ -441,8 +457,10 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     design_.tolerances = design.tolerances;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
+    design_.baffle = design.baffle;
     for (std::size_t band = 0; band < design_.drivers.size(); ++band)
         makeLoad(design_.drivers[band], calculator_.drivers[band]);
+    makeAcoustics(design_.drivers, design_.baffle);
     driversRead_ = true;
     runRecalculation();
     if (sheet_)

@@ -98,6 +98,8 @@ public:
     void setTolerances(PartTolerances tolerances);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
+    // The baffle the drivers stand on (none: no baffle): every band's acoustics made again.
+    void setBaffle(std::optional<Baffle> baffle);
 
     // The design sheet beside this window (F5, or the window's right-click
     // menu): made on first request, then reused; closed with this window.

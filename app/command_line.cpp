@@ -268,6 +268,87 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
     return {};
 }
 
+bool isPlacementOption(const QString &argument)
+{
+    return argument == QLatin1String("--depth") || argument == QLatin1String("--polarity") ||
+           argument == QLatin1String("--position");
+}
+
+// A place's number in mm: digits with a decimal point, a minus before them.
+std::optional<double> signedNumber(const QString &text, QString &refusal, const QString &item)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const std::optional<double> value = modelNumber(negative ? text.mid(1) : text, refusal, item);
+    if (!value)
+        refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“").arg(item);
+    return value ? std::optional(negative ? -*value : *value) : std::nullopt;
+}
+
+// A pair "X,Y" of numbers (mm); `signs` lets them be negative.
+std::optional<std::array<double, 2>> numberPair(const QString &text, QString &refusal, const QString &item, bool signs)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) {
+        refusal = QStringLiteral("„%1“ nejsou dvě čísla oddělená čárkou").arg(item);
+        return std::nullopt;
+    }
+    std::array<double, 2> pair{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::optional<double> value =
+            signs ? signedNumber(parts[qsizetype(i)], refusal, item) : modelNumber(parts[qsizetype(i)], refusal, item);
+        if (!value)
+            return std::nullopt;
+        pair[i] = *value;
+    }
+    return pair;
+}
+
+// One place option and its value "BAND:…" into the row's drivers; `given`
+// holds the options each band has had. Why not, or empty.
+QString addPlacement(const Calculator &row, const QString &window, const QString &option, const QString &value,
+                     std::vector<Driver> &drivers, std::vector<QStringList> &given)
+{
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    const QString form = option == QLatin1String("--depth")      ? QStringLiteral("PÁSMO:MM")
+                       : option == QLatin1String("--polarity") ? QStringLiteral("PÁSMO:+|-")
+                                                                : QStringLiteral("PÁSMO:X,Y");
+    if (colon < 0)
+        return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, form);
+    const QString band = value.left(colon), rest = value.mid(colon + 1);
+    const QByteArray bandName = band.toUtf8();
+    const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
+    if (!role)
+        return QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+    const auto place = std::ranges::find(row.drivers, *role);
+    if (place == row.drivers.end())
+        return QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+    const std::size_t index = std::size_t(place - row.drivers.begin());
+    if (given[index].contains(option))
+        return QStringLiteral("%1 pro pásmo „%2“ je zadáno dvakrát").arg(option, band);
+    given[index] << option;
+    Driver &driver = drivers[index];
+    QString refusal;
+    const QString item = option + QLatin1Char(' ') + value;
+    if (option == QLatin1String("--polarity")) {
+        if (rest != QLatin1String("+") && rest != QLatin1String("-"))
+            return QStringLiteral("%1: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)").arg(item);
+        driver.reversed = rest == QLatin1String("-");
+    } else if (option == QLatin1String("--depth")) {
+        const std::optional<double> depth = signedNumber(rest, refusal, item);
+        if (!depth)
+            return refusal;
+        if (!(std::abs(*depth) <= kLargestDepth))
+            return QStringLiteral("%1: hloubka musí být od −1000 do 1000 mm").arg(item);
+        driver.depth = *depth;
+    } else {
+        const std::optional<std::array<double, 2>> position = numberPair(rest, refusal, item, true);
+        if (!position)
+            return refusal;
+        driver.position = *position;
+    }
+    return {};
+}
+
 } // namespace
 
 static CommandLine parseOwnArguments(const QStringList &arguments)
@@ -309,6 +390,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         line.coils = reading.design->coils;
         line.tolerances = reading.design->tolerances;
         line.drivers = reading.design->drivers;
+        line.baffle = reading.design->baffle;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
             return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
     }
@@ -319,8 +401,9 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         line.drivers.resize(line.calculator->drivers.size());
     std::vector<QStringList> driverOptions(line.calculator->drivers.size());
 
+    std::vector<QStringList> placementOptions(line.calculator->drivers.size());
     bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false, coilsGiven = false,
-         toleranceGiven = false;
+         toleranceGiven = false, baffleGiven = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--csv")) {
@@ -381,6 +464,31 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
                 return failure(refusal);
             continue;
         }
+        if (argument == QLatin1String("--baffle")) {
+            if (baffleGiven)
+                return failure(QStringLiteral("--baffle je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --baffle chybí rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm"));
+            baffleGiven = true;
+            QString refusal;
+            const QString text = arguments[++i];
+            const std::optional<std::array<double, 2>> sides = numberPair(text, refusal, QStringLiteral("--baffle ") + text, false);
+            if (!sides)
+                return failure(refusal);
+            if (const auto fault = baffleFault({(*sides)[0], (*sides)[1]}))
+                return failure(QStringLiteral("--baffle %1: %2").arg(text, QString::fromStdString(*fault)));
+            line.baffle = Baffle{(*sides)[0], (*sides)[1]};
+            continue;
+        }
+        if (isPlacementOption(argument)) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za %1 chybí PÁSMO:…").arg(argument));
+            if (const QString refusal = addPlacement(*line.calculator, arguments[1], argument, arguments[++i], line.drivers,
+                                                     placementOptions);
+                !refusal.isEmpty())
+                return failure(refusal);
+            continue;
+        }
         if (isDriverOption(argument)) {
             if (fromDesign)
                 return failure(QStringLiteral("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
@@ -418,6 +526,14 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     for (const std::string_view input : inputs)
         if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
             return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
+    // A place on the baffle only with a baffle, and inside it.
+    for (std::size_t band = 0; band < line.drivers.size(); ++band) {
+        const QString key = nameText(bandKey(line.calculator->drivers[band]));
+        if (placementOptions[band].contains(QLatin1String("--position")) && !line.baffle)
+            return failure(QStringLiteral("--position %1: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)").arg(key));
+        if (const auto fault = placementFault(line.drivers[band], line.baffle))
+            return failure(QStringLiteral("reproduktor pásma „%1“: %2").arg(key, QString::fromStdString(*fault)));
+    }
     // A coil's sheet has no circuit and so no parts to list.
     if (csvGiven && line.calculator->parts.empty())
         return failure(QStringLiteral("--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti "

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace zp {
@@ -46,6 +47,8 @@ struct CommandLine {
     // from --model, --zma and --frd, or those of the design file; nominal
     // where none is given.
     std::vector<Driver> drivers;
+    // The baffle the drivers stand on: --baffle W,H, else the design file's.
+    std::optional<Baffle> baffle;
     // For Open: the design file to open in its window.
     QString openPath;
     // For Error: the line for standard error, "zuvario: …".
@@ -64,6 +67,11 @@ struct CommandLine {
 //   --tolerance L=2,C=5,R=5
 // `--lang cs` or `--lang en`, anywhere among the arguments, chooses the
 // language of the run and is taken out before the rest is read.
+// Where a band's driver stands, each once per band and also over a design
+// file's: --depth BAND:MM (from −1000 to 1000), --polarity BAND:+|- (the
+// calculator's, or reversed), --position BAND:X,Y (mm from the baffle's
+// centre, strictly inside it; only with a baffle), and --baffle W,H (mm, from
+// 10 to 10000 each).
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The language --lang gives, when it gives one the program speaks; read

@@ -93,6 +93,15 @@ QJsonObject driverObject(const Driver &driver)
     // The driver's own rating, whatever its kind.
     if (driver.ratedPower)
         object.insert(QStringLiteral("Pe"), *driver.ratedPower);
+    // Where the driver stands: each only where it is not the default.
+    if (driver.depth != 0)
+        object.insert(QStringLiteral("depth"), driver.depth);
+    for (auto [key, on] : {std::pair("reversed", driver.reversed), std::pair("timeReference", driver.timeReference),
+                           std::pair("infiniteBaffle", driver.infiniteBaffle)})
+        if (on)
+            object.insert(latin1(key), true);
+    if (driver.position != std::array<double, 2>{0, 0})
+        object.insert(QStringLiteral("position"), QJsonArray{driver.position[0], driver.position[1]});
     return object;
 }
 
@@ -213,6 +222,32 @@ std::optional<RepeatedKey> repeatedKey(const QByteArray &bytes)
     return std::nullopt;
 }
 
+// Reading where a driver stands, each key left out its default; returns the refusal.
+template <typename Refused>
+QString readPlacement(const QJsonObject &object, Driver &driver, const Refused &refused)
+{
+    if (const QJsonValue depth = object.value(QStringLiteral("depth")); !depth.isUndefined()) {
+        if (!depth.isDouble() || !(std::abs(depth.toDouble()) <= kLargestDepth))
+            return refused(QStringLiteral("hloubka „depth“ „%1“ není číslo od −1000 do 1000 mm").arg(shown(jsonText(depth))));
+        driver.depth = depth.toDouble();
+    }
+    for (auto [key, on] : {std::pair("reversed", &driver.reversed), std::pair("timeReference", &driver.timeReference),
+                           std::pair("infiniteBaffle", &driver.infiniteBaffle)}) {
+        const QJsonValue value = object.value(latin1(key));
+        if (!value.isUndefined() && !value.isBool())
+            return refused(QStringLiteral("„%1“ musí být true nebo false").arg(latin1(key)));
+        *on = value.toBool();
+    }
+    if (const QJsonValue position = object.value(QStringLiteral("position")); !position.isUndefined()) {
+        const QJsonArray xy = position.toArray();
+        if (!position.isArray() || xy.size() != 2 || !xy[0].isDouble() || !xy[1].isDouble() ||
+            !std::isfinite(xy[0].toDouble()) || !std::isfinite(xy[1].toDouble()))
+            return refused(QStringLiteral("poloha „position“ musí být dvojice čísel [x, y] v mm"));
+        driver.position = {xy[0].toDouble(), xy[1].toDouble()};
+    }
+    return {};
+}
+
 // Reading one driver; returns the refusal, empty when it is read.
 QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
 {
@@ -270,7 +305,7 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
             return refused(QStringLiteral("Pe „%1“ není kladné konečné číslo (W)").arg(shown(jsonText(pe))));
         driver.ratedPower = pe.toDouble();
     }
-    return {};
+    return readPlacement(object, driver, refused);
 }
 
 // The parts' tolerances by kind, as the file names them: "L", "C", "R" (per cent).
@@ -431,6 +466,9 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
                                                      {QStringLiteral("coils"), coilsObject(design.coils)},
                                                      {QStringLiteral("tolerance"), toleranceObject(design.tolerances)}});
     file.insert(QStringLiteral("drivers"), drivers);
+    if (design.baffle)
+        file.insert(QStringLiteral("baffle"), QJsonObject{{QStringLiteral("width"), design.baffle->width},
+                                                          {QStringLiteral("height"), design.baffle->height}});
     // A text that begins with U+FEFF would lose it when read, since the
     // reader takes a byte-order mark opening a string as no character: it
     // is written escaped. A raw quote always delimits a string (one inside
@@ -537,6 +575,15 @@ DesignReading parseDesign(const QByteArray &bytes)
     if (const QJsonValue tolerance = sheet.value(QStringLiteral("tolerance")); !tolerance.isUndefined())
         if (const QString refusal = readTolerances(tolerance, design.tolerances); !refusal.isEmpty())
             return refused(refusal);
+    // A file written before the drivers stood on a baffle has none.
+    if (const QJsonValue baffle = file.value(QStringLiteral("baffle")); !baffle.isUndefined()) {
+        const QJsonValue width = baffle.toObject().value(QStringLiteral("width"));
+        const QJsonValue height = baffle.toObject().value(QStringLiteral("height"));
+        const Baffle read{width.toDouble(-1), height.toDouble(-1)};
+        if (!baffle.isObject() || !width.isDouble() || !height.isDouble() || baffleFault(read))
+            return refused(QStringLiteral("ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm"));
+        design.baffle = read;
+    }
 
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {
@@ -546,6 +593,8 @@ DesignReading parseDesign(const QByteArray &bytes)
         if (const QString refusal = readDriver(it.key(), it.value(), design.drivers[std::size_t(band - row.drivers.begin())]);
             !refusal.isEmpty())
             return refused(refusal);
+        if (const auto fault = placementFault(design.drivers[std::size_t(band - row.drivers.begin())], design.baffle))
+            return refused(QStringLiteral("reproduktor „%1“: %2").arg(it.key(), QString::fromStdString(*fault)));
     }
 
     written.program = file.value(QStringLiteral("program")).toString();

@@ -150,6 +150,58 @@ void SheetAnalysis3Way12dBMeasured(benchmark::State &state)
 }
 BENCHMARK(SheetAnalysis3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
 
+// Each band's place on a baffle of 250 × 400 mm, at a depth: made once per change of it.
+CircuitAcoustics threePlacedBands()
+{
+    CircuitAcoustics acoustics;
+    const double depths[] = {30, 15, 0}, heights[] = {-0.1, 0.03, 0.13};
+    for (std::size_t b = 0; b < 3; ++b)
+        acoustics[b] = BandAcoustics::make({depths[b] * 1e-3 / baffle::kSpeedOfSound, b == 1,
+                                            baffle::Diffraction::rectangle(0.25, 0.4, 0, heights[b])});
+    return acoustics;
+}
+
+void BandAcousticsOnBaffle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CircuitAcoustics acoustics = threePlacedBands();
+        benchmark::DoNotOptimize(acoustics[0].get());
+    }
+}
+BENCHMARK(BandAcousticsOnBaffle)->Unit(benchmark::kMicrosecond);
+
+// The keystroke's curves and the whole analysis into the same drivers, each placed on the baffle.
+void SheetCurves3Way12dBMeasuredPlaced(benchmark::State &state)
+{
+    const network::Network circuit = crossover_3way_12db::network(*crossover_3way_12db::design(k3way));
+    const network::Network loaded = withAcoustics(withDrivers(circuit, threeMeasuredDrivers()), threePlacedBands());
+    const std::span<const double> frequencies = network::sheetFrequencies();
+    for (auto _ : state) {
+        CircuitCurves exact = curvesOf(loaded, frequencies, CircuitPurpose::Crossover);
+        CircuitCurves standard = curvesOf(standardised(loaded, Series::E12), frequencies, CircuitPurpose::Crossover);
+        CircuitCurves nominal = curvesOf(circuit, frequencies, CircuitPurpose::Crossover);
+        benchmark::DoNotOptimize(exact.decibels.data());
+        benchmark::DoNotOptimize(standard.degrees.data());
+        benchmark::DoNotOptimize(nominal.ohms.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SheetCurves3Way12dBMeasuredPlaced)->Unit(benchmark::kMicrosecond);
+
+void SheetAnalysis3Way12dBMeasuredPlaced(benchmark::State &state)
+{
+    const CircuitDrivers drivers = threeMeasuredDrivers();
+    const CircuitAcoustics acoustics = threePlacedBands();
+    for (auto _ : state) {
+        const SheetModel model{crossover_3way_12db::network(*crossover_3way_12db::design(k3way)),
+                               CircuitPurpose::Crossover, {500, 4000}, std::nullopt};
+        SheetAnalysis analysis = analyse(model, Series::E12, drivers, acoustics);
+        benchmark::DoNotOptimize(analysis.circuit->crossovers.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SheetAnalysis3Way12dBMeasuredPlaced)->Unit(benchmark::kMicrosecond);
+
 // The bands of 1000 builds into three measured drivers, each part within
 // its tolerance, and the pair's figure: the target is 50 ms.
 void ToleranceSpread3Way12dBMeasured(benchmark::State &state)

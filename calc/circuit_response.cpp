@@ -240,6 +240,35 @@ driverValues(const DriverLoad &driver, bool sound, std::size_t b, std::size_t br
     return {re.data(), im.data()};
 }
 
+// The driver's sound (re, im; none: 1) times the factor of where it stands,
+// into (outRe, outIm): the factor's own arrays on the sheet's frequencies,
+// else computed here.
+[[gnu::always_inline]] inline std::pair<const double *, const double *>
+placedSound(const BandAcoustics &acoustics, const double *re, const double *im, std::span<const double> omega,
+            bool sheetGrid, std::vector<double> &outRe, std::vector<double> &outIm)
+{
+    const std::size_t n = omega.size();
+    outRe.resize(n);
+    outIm.resize(n);
+    if (!sheetGrid)
+        for (std::size_t k = 0; k < n; ++k) {
+            const Complex v = acoustics.factor(omega[k]);
+            outRe[k] = v.real();
+            outIm[k] = v.imag();
+        }
+    const double *const fr = sheetGrid ? acoustics.gridRe().data() : outRe.data();
+    const double *const fi = sheetGrid ? acoustics.gridIm().data() : outIm.data();
+    if (!re)
+        return {fr, fi};
+    double *const pr = outRe.data(), *const pi = outIm.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double a = re[k] * fr[k] - im[k] * fi[k], b = re[k] * fi[k] + im[k] * fr[k];
+        pr[k] = a;
+        pi[k] = b;
+    }
+    return {pr, pi};
+}
+
 // The load's admittance at every frequency, into (yr, yi); `re` and `im` for a real driver's values.
 [[gnu::always_inline]] inline void loadAdmittance(const Load &load, std::size_t b, std::size_t branches,
                                                   std::span<const double> omega, bool sheetGrid,
@@ -351,10 +380,15 @@ void respond(const Network &network, std::span<const double> frequencies, Circui
         const double polarity = double(branch.polarity), gain = branch.load.assumedGain();
         double *const hr = r.hr.data() + b * n, *const hi = r.hi.data() + b * n;
         double *const oneOverNorm = r.oneOverNorm.data() + b * n;
-        if (branch.load.driver && branch.load.driver->hasAcousticResponse()) {
-            const auto [re, im] = driverValues(*branch.load.driver, true, b, branches, omega, sheetGrid, pr, pi, r.missing);
-            collect<true>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), re,
-                          im, hr, hi, oneOverNorm, r.sr.data(), r.si.data(), r.ar.data(),
+        const bool driverSound = branch.load.driver && branch.load.driver->hasAcousticResponse();
+        if (driverSound || branch.load.acoustics) {
+            const auto [re, im] = driverSound ? driverValues(*branch.load.driver, true, b, branches, omega, sheetGrid, pr, pi, r.missing)
+                                              : std::pair<const double *, const double *>{nullptr, nullptr};
+            const auto [soundRe, soundIm] = branch.load.acoustics
+                ? placedSound(*branch.load.acoustics, re, im, omega, sheetGrid, r.placedRe, r.placedIm)
+                : std::pair{re, im};
+            collect<true>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(), soundRe,
+                          soundIm, hr, hi, oneOverNorm, r.sr.data(), r.si.data(), r.ar.data(),
                           r.ai.data());
         } else {
             collect<false>(n, polarity, gain, walk.vr.data(), walk.vi.data(), walk.ir.data(), walk.ii.data(),

@@ -52,7 +52,8 @@ void walkLadder(std::span<const Section> sections, std::span<const double> omega
 
 // The circuit at a grid of frequencies (Hz). Per branch b and frequency k, at
 // [b·n + k]: its acoustic output H (the voltage on the driver over the
-// amplifier's, times its polarity, its driver's sound and assumed level),
+// amplifier's, times its polarity, its driver's sound and assumed level, and
+// the factor of where the driver stands: Load::acoustics),
 // and 1/|H|² (so that its level is −10·log10 of it without a division). The
 // sum of the outputs, and the admittance the amplifier sees, per frequency.
 // Where a measured driver has no value, its branch, the sum and the
@@ -64,6 +65,7 @@ struct CircuitResponse {
     std::vector<unsigned char> missing; // [b·n + k]; empty where nothing is missing
     // The walk's own arrays, kept for the next call.
     std::vector<double> omega, yr, yi, pr, pi;
+    std::vector<double> placedRe, placedIm; // the sound times the factor of where the driver stands
     LadderWalk walk;
 };
 

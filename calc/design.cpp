@@ -4,6 +4,7 @@
 #include "calc/calculator_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zp {
 
@@ -49,6 +50,49 @@ void makeLoad(Driver &driver, network::Role role)
     driver.load = DriverLoad::fromMeasurements(used(driver.zma), used(driver.frd));
 }
 
+std::optional<std::string> placementFault(const Driver &driver, const std::optional<Baffle> &baffle)
+{
+    if (!(std::abs(driver.depth) <= kLargestDepth))
+        return "hloubka musí být od −1000 do 1000 mm";
+    if (baffle && !(std::abs(driver.position[0]) < baffle->width / 2 && std::abs(driver.position[1]) < baffle->height / 2))
+        return "poloha musí ležet uvnitř ozvučnice (x do ±" + numberText(baffle->width / 2, 0) + " mm, y do ±" +
+               numberText(baffle->height / 2, 0) + " mm od jejího středu)";
+    if (!std::isfinite(driver.position[0]) || !std::isfinite(driver.position[1]))
+        return "poloha musí být číslo";
+    return std::nullopt;
+}
+
+std::optional<std::string> baffleFault(const Baffle &baffle)
+{
+    for (const double side : {baffle.width, baffle.height})
+        if (!(side >= 10 && side <= 10000))
+            return "rozměr ozvučnice musí být od 10 do 10000 mm";
+    return std::nullopt;
+}
+
+void makeAcoustics(Driver &driver, const std::optional<Baffle> &baffle)
+{
+    // An .frd holds its driver's sound as it was measured: with its depth where
+    // its phase kept a common time reference, and in its box unless measured
+    // on an infinite baffle.
+    const std::shared_ptr<const DriverLoad> &load = driver.load;
+    const bool measuredSound = load && load->responseFile().has_value();
+    const bool measuredPhase = measuredSound && !load->responseFile()->minimumPhase;
+    BandAcoustics::Placement placement;
+    placement.delay = measuredPhase && driver.timeReference ? 0.0 : driver.depth * 1e-3 / baffle::kSpeedOfSound;
+    placement.reversed = driver.reversed;
+    if (baffle && (!measuredSound || driver.infiniteBaffle) && !placementFault(driver, baffle))
+        placement.diffraction = baffle::Diffraction::rectangle(baffle->width * 1e-3, baffle->height * 1e-3,
+                                                              driver.position[0] * 1e-3, driver.position[1] * 1e-3);
+    driver.acoustics = BandAcoustics::make(std::move(placement));
+}
+
+void makeAcoustics(std::vector<Driver> &drivers, const std::optional<Baffle> &baffle)
+{
+    for (Driver &driver : drivers)
+        makeAcoustics(driver, baffle);
+}
+
 Design designOf(const CalculatorFormula &row, std::vector<std::u16string> inputs)
 {
     Design design;
@@ -91,19 +135,64 @@ CalculatorState stateOf(const Design &design)
     return state;
 }
 
-SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers)
+namespace {
+
+// Whether the driver's .frd holds a phase measured with a common time reference, its depth in it.
+bool depthInPhase(const Driver &driver)
+{
+    return driver.timeReference && driver.load && driver.load->responseFile() && !driver.load->responseFile()->minimumPhase;
+}
+
+bool standsOff(const Driver &driver)
+{
+    return driver.depth != 0 || driver.reversed || driver.position != std::array<double, 2>{0, 0} || depthInPhase(driver);
+}
+
+TextTable placementTable(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                         const std::optional<Baffle> &baffle)
+{
+    TextTable table{{"Reproduktor", "Hloubka", "Polarita", "Poloha x", "Poloha y", "Ozvučnice"}, {}};
+    if (!baffle && std::ranges::none_of(drivers, standsOff))
+        return table;
+    for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
+        const Driver &d = drivers[i];
+        const bool measuredSound = d.load && d.load->responseFile();
+        const auto mm = [&](double value) { return baffle ? TextCell{numberText(value, 1), "mm"} : TextCell{"–"}; };
+        table.rows.push_back({TextCell{bandName(roles[i])},
+                              depthInPhase(d) ? TextCell{"ve fázi .frd"} : TextCell{numberText(d.depth, 1), "mm"},
+                              TextCell{d.reversed ? "− (obráceně)" : "+ (kalkulačka)"}, mm(d.position[0]), mm(d.position[1]),
+                              TextCell{!baffle                              ? "–"
+                                       : measuredSound && !d.infiniteBaffle ? "v měření .frd"
+                                                                            : "ohyb na hraně"}});
+    }
+    return table;
+}
+
+} // namespace
+
+SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                            const std::optional<Baffle> &baffle)
 {
     SheetDrivers sheet;
+    sheet.placement = placementTable(roles, drivers, baffle);
+    if (baffle)
+        sheet.notes.push_back("Ozvučnice " + numberText(baffle->width, 0) + " × " + numberText(baffle->height, 0) +
+                              " mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru "
+                              "(model, .frd měřená na nekonečné ozvučnici).");
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
         sheet.ratedPowers[std::size_t(roles[i])] = drivers[i].ratedPower;
+        sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
         if (!drivers[i].note.empty())
             sheet.notes.push_back(drivers[i].note);
     }
     return sheet;
 }
 
-SheetDrivers sheetDriversOf(const Design &design) { return sheetDriversOf(design.calculator->drivers, design.drivers); }
+SheetDrivers sheetDriversOf(const Design &design)
+{
+    return sheetDriversOf(design.calculator->drivers, design.drivers, design.baffle);
+}
 
 SheetChoices sheetChoicesOf(const Design &design) { return {design.amplifierPower, design.coils, design.tolerances}; }
 

@@ -7,6 +7,7 @@
 // a design back out of widgets.
 #pragma once
 
+#include "calc/band_acoustics.h"
 #include "calc/driver_load.h"
 #include "calc/driver_model.h"
 #include "calc/measurement_file.h"
@@ -15,6 +16,7 @@
 #include "calc/sheet_text.h"
 #include "calc/standard_values.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,22 +55,55 @@ struct Driver {
     std::optional<MeasurementFile> frd; // for Measured: response
     bool compensated = false;           // for Model with Le: its impedance compensation across it
     std::optional<double> ratedPower = {}; // W, the driver's own rating (Pe) where the builder gave one
+    // Where the driver stands: its acoustic centre this deep behind the baffle
+    // (mm; delayed by depth/343 m/s), connected the other way round than its
+    // calculator does, its place on the baffle (mm from the baffle's centre,
+    // x to the right, y up). For an .frd: whether its phase was measured
+    // with a common time reference (the depth is then in the phase and not
+    // applied again), and whether it was measured on an infinite baffle (only
+    // then the baffle's edge acts on it; a model radiates into half space).
+    double depth = 0;
+    bool reversed = false;
+    bool timeReference = false;
+    bool infiniteBaffle = false;
+    std::array<double, 2> position = {0, 0};
     // Made from the choice once per change of it (makeLoad): the load at the
     // end of the band's branch, none for a nominal driver or one that cannot
     // be used; the note then says why ("Basy: …; počítá se s nominální zátěží.").
     std::shared_ptr<const DriverLoad> load = {};
     std::string note = {};
+    // Made from the placement and the design's baffle (makeAcoustics).
+    std::shared_ptr<const BandAcoustics> acoustics = {};
 
     // The same choice: what follows from it is not compared.
     bool operator==(const Driver &other) const
     {
         return kind == other.kind && model == other.model && zma == other.zma && frd == other.frd &&
-               compensated == other.compensated && ratedPower == other.ratedPower;
+               compensated == other.compensated && ratedPower == other.ratedPower && depth == other.depth &&
+               reversed == other.reversed && timeReference == other.timeReference &&
+               infiniteBaffle == other.infiniteBaffle && position == other.position;
     }
 };
 
 // Makes the driver's load and note from its choice, for the band `role`.
 void makeLoad(Driver &driver, network::Role role);
+
+// The baffle the drivers stand on, mm.
+struct Baffle {
+    double width, height;
+    bool operator==(const Baffle &) const = default;
+};
+// The largest depth a band takes, either way (mm).
+inline constexpr double kLargestDepth = 1000;
+// Why a driver's place cannot be used (UTF-8): a depth beyond ±1000 mm, a
+// position not strictly inside the baffle; none when it can.
+std::optional<std::string> placementFault(const Driver &driver, const std::optional<Baffle> &baffle);
+// Why a baffle cannot be used: a side not from 10 to 10000 mm.
+std::optional<std::string> baffleFault(const Baffle &baffle);
+// Makes the driver's acoustics from its place and the baffle (after makeLoad:
+// whether its .frd has a measured phase counts).
+void makeAcoustics(Driver &driver, const std::optional<Baffle> &baffle);
+void makeAcoustics(std::vector<Driver> &drivers, const std::optional<Baffle> &baffle);
 
 struct Design {
     const CalculatorFormula *calculator = nullptr;
@@ -85,6 +120,7 @@ struct Design {
     wound_coil::CoilChoice coils;         // how the sheet takes the circuit's coils
     PartTolerances tolerances;            // the parts' tolerances, per cent
     std::vector<Driver> drivers;          // one per driver of the row, in its order
+    std::optional<Baffle> baffle = {};    // none: the drivers' sound as it is, without a baffle's edge
 
     bool operator==(const Design &) const = default;
 };
@@ -106,7 +142,10 @@ CalculatorState stateOf(const Design &design);
 SheetChoices sheetChoicesOf(const Design &design);
 
 // The drivers' loads and notes as the sheet's analysis takes them.
-SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers);
+// With the baffle, where each stands is listed too (SheetDrivers::placement),
+// and a note names the baffle.
+SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<const Driver> drivers,
+                            const std::optional<Baffle> &baffle = std::nullopt);
 SheetDrivers sheetDriversOf(const Design &design);
 
 // The sheet of the design, both steps.

@@ -4,6 +4,7 @@
 // result texts never depend on it.
 #pragma once
 
+#include "calc/band_acoustics.h"
 #include "calc/driver_load.h"
 
 #include <array>
@@ -65,6 +66,9 @@ struct Load {
     // The level (dB) taken for a driver without a sound level of its own when
     // other bands have theirs: a flat driver there, or a model's sensitivity.
     std::optional<double> assumedLevelDb = {};
+    // Where the driver stands (its depth, polarity and the baffle), as a
+    // factor on its sound; none where that changes nothing.
+    std::shared_ptr<const BandAcoustics> acoustics = {};
 
     bool nominal() const { return !driver || !driverImpedance || !driver->hasImpedance(); }
     // What the assumed level multiplies the driver's sound by: 1 without one.
@@ -79,10 +83,12 @@ inline Complex impedance(const Load &load, double omega)
 }
 
 // What the driver makes of the voltage on its terminals: its acoustic
-// response, 1 for a driver without one, times its assumed level's gain.
+// response, 1 for a driver without one, times its assumed level's gain and
+// the factor of where it stands.
 inline Complex acousticResponse(const Load &load, double omega)
 {
-    return (load.driver ? load.driver->acousticResponse(omega) : Complex{1.0}) * load.assumedGain();
+    const Complex sound = (load.driver ? load.driver->acousticResponse(omega) : Complex{1.0}) * load.assumedGain();
+    return load.acoustics ? sound * load.acoustics->factor(omega) : sound;
 }
 
 enum class Role { Woofer, Midrange, Tweeter, Driver };

@@ -154,7 +154,8 @@ std::vector<PartValues> partValues(const network::Network &circuit, Series serie
     return parts;
 }
 
-CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers)
+CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers,
+                               const CircuitAcoustics &acoustics)
 {
     const network::Network &circuit = *model.network;
     const std::span<const double> frequencies = network::sheetFrequencies();
@@ -164,7 +165,7 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
     a.frequencies.assign(frequencies.begin(), frequencies.end());
     a.markers = model.crossovers;
     const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
-    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers) : circuit;
+    const network::Network loaded = withAcoustics(real ? withDrivers(circuit, drivers, model.crossovers) : circuit, acoustics);
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
@@ -236,11 +237,7 @@ const PartValues *CircuitAnalysis::part(std::string_view name) const
     return found == parts.end() ? nullptr : &*found;
 }
 
-namespace {
-
-// A driver's own level over a band's passband (withDrivers); none where it
-// has no value there.
-std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
+FrequencyRange passband(network::Role role, std::span<const double> crossovers)
 {
     double low = network::kLowestFrequency, high = network::kHighestFrequency;
     if (!crossovers.empty()) {
@@ -252,6 +249,16 @@ std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role
         else if (role == network::Role::Tweeter)
             low = last;
     }
+    return {low, high};
+}
+
+namespace {
+
+// A driver's own level over a band's passband (withDrivers); none where it
+// has no value there.
+std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
+{
+    const auto [low, high] = passband(role, crossovers);
     const std::span<const double> frequencies = network::sheetFrequencies();
     const DriverLoad::OnGrid &grid = driver.onGrid();
     auto levelAt = [&](std::size_t k) {
@@ -297,11 +304,20 @@ network::Network withDrivers(network::Network circuit, const CircuitDrivers &dri
     return circuit;
 }
 
-SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers)
+network::Network withAcoustics(network::Network circuit, const CircuitAcoustics &acoustics)
+{
+    for (network::Branch &branch : circuit.branches)
+        if (const auto &placed = acoustics[std::size_t(branch.role)])
+            branch.load.acoustics = placed;
+    return circuit;
+}
+
+SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers,
+                      const CircuitAcoustics &acoustics)
 {
     SheetAnalysis analysis;
     if (model.network)
-        analysis.circuit = analyseCircuit(model, series, drivers);
+        analysis.circuit = analyseCircuit(model, series, drivers, acoustics);
     else if (model.coil)
         analysis.coil = coilReport(*model.coil);
     return analysis;

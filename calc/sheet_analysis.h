@@ -90,6 +90,15 @@ struct CrossoverNote {
 network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers,
                              std::span<const double> crossovers = {});
 
+// A band's passband as withDrivers takes it, from its role and the typed
+// crossover frequencies (Hz).
+FrequencyRange passband(network::Role role, std::span<const double> crossovers);
+
+// The circuit with each band's factor of where its driver stands (depth,
+// polarity, baffle) in its load, by role; none leaves the band as it is.
+using CircuitAcoustics = std::array<std::shared_ptr<const BandAcoustics>, 4>;
+network::Network withAcoustics(network::Network circuit, const CircuitAcoustics &acoustics);
+
 // What a branch ends in, for the sheet's list of drivers.
 struct BranchDriver {
     network::Role role;
@@ -140,7 +149,8 @@ struct SheetAnalysis {
     std::optional<CoilReport> coil;
 };
 
-SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers = {});
+SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers = {},
+                      const CircuitAcoustics &acoustics = {});
 
 // 10 kg of copper: a coil beyond it is a mistake in the inputs rather than a crossover part.
 inline constexpr double kHeaviestSensibleCoil = 10000; // g

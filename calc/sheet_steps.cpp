@@ -68,13 +68,15 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         if (choices.coils.kind != wound_coil::CoilChoice::Kind::Ideal)
             wound.network = wound_coil::withWoundCoils(*model->network, coils);
     }
-    const SheetAnalysis analysis = analyse(wound, series, drivers.loads);
+    const SheetAnalysis analysis = analyse(wound, series, drivers.loads, drivers.acoustics);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower, drivers.ratedPowers), std::nullopt};
     if (withCoils && analysis.circuit)
         addCoils(steps.quick, *model->network, coils, choices.coils);
     // Listed with the ratings it takes its figures from.
     steps.quick.partsList = partsListSearching(steps.quick.ratings.rows);
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
+    if (analysis.circuit)
+        steps.quick.placement = drivers.placement;
     if (analysis.circuit && wound.network)
         steps.partsToBuy = PartsToBuyInput{wound, analysis.circuit->exact.circuit, model->purpose, series, choices,
                                            drivers.ratedPowers};

@@ -40,6 +40,8 @@ struct SheetDrivers {
     CircuitDrivers loads;
     std::vector<std::string> notes; // UTF-8
     DriverRatedPowers ratedPowers = {}; // each driver's own Pe, W, by band as the loads
+    CircuitAcoustics acoustics = {}; // where each band's driver stands
+    TextTable placement = {};        // the same as the sheet lists it (SheetText::placement)
 };
 
 // What the builder chose for the sheet beside the series and the drivers.

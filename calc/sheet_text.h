@@ -109,6 +109,9 @@ struct SheetText {
     std::string status; // why the sheet shows nothing; empty when it shows results
     TextTable parts, coil, wires;
     TextTable drivers; // rows only where a real driver is chosen
+    // Where each band's driver stands (its depth, polarity and place on the
+    // baffle); rows only where one stands off the defaults or on a baffle.
+    TextTable placement;
     // The parts to buy (addPartsToBuy): each set of values, its errors (the
     // largest and the root mean square) and where its bands cross; rows only
     // once they are added (or searched for).

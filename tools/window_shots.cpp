@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +50,15 @@ zp::Driver model(zp::DriverModel numbers, bool compensated)
 zp::Driver rated(zp::Driver driver, double watts)
 {
     driver.ratedPower = watts;
+    return driver;
+}
+
+// The same driver standing at a depth, at a place on the baffle, reversed or not.
+zp::Driver placed(zp::Driver driver, double depth, double x, double y, bool reversed = false)
+{
+    driver.depth = depth;
+    driver.position = {x, y};
+    driver.reversed = reversed;
     return driver;
 }
 
@@ -103,11 +113,16 @@ int main(int argc, char *argv[])
         {"Tzuvario2", {model({6.4, 0.8, {}, {}, {}, {}, {}, {}}, false), zp::Driver{}, measured("vysky", false)}},
         {"Tzuvario4", {rated(model({6.4, 0.8, 32, 3.5, 0.45, 2.5, 0.3, 88}, false), 60), rated(measured("stredy", true), 40),
                        measured("vysky", true)}},
+        {"Tzuvario4", {placed(model({6.4, 0.8, 32, 3.5, 0.45, 2.5, 0.3, 88}, false), 30, 0, -110),
+                       placed(measured("stredy", true), 12, 0, 40), placed(measured("vysky", true), 0, 0, 140, true)}},
     };
     for (const auto &[windowClass, drivers] : withDrivers) {
         zp::CalculatorWindow *window = program.calculator(windowClass);
         window->show();
         window->showDesignSheet();
+        // The three-way on a baffle, each driver at its place.
+        if (std::string_view(windowClass) == "Tzuvario4")
+            window->setBaffle(zp::Baffle{250, 400});
         window->setDrivers(drivers);
         // A resonance typed in part: its field marked, the model computed without it.
         if (auto *fs = window->designSheet()->findChild<QLineEdit *>(QStringLiteral("Basyfs")); fs && fs->text().isEmpty())

@@ -315,6 +315,7 @@ void DesignSheet::buildDrivers()
     lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
     driverPanel_->showDrivers();
     connect(driverPanel_, &DriverPanel::driverEdited, this, &DesignSheet::driverChosen);
+    connect(driverPanel_, &DriverPanel::baffleEdited, this, &DesignSheet::baffleChosen);
 }
 
 void DesignSheet::buildCoils()
@@ -433,7 +434,14 @@ void DesignSheet::refreshWhenShown()
         stale_ = true;
 }
 
-void DesignSheet::designChanged() { refreshWhenShown(); }
+void DesignSheet::designChanged()
+{
+    // A depth's estimate follows the band's passband, which the crossover
+    // frequencies set; a hidden sheet's, once it is shown.
+    if (driverPanel_ && isVisible())
+        driverPanel_->showEstimates();
+    refreshWhenShown();
+}
 
 void DesignSheet::driversChanged()
 {
@@ -446,6 +454,13 @@ void DesignSheet::driverChanged(std::size_t band)
 {
     if (driverPanel_)
         driverPanel_->showUse(band);
+    refreshWhenShown();
+}
+
+void DesignSheet::baffleChanged()
+{
+    if (driverPanel_)
+        driverPanel_->showPlacements();
     refreshWhenShown();
 }
 
@@ -607,8 +622,11 @@ void DesignSheet::stepCalculatorAside(const QRect &sheetFrame)
 
 void DesignSheet::bringUpToDate()
 {
-    if (stale_)
-        refresh();
+    if (!stale_)
+        return;
+    if (driverPanel_)
+        driverPanel_->showEstimates();
+    refresh();
 }
 
 void DesignSheet::showEvent(QShowEvent *event)
@@ -752,8 +770,10 @@ bool DesignSheet::event(QEvent *event)
         }
     }
     // A choice that needs more room (a driver's two lines, a longer note)
-    // grows the sheet to its new smallest size; it stays whole on the screen.
-    if (event->type() == QEvent::LayoutRequest && isVisible() && screen()) {
+    // grows the sheet to its new smallest size; it stays whole on the screen,
+    // judged as soon as it has grown.
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && isVisible() && screen()) {
         const QRect room = screen()->availableGeometry(), frame = frameGeometry();
         const QPoint at(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
                         std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
@@ -765,7 +785,7 @@ bool DesignSheet::event(QEvent *event)
                 stepCalculatorAside(frame.translated(at - frame.topLeft()));
         }
     }
-    return QWidget::event(event);
+    return handled;
 }
 
 bool DesignSheet::eventFilter(QObject *watched, QEvent *event)

@@ -95,6 +95,7 @@ public:
     void tolerancesChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
+    void baffleChanged();
     // Sets the controls from the design's series, curves and drivers without
     // refreshing: a design opened, which its recalculation then shows.
     void showChoices();
@@ -134,6 +135,7 @@ signals:
     void coilDesignAsked(const std::vector<std::u16string> &inputs);
     void tolerancesChosen(zp::PartTolerances tolerances);
     void driverChosen(std::size_t band, const zp::Driver &driver);
+    void baffleChosen(std::optional<zp::Baffle> baffle);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
     // The sheet was shown or hidden.

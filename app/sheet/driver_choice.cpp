@@ -82,6 +82,17 @@ std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
         // The driver's own rating, kept whatever became of the rest.
         if (const std::optional<double> pe = numberOf(store.value(QStringLiteral("Pe"))); pe && *pe > 0 && std::isfinite(*pe))
             driver.ratedPower = pe;
+        // Where it stood, whatever it is; a depth edited by hand beyond the panel's reach is none.
+        driver.depth = numberOf(store.value(QStringLiteral("depth"))).value_or(0);
+        if (!(std::abs(driver.depth) <= kLargestDepth))
+            driver.depth = 0;
+        driver.reversed = store.value(QStringLiteral("reversed")).toBool();
+        driver.timeReference = store.value(QStringLiteral("timeReference")).toBool();
+        driver.infiniteBaffle = store.value(QStringLiteral("infiniteBaffle")).toBool();
+        for (std::size_t axis = 0; axis < 2; ++axis)
+            if (const std::optional<double> mm = numberOf(store.value(QString::fromLatin1(axis == 0 ? "x" : "y")));
+                mm && std::isfinite(*mm))
+                driver.position[axis] = *mm;
         store.endGroup();
         makeLoad(driver, row.drivers[band]);
         if (!note.empty())
@@ -116,6 +127,15 @@ void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver
     }
     if (driver.ratedPower)
         store.setValue(QStringLiteral("Pe"), numberText(*driver.ratedPower));
+    if (driver.depth != 0)
+        store.setValue(QStringLiteral("depth"), numberText(driver.depth));
+    for (auto [key, on] : {std::pair("reversed", driver.reversed), std::pair("timeReference", driver.timeReference),
+                           std::pair("infiniteBaffle", driver.infiniteBaffle)})
+        if (on)
+            store.setValue(QString::fromLatin1(key), true);
+    for (std::size_t axis = 0; axis < 2; ++axis)
+        if (driver.position[axis] != 0)
+            store.setValue(QString::fromLatin1(axis == 0 ? "x" : "y"), numberText(driver.position[axis]));
     store.endGroup();
 }
 

@@ -5,6 +5,9 @@
 #include "app/qt_text.h"
 #include "app/sheet/sheet_drivers.h"
 #include "calc/bands.h"
+#include "calc/calculator_table.h"
+#include "calc/sheet_analysis.h"
+#include "core/recalculation.h"
 #include "calc/sheet_text.h"
 
 #include <QCheckBox>
@@ -71,6 +74,31 @@ NumberText readNumber(const QString &text)
 
 QString numberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
+// A place's number (mm): digits with a decimal point, a minus before them
+// ("-" or "−"); empty is 0.
+NumberText readSignedNumber(QString text)
+{
+    const bool negative = text.startsWith(u'-') || text.startsWith(QChar(0x2212));
+    if (negative)
+        text.remove(0, 1);
+    if (text.isEmpty())
+        return {negative ? std::nullopt : std::optional(0.0), negative};
+    NumberText read = readNumber(text);
+    if (read.value && negative)
+        *read.value = -*read.value;
+    return read;
+}
+
+QString refusedNumber(const QString &text) { return QStringLiteral("„%1“ není číslo: číslice, desetinná tečka „.“ a znaménko „−“").arg(text); }
+
+void markRefused(QLineEdit *edit, const QString &why)
+{
+    edit->setToolTip(why);
+    edit->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+}
+
+constexpr double kProposedBaffle[] = {250, 400}; // mm, offered when the baffle is switched on with no size
+
 std::optional<double> DriverModel::*const kModelNumbers[] = {
     nullptr, &DriverModel::le, &DriverModel::fs, &DriverModel::qms, &DriverModel::qes,
     &DriverModel::r2, &DriverModel::l2, &DriverModel::sensitivity};
@@ -87,13 +115,14 @@ DriverPanel::DriverPanel(const Calculator &row, const Design &design, QWidget *p
     grid->setColumnStretch(2, 1);
     for (std::size_t i = 0; i < bands_.size(); ++i)
         buildBand(i, qtText(bandName(row.drivers[i])));
+    buildBaffle(int(bands_.size()) * 3);
 }
 
 void DriverPanel::buildBand(std::size_t index, const QString &name)
 {
     Band &band = bands_[index];
     auto *grid = static_cast<QGridLayout *>(layout());
-    const int line = int(index) * 2;
+    const int line = int(index) * 3; // the kind's page on two lines, where the driver stands on the third
     auto *caption = new QLabel(QStringLiteral("&") + name, this);
     caption->setStyleSheet(QStringLiteral("font-weight: bold"));
     band.kind = new QComboBox(this);
@@ -130,6 +159,8 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     ratedPower->addStretch();
     grid->addLayout(ratedPower, line + 1, 0, 1, 2);
     connect(band.ratedPower, &QLineEdit::textEdited, this, [this, index] { ratedPowerEdited(index); });
+    // Where the driver stands, on the line below: after Pe in the Tab order too.
+    grid->addWidget(placementPage(index, name), line + 2, 1, 1, 2);
 
     connect(band.kind, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
     showChoice(index);
@@ -204,8 +235,257 @@ QWidget *DriverPanel::measuredPage(std::size_t index, const QString &name)
         connect(band.choose[f], &QPushButton::clicked, this, [this, index, f] { chooseFile(index, f); });
         connect(band.drop[f], &QPushButton::clicked, this, [this, index, f] { dropFile(index, f); });
     }
+    band.timeReference = new QCheckBox(QStringLiteral("fáze se společnou časovou referencí"), page);
+    band.timeReference->setObjectName(name + QStringLiteral("TimeReference"));
+    band.timeReference->setAccessibleName(name + QStringLiteral(": fáze .frd měřena se společnou časovou referencí (hloubka je v ní)"));
+    band.infiniteBaffle = new QCheckBox(QStringLiteral("měřeno na nekonečné ozvučnici"), page);
+    band.infiniteBaffle->setObjectName(name + QStringLiteral("InfiniteBaffle"));
+    band.infiniteBaffle->setAccessibleName(name + QStringLiteral(": .frd měřena na nekonečné ozvučnici (působí na ni hrana ozvučnice)"));
+    grid->addWidget(band.timeReference, 0, 3);
+    grid->addWidget(band.infiniteBaffle, 1, 3);
+    for (QCheckBox *box : {band.timeReference, band.infiniteBaffle})
+        connect(box, &QCheckBox::toggled, this, [this, index] { changed(index); });
     grid->setColumnStretch(1, 1);
     return page;
+}
+
+QWidget *DriverPanel::placementPage(std::size_t index, const QString &name)
+{
+    Band &band = bands_[index];
+    auto *page = new QWidget(this);
+    auto *line = new QHBoxLayout(page);
+    line->setContentsMargins(0, 0, 0, 0);
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("−000.0")) + 10;
+    auto field = [&](const QString &key, const QString &what) {
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(name + key);
+        edit->setAccessibleName(name + QStringLiteral(": ") + what);
+        edit->setMaxLength(kMaximumNumberLength);
+        edit->setFixedWidth(width);
+        connect(edit, &QLineEdit::textEdited, this, [this, index] { changed(index); });
+        return edit;
+    };
+    auto *depthLabel = new QLabel(QStringLiteral("Hloubka [mm]:"), page);
+    band.depth = field(QStringLiteral("Depth"), QStringLiteral("hloubka akustického středu za ozvučnicí [mm]"));
+    depthLabel->setBuddy(band.depth);
+    band.estimate = new QLabel(page);
+    band.estimate->setObjectName(name + QStringLiteral("Estimate"));
+    band.estimate->setToolTip(QStringLiteral("ze sklonu nadbytečné fáze .frd (změřená fáze minus minimální fáze její amplitudy) v propustném pásmu"));
+    band.useEstimate = new QPushButton(QStringLiteral("Použít odhad"), page);
+    band.useEstimate->setObjectName(name + QStringLiteral("UseEstimate"));
+    band.useEstimate->setAccessibleName(name + QStringLiteral(": použít odhad hloubky"));
+    connect(band.useEstimate, &QPushButton::clicked, this, [this, index] {
+        Band &b = bands_[index];
+        if (!b.estimated)
+            return;
+        b.depth->setText(qtText(zp::numberText(*b.estimated, 0)).replace(QChar(0x2212), u'-'));
+        changed(index);
+    });
+    auto *polarityLabel = new QLabel(QStringLiteral("Polarita:"), page);
+    band.polarity = new QComboBox(page);
+    band.polarity->setObjectName(name + QStringLiteral("Polarity"));
+    band.polarity->setAccessibleName(name + QStringLiteral(": polarita"));
+    band.polarity->addItem(QStringLiteral("+ (kalkulačka)"));
+    band.polarity->addItem(QStringLiteral("− (obráceně)"));
+    polarityLabel->setBuddy(band.polarity);
+    // As wide as its widest text, whichever way the calculator connects the band.
+    band.polarity->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    band.polarity->setMinimumContentsLength(int(QStringLiteral("+ (kalkulačka)").size()));
+    connect(band.polarity, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
+    auto *positionLabel = new QLabel(QStringLiteral("poloha x, y [mm]:"), page);
+    positionLabel->setToolTip(QStringLiteral("na ozvučnici, od jejího středu: x doprava, y nahoru"));
+    band.x = field(QStringLiteral("X"), QStringLiteral("poloha x na ozvučnici od jejího středu [mm]"));
+    band.y = field(QStringLiteral("Y"), QStringLiteral("poloha y na ozvučnici od jejího středu [mm]"));
+    positionLabel->setBuddy(band.x);
+    // The estimate as wide as its longest text, so that the line stays still.
+    band.estimate->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("odhad −000 mm")));
+    for (QWidget *w : std::initializer_list<QWidget *>{depthLabel, band.depth, band.estimate, band.useEstimate})
+        line->addWidget(w);
+    line->addSpacing(8);
+    line->addWidget(polarityLabel);
+    line->addWidget(band.polarity);
+    line->addSpacing(8);
+    line->addWidget(positionLabel);
+    line->addWidget(band.x);
+    line->addWidget(band.y);
+    line->addStretch(1);
+    return page;
+}
+
+void DriverPanel::buildBaffle(int line)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *row = new QWidget(this);
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    baffle_ = new QCheckBox(QStringLiteral("Ozvuč&nice:"), row);
+    baffle_->setObjectName(QStringLiteral("baffle"));
+    baffle_->setAccessibleName(QStringLiteral("ozvučnice: hrana ozvučnice působí na reproduktory do poloprostoru"));
+    box->addWidget(baffle_);
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 10;
+    for (auto [edit, key, caption] : {std::tuple(&baffleWidth_, "baffleWidth", "šířka [mm]"),
+                                      std::tuple(&baffleHeight_, "baffleHeight", "výška [mm]")}) {
+        auto *label = new QLabel(QString::fromUtf8(caption), row);
+        *edit = new QLineEdit(row);
+        (*edit)->setObjectName(QString::fromLatin1(key));
+        (*edit)->setAccessibleName(QStringLiteral("ozvučnice: ") + QString::fromUtf8(caption));
+        (*edit)->setMaxLength(kMaximumNumberLength);
+        (*edit)->setFixedWidth(width);
+        label->setBuddy(*edit);
+        box->addWidget(label);
+        box->addWidget(*edit);
+        connect(*edit, &QLineEdit::textEdited, this, &DriverPanel::baffleChanged);
+    }
+    box->addStretch(1);
+    grid->addWidget(row, line, 0, 1, 3);
+    connect(baffle_, &QCheckBox::toggled, this, [this](bool on) {
+        for (auto [edit, proposed] : {std::pair(baffleWidth_, kProposedBaffle[0]), std::pair(baffleHeight_, kProposedBaffle[1])})
+            if (on && edit->text().isEmpty())
+                edit->setText(numberText(proposed));
+        baffleChanged();
+    });
+}
+
+void DriverPanel::baffleChanged()
+{
+    const bool on = baffle_->isChecked();
+    baffleWidth_->setEnabled(on);
+    baffleHeight_->setEnabled(on);
+    std::optional<Baffle> baffle;
+    QString why;
+    QLineEdit *wrong = nullptr;
+    if (on) {
+        const NumberText width = readNumber(baffleWidth_->text()), height = readNumber(baffleHeight_->text());
+        if (!width.value || !height.value) {
+            wrong = !width.value ? baffleWidth_ : baffleHeight_;
+            why = wrong->text().isEmpty() ? QStringLiteral("zadejte rozměr ozvučnice") : refusedNumber(wrong->text());
+        } else if (const auto fault = baffleFault({*width.value, *height.value})) {
+            wrong = *width.value < 10 || *width.value > 10000 ? baffleWidth_ : baffleHeight_;
+            why = qtText(*fault);
+        } else {
+            baffle = Baffle{*width.value, *height.value};
+            for (std::size_t i = 0; i < bands_.size() && why.isEmpty(); ++i)
+                if (placementFault(design_.drivers[i], baffle)) {
+                    wrong = std::abs(design_.drivers[i].position[0]) >= baffle->width / 2 ? baffleWidth_ : baffleHeight_;
+                    why = qtText(bandName(row_.drivers[i])) + QStringLiteral(": poloha reproduktoru leží mimo ozvučnici");
+                }
+        }
+    }
+    markRefused(baffleWidth_, wrong == baffleWidth_ ? why : QString());
+    markRefused(baffleHeight_, wrong == baffleHeight_ ? why : QString());
+    if (why.isEmpty() && baffle != design_.baffle)
+        emit baffleEdited(baffle);
+}
+
+bool DriverPanel::readPlacement(std::size_t index, Driver &driver)
+{
+    Band &band = bands_[index];
+    const Driver &shown = design_.drivers[index];
+    driver.reversed = band.polarity->currentIndex() == 1;
+    driver.timeReference = band.timeReference->isChecked();
+    driver.infiniteBaffle = band.infiniteBaffle->isChecked();
+    bool taken = true;
+    const auto read = [&](QLineEdit *edit, double &value, double kept, auto fault) {
+        const NumberText number = readSignedNumber(edit->text());
+        QString why = number.value ? QString() : refusedNumber(edit->text());
+        if (number.value) {
+            value = *number.value;
+            if (const std::optional<std::string> wrong = fault())
+                why = qtText(*wrong);
+        }
+        if (!why.isEmpty()) {
+            value = kept;
+            taken = false;
+        }
+        markRefused(edit, why);
+    };
+    read(band.depth, driver.depth, shown.depth, [&] {
+        return std::abs(driver.depth) <= kLargestDepth ? std::nullopt : placementFault(driver, std::nullopt);
+    });
+    for (std::size_t axis = 0; axis < 2; ++axis)
+        read(axis == 0 ? band.x : band.y, driver.position[axis], shown.position[axis], [&]() -> std::optional<std::string> {
+            const double half = design_.baffle ? (axis == 0 ? design_.baffle->width : design_.baffle->height) / 2 : 0;
+            if (design_.baffle && !(std::abs(driver.position[axis]) < half))
+                return "poloha musí ležet uvnitř ozvučnice (" + std::string(axis == 0 ? "x" : "y") + " do ±" +
+                       zp::numberText(half, 0) + " mm od jejího středu)";
+            return std::nullopt;
+        });
+    return taken;
+}
+
+void DriverPanel::showPlacements()
+{
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        Band &band = bands_[i];
+        const Driver driver = i < design_.drivers.size() ? design_.drivers[i] : Driver{};
+        const QSignalBlocker quietPolarity(band.polarity), quietTime(band.timeReference), quietBaffle(band.infiniteBaffle);
+        const auto place = [](double mm) { return mm == 0 ? QString() : numberText(mm); };
+        band.depth->setText(place(driver.depth));
+        band.x->setText(place(driver.position[0]));
+        band.y->setText(place(driver.position[1]));
+        for (QLineEdit *edit : {band.depth, band.x, band.y})
+            markRefused(edit, QString());
+        band.x->setEnabled(design_.baffle.has_value());
+        band.y->setEnabled(design_.baffle.has_value());
+        band.polarity->setCurrentIndex(driver.reversed ? 1 : 0);
+        band.timeReference->setChecked(driver.timeReference);
+        band.infiniteBaffle->setChecked(driver.infiniteBaffle);
+    }
+    const QSignalBlocker quiet(baffle_);
+    baffle_->setChecked(design_.baffle.has_value());
+    if (design_.baffle) {
+        baffleWidth_->setText(numberText(design_.baffle->width));
+        baffleHeight_->setText(numberText(design_.baffle->height));
+    }
+    baffleWidth_->setEnabled(design_.baffle.has_value());
+    baffleHeight_->setEnabled(design_.baffle.has_value());
+    markRefused(baffleWidth_, QString());
+    markRefused(baffleHeight_, QString());
+    showEstimates();
+}
+
+void DriverPanel::showEstimates()
+{
+    std::vector<double> crossovers;
+    std::optional<std::vector<int>> polarities;
+    if (design_.calculator && design_.fault.empty()) {
+        const std::vector<std::u16string_view> inputs(design_.inputs.begin(), design_.inputs.end());
+        const std::optional<SheetModel> model =
+            guarded([&] { return design_.calculator->sheetModel(inputs); }).value.value_or(std::nullopt);
+        if (model) {
+            crossovers = model->crossovers;
+            if (model->network) {
+                polarities.emplace(bands_.size(), +1);
+                for (const network::Branch &branch : model->network->branches)
+                    for (std::size_t i = 0; i < bands_.size(); ++i)
+                        if (row_.drivers[i] == branch.role)
+                            (*polarities)[i] = branch.polarity;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        Band &band = bands_[i];
+        const Driver &driver = design_.drivers[i];
+        const std::shared_ptr<const NamedMeasurement> frd =
+            driver.kind == Driver::Kind::Measured && driver.frd ? driver.frd->measurement : nullptr;
+        if (frd != band.estimatedFrom) {
+            band.estimatedFrom = frd;
+            band.excess = frd ? excessPhaseOf(*frd) : std::nullopt;
+        }
+        const FrequencyRange range = passband(row_.drivers[i], crossovers);
+        band.estimated = band.excess ? estimatedDepthMm(*band.excess, range.lowest, range.highest) : std::nullopt;
+        band.estimate->setText(band.estimated ? QStringLiteral("odhad %1 mm").arg(qtText(zp::numberText(*band.estimated, 0)))
+                                              : QStringLiteral("odhad –"));
+        band.estimate->setAccessibleName(qtText(bandName(row_.drivers[i])) + QStringLiteral(": odhad hloubky z fáze .frd"));
+        band.useEstimate->setEnabled(band.estimated.has_value());
+        // Only a measured phase holds a time reference; only a measurement was made in a box.
+        band.timeReference->setEnabled(frd && !frd->minimumPhase);
+        band.infiniteBaffle->setEnabled(frd != nullptr);
+        const bool calculatorReversed = polarities && (*polarities)[i] < 0;
+        band.polarity->setToolTip(calculatorReversed
+                                      ? QStringLiteral("„+“: jak zapojuje kalkulačka (tento reproduktor obráceně), „−“: obráceně proti tomu")
+                                      : QStringLiteral("„+“: jak zapojuje kalkulačka, „−“: obráceně proti tomu"));
+    }
 }
 
 Driver DriverPanel::driverOf(const Band &band) const
@@ -290,6 +570,7 @@ void DriverPanel::showDrivers()
         showChoice(i);
         showUse(i);
     }
+    showPlacements();
 }
 
 void DriverPanel::showUse(std::size_t index)
@@ -307,16 +588,15 @@ void DriverPanel::showUse(std::size_t index)
         band.files[f]->setText(text);
         band.files[f]->setToolTip(band.measurements[f] ? text : QString());
     }
+    showEstimates();
 }
 
 void DriverPanel::showChoice(std::size_t index)
 {
     Band &band = bands_[index];
-    // As tall as the kind's page (a nominal driver takes one line), as wide as the widest.
+    // Two lines whatever the kind, so that the place under them stays still; as wide as the widest.
     for (int page = 0; page < band.pages->count(); ++page)
-        band.pages->widget(page)->setSizePolicy(QSizePolicy::Preferred, page == band.kind->currentIndex()
-                                                                              ? QSizePolicy::Preferred
-                                                                              : QSizePolicy::Ignored);
+        band.pages->widget(page)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     band.pages->setCurrentIndex(band.kind->currentIndex());
 
     const Driver driver = driverOf(band);
@@ -350,7 +630,10 @@ void DriverPanel::showChoice(std::size_t index)
 void DriverPanel::changed(std::size_t index)
 {
     showChoice(index);
-    emit driverEdited(index, driverOf(bands_[index]));
+    Driver driver = driverOf(bands_[index]);
+    // A place refused keeps the design's; unless something else changed, nothing is told.
+    if (readPlacement(index, driver) || !(driver == design_.drivers[index]))
+        emit driverEdited(index, driver);
 }
 
 void DriverPanel::chooseFile(std::size_t index, std::size_t file)

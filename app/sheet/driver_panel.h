@@ -8,6 +8,7 @@
 // shows what the files hold.
 #pragma once
 
+#include "calc/depth_estimate.h"
 #include "calc/design.h"
 
 #include <QGroupBox>
@@ -38,6 +39,12 @@ public:
     // Shows what became of an edit of the band: beside each measurement file
     // what the reader made of it (its points and the frequencies it covers).
     void showUse(std::size_t band);
+    // Sets each band's place (depth, polarity, position) and the baffle from
+    // the design, and each estimate of a depth, without telling of a change.
+    void showPlacements();
+    // Each band's depth estimated from its .frd over its passband, which
+    // follows the calculator's crossover frequencies.
+    void showEstimates();
 
 signals:
     // The user changed the band's driver (its index in row.drivers) to this
@@ -45,6 +52,8 @@ signals:
     // and a resonance or an LR-2 branch given in part, are left out (and
     // marked in their fields).
     void driverEdited(std::size_t band, const zp::Driver &driver);
+    // The user changed the baffle (none: no baffle); only one every band's place lies inside.
+    void baffleEdited(std::optional<zp::Baffle> baffle);
 
 private:
     // The model's numbers, in the order of DriverModel: Re, Le, fs, Qms, Qes, R2, L2, dB.
@@ -61,6 +70,15 @@ private:
         // as the numbers are kept in their fields.
         std::array<std::optional<MeasurementFile>, 2> measurements;
         QLineEdit *ratedPower = nullptr; // the driver's own Pe, W, for any kind
+        // Where the driver stands, and the depth its .frd's phase tells.
+        QLineEdit *depth = nullptr, *x = nullptr, *y = nullptr;
+        QComboBox *polarity = nullptr;
+        QLabel *estimate = nullptr;
+        QPushButton *useEstimate = nullptr;
+        QCheckBox *timeReference = nullptr, *infiniteBaffle = nullptr;
+        std::shared_ptr<const NamedMeasurement> estimatedFrom; // the .frd the excess phase is of
+        std::optional<ExcessPhase> excess;
+        std::optional<double> estimated; // mm
     };
 
     void buildBand(std::size_t index, const QString &name);
@@ -77,11 +95,19 @@ private:
     // band keeps the Pe it had and the field says why.
     void ratedPowerEdited(std::size_t index);
     std::optional<double> ratedPowerOf(std::size_t index) const;
+    QWidget *placementPage(std::size_t index, const QString &name);
+    void buildBaffle(int line);
+    // The place as typed, onto the driver; false (and the fields marked) where
+    // a text is refused: the driver then keeps its place from the design.
+    bool readPlacement(std::size_t index, Driver &driver);
+    void baffleChanged();
 
     const Calculator &row_;
     const Design &design_;
     std::vector<Band> bands_;
     QString folder_; // where the last measurement file was chosen
+    QCheckBox *baffle_ = nullptr;
+    QLineEdit *baffleWidth_ = nullptr, *baffleHeight_ = nullptr;
 };
 
 } // namespace zp

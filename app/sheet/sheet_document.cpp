@@ -299,6 +299,9 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
         };
     };
     std::vector<Block> blocks;
+    // Where the drivers stand, short: first, so that the others go on beside it.
+    if (!text.placement.rows.empty())
+        blocks.push_back(table(text.placement));
     if (!text.sets.rows.empty())
         blocks.push_back(table(text.sets));
     // The amplifier's line heads what the drivers receive, which is shorter

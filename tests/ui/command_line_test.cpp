@@ -566,6 +566,40 @@ private slots:
         QCOMPARE(figures[1], figures[0]);
     }
 
+    // Where each driver stands goes into the design file and onto the page, as given.
+    void each_drivers_place_goes_into_the_design_and_onto_the_page()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("misto.zuv"), again = dir.filePath("again.pdf");
+        const Run run = runProgram({"--sheet", "Tzuvario3", "fd=2500", "rv=6", "rh=4", "--depth", "basy:25.5", "--polarity", "vysky:-",
+                                    "--baffle", "250,400", "--position", "basy:0,-80", "--position", "vysky:-12.5,120", "--pdf", pdf,
+                                    "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const DesignReading read = parseDesign(contentsOf(design));
+        QVERIFY(read.design);
+        QCOMPARE(read.design->baffle, std::optional(Baffle{250, 400}));
+        const std::vector<Driver> &drivers = read.design->drivers;
+        QCOMPARE(drivers[0].depth, 25.5);
+        QCOMPARE(drivers[0].reversed, false);
+        QCOMPARE(drivers[0].position, (std::array<double, 2>{0, -80}));
+        QCOMPARE(drivers[1].depth, 0.0);
+        QCOMPARE(drivers[1].reversed, true);
+        QCOMPARE(drivers[1].position, (std::array<double, 2>{-12.5, 120}));
+        // A saved design's depth replaced on the command line, the rest kept.
+        const Run saved = runProgram({"--sheet", design, "--depth", "basy:10", "--pdf", again}, runtime_.path());
+        QCOMPARE(saved.status, 0);
+        QCOMPARE(saved.err, QString());
+        for (const auto &[file, depth] : {std::pair(pdf, "25.5"), std::pair(again, "10.0")}) {
+            const QString text = pdfText(contentsOf(file), true).simplified();
+            for (const QString &wanted : {QStringLiteral("Basy %1 ?mm \\+ \\(kalkulačka\\) 0\\.0 ?mm −80\\.0 ?mm ohyb na hraně").arg(depth),
+                                          QStringLiteral("Výšky 0\\.0 ?mm − \\(obráceně\\) −12\\.5 ?mm 120\\.0 ?mm ohyb na hraně"),
+                                          QStringLiteral("Ozvučnice 250 × 400 mm")})
+                QVERIFY2(text.contains(QRegularExpression(wanted)), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+        }
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -614,6 +648,28 @@ private slots:
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
         QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR");
+        // Where a driver stands.
+        QTest::newRow("a polarity that is neither") << (crossover + QStringList{"--polarity", "vysky:x", "--pdf", "@"})
+                                                    << QStringLiteral("zuvario: --polarity vysky:x: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)");
+        QTest::newRow("a depth that is text") << (crossover + QStringList{"--depth", "basy:abc", "--pdf", "@"})
+                                              << QStringLiteral("zuvario: „--depth basy:abc“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“");
+        QTest::newRow("a depth beyond 1000 mm") << (crossover + QStringList{"--depth", "basy:-1000.5", "--pdf", "@"})
+                                                << QStringLiteral("zuvario: --depth basy:-1000.5: hloubka musí být od −1000 do 1000 mm");
+        QTest::newRow("a depth twice") << (crossover + QStringList{"--depth", "basy:1", "--depth", "basy:2", "--pdf", "@"})
+                                       << QStringLiteral("zuvario: --depth pro pásmo „basy“ je zadáno dvakrát");
+        QTest::newRow("a depth of a band the window lacks") << (crossover + QStringList{"--depth", "stredy:1", "--pdf", "@"})
+                                                            << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pásmo „stredy“ (má „basy“ a „vysky“)");
+        QTest::newRow("a position without a baffle") << (crossover + QStringList{"--position", "basy:0,10", "--pdf", "@"})
+                                                     << QStringLiteral("zuvario: --position basy: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)");
+        QTest::newRow("a position outside the baffle")
+            << (crossover + QStringList{"--baffle", "200,300", "--position", "basy:0,150", "--pdf", "@"})
+            << QStringLiteral("zuvario: reproduktor pásma „basy“: poloha musí ležet uvnitř ozvučnice (x do ±100 mm, y do ±150 mm od jejího středu)");
+        QTest::newRow("a position of one number") << (crossover + QStringList{"--baffle", "200,300", "--position", "basy:5", "--pdf", "@"})
+                                                  << QStringLiteral("zuvario: „--position basy:5“ nejsou dvě čísla oddělená čárkou");
+        QTest::newRow("a baffle too small") << (crossover + QStringList{"--baffle", "5,300", "--pdf", "@"})
+                                            << QStringLiteral("zuvario: --baffle 5,300: rozměr ozvučnice musí být od 10 do 10000 mm");
+        QTest::newRow("a baffle of negative width") << (crossover + QStringList{"--baffle", "-200,300", "--pdf", "@"})
+                                                    << QStringLiteral("zuvario: „--baffle -200,300“ není číslo zapsané číslicemi a desetinnou tečkou „.“");
         QTest::newRow("no power") << (crossover + QStringList{"--power", "0", "--pdf", "@"})
                                   << QStringLiteral("zuvario: --power 0: výkon zesilovače musí být větší než 0 a nejvýše 10000 W");
         QTest::newRow("a power beyond the most") << (crossover + QStringList{"--power", "10000.5", "--pdf", "@"})

@@ -201,6 +201,35 @@ private slots:
         QVERIFY(std::ranges::find(nominal, table[0]) == nominal.end());
     }
 
+    // Where each driver stands, each number in a cell, its unit in the header;
+    // the baffle in a note.
+    void the_sheets_copy_lists_where_the_drivers_stand()
+    {
+        const Calculator &row = *calculatorOfClass("Tzuvario1");
+        std::vector<Driver> drivers(2);
+        drivers[0].depth = 25;
+        drivers[0].position = {-10, -90.5};
+        drivers[1].reversed = true;
+        drivers[1].position = {0, 120};
+        const SheetPage page = sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12,
+                                         sheetDriversOf(row.drivers, drivers, Baffle{250, 400}));
+        const std::vector<QStringList> rows = valueRows(page, true);
+        const std::vector<QStringList> table{{"Reproduktor", "Hloubka [mm]", "Polarita", "Poloha x [mm]", "Poloha y [mm]", "Ozvučnice"},
+                                             {"Basy", "25.0", "+ (kalkulačka)", "−10.0", "−90.5", "ohyb na hraně"},
+                                             {"Výšky", "0.0", "− (obráceně)", "0.0", "120.0", "ohyb na hraně"}};
+        const auto header = std::ranges::find(rows, table[0]);
+        QVERIFY(header != rows.end() && rows.end() - header > 3);
+        QVERIFY(std::equal(table.begin(), table.end(), header));
+        QVERIFY(std::ranges::any_of(rows, [](const QStringList &r) {
+            return r.size() == 1 && r[0].startsWith(QStringLiteral("Ozvučnice 250 × 400 mm: "));
+        }));
+        // Every driver where its calculator puts it, on no baffle: no table.
+        const std::vector<QStringList> plain = valueRows(
+            sheetPage(row, CalculatorState::recalculated(row, {u"3000", u"8", u"8"}), Series::E12, sheetDriversOf(row.drivers, std::vector<Driver>(2))),
+            true);
+        QVERIFY(std::ranges::find(plain, table[0]) == plain.end());
+    }
+
     // The ratings follow the amplifier they are for, each number in a cell
     // and its unit in the header. The 20 dB L-pad into 8 Ohm at 50 W: U = 20 V,
     // R1 = 7.2 Ohm takes 2.5²·7.2 = 45 W, R2 = 0.889 Ohm (2 V) 4.5 W, the driver 0.5 W.

@@ -300,9 +300,10 @@ private slots:
         // What follows from the rest (the results and the fault from the
         // inputs, a file's measurement and refusal from its bytes, a driver's
         // load and note from its choice) is made again from it, checked below.
-        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, drivers] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, drivers, baffle] = Design{};
         [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
-        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, load, note] = Driver{};
+        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, depth, reversed, timeReference, infiniteBaffle,
+                                         position, load, note, acoustics] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
         [[maybe_unused]] const auto &[name, bytes, path, measurement, refusal] = MeasurementFile{};
 
@@ -376,6 +377,23 @@ private slots:
                  MeasurementFile named = impedance;
                  named.name = "\xEF\xBB\xBF" "st\xC5\x99" "edy.zma";
                  d.drivers[1] = Driver{Driver::Kind::Measured, {}, named, {}, false};
+             }},
+            {"depth", [&](Design &d, WrittenBy &) { d.drivers[0].depth = 23.5; }},
+            {"depth in front", [&](Design &d, WrittenBy &) { d.drivers[2].depth = -1000; }},
+            {"reversed", [&](Design &d, WrittenBy &) { d.drivers[1].reversed = true; }},
+            {"timeReference", [&](Design &d, WrittenBy &) {
+                 d.drivers[2] = Driver{Driver::Kind::Measured, {}, {}, response, false};
+                 d.drivers[2].timeReference = true;
+             }},
+            {"infiniteBaffle", [&](Design &d, WrittenBy &) {
+                 d.drivers[2] = Driver{Driver::Kind::Measured, {}, {}, response, false};
+                 d.drivers[2].infiniteBaffle = true;
+             }},
+            {"position", [&](Design &d, WrittenBy &) { d.drivers[0].position = {-12.5, 80}; }},
+            {"baffle", [&](Design &d, WrittenBy &) { d.baffle = Baffle{250, 420.5}; }},
+            {"baffle and a position on it", [&](Design &d, WrittenBy &) {
+                 d.baffle = Baffle{200, 300};
+                 d.drivers[1].position = {99.5, -149};
              }},
             {"a file's name of 255 bytes", [&](Design &d, WrittenBy &) {
                  MeasurementFile named = impedance;
@@ -612,6 +630,21 @@ private slots:
               std::tuple("a rating as a text", QJsonObject{{"kind", "nominal"}, {"Pe", "50"}}, "50"),
               std::tuple("a rating that is none", QJsonObject{{"kind", "nominal"}, {"Pe", QJsonValue::Null}}, "null")})
             row(name, withDriver("basy", driver), QStringLiteral("reproduktor „basy“: Pe „%1“ není kladné konečné číslo (W)").arg(text));
+        // Where a driver stands, as the panel and the command line take it.
+        row("a depth that is text", withDriver("basy", {{"kind", "nominal"}, {"depth", "abc"}}),
+            "reproduktor „basy“: hloubka „depth“ „abc“ není číslo od −1000 do 1000 mm");
+        row("a depth beyond 1000 mm", withDriver("basy", {{"kind", "nominal"}, {"depth", -1000.5}}),
+            "reproduktor „basy“: hloubka „depth“ „-1000.5“ není číslo od −1000 do 1000 mm");
+        row("a polarity that is text", withDriver("vysky", {{"kind", "nominal"}, {"reversed", "ano"}}),
+            "reproduktor „vysky“: „reversed“ musí být true nebo false");
+        row("a position of one number", withDriver("basy", {{"kind", "nominal"}, {"position", QJsonArray{5}}}),
+            "reproduktor „basy“: poloha „position“ musí být dvojice čísel [x, y] v mm");
+        row("a position outside the baffle",
+            with(withDriver("basy", {{"kind", "nominal"}, {"position", QJsonArray{0, 150}}}), "baffle",
+                 QJsonObject{{"width", 200}, {"height", 300}}),
+            "reproduktor „basy“: poloha musí ležet uvnitř ozvučnice (x do ±100 mm, y do ±150 mm od jejího středu)");
+        row("a baffle without its height", with(crossoverDesign(), "baffle", QJsonObject{{"width", 200}}),
+            "ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm");
         // Special files are refused without reading them (the test makes them).
         QTest::newRow("a FIFO") << "fifo.zuv" << QByteArray("mkfifo") << "je to roura (FIFO), ne obyčejný soubor";
         QTest::newRow("a folder") << "folder.zuv" << QByteArray("mkdir") << "je to složka, ne obyčejný soubor";

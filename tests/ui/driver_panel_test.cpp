@@ -11,6 +11,7 @@
 #include "app/sheet/plot_widget.h"
 #include "app/sheet/sheet_drivers.h"
 #include "app/sheet/sheet_source.h"
+#include "calc/driver_model.h"
 #include "ui_fixture.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include <sys/stat.h>
@@ -325,6 +327,158 @@ private slots:
         QVERIFY(scope.recorder.faults.empty());
     }
 
+    // Each band's place typed into the panel goes into the design and marks it
+    // changed; a text refused leaves the design as it was and says why.
+    void where_a_driver_stands_is_typed_and_refused_in_the_panel()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, "Tzuvario3");
+        DesignSheet *sheet = openSheet(*window, {"2500", "6", "4"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+        const auto basy = [&] { return window->design().drivers[0]; };
+        const auto vysky = [&] { return window->design().drivers[1]; };
+
+        typeInto(sheet, QStringLiteral("BasyDepth"), QStringLiteral("25.5"));
+        QCOMPARE(basy().depth, 25.5);
+        typeInto(sheet, QStringLiteral("VýškyDepth"), QStringLiteral("-12"));
+        QCOMPARE(vysky().depth, -12.0);
+        auto *polarity = control<QComboBox>(sheet, QStringLiteral("VýškyPolarity"));
+        polarity->setFocus();
+        QTest::keyClick(polarity, Qt::Key_Down);
+        QVERIFY(vysky().reversed);
+        QVERIFY(!basy().reversed);
+        // Its own text says which is the calculator's.
+        QVERIFY(polarity->itemText(0).contains(QStringLiteral("kalkulačka")));
+        QVERIFY(control<QComboBox>(sheet, QStringLiteral("BasyPolarity"))->itemText(0).contains(QStringLiteral("kalkulačka")));
+
+        // Refused: the design keeps its depth, the field says why.
+        auto *depth = control<QLineEdit>(sheet, QStringLiteral("BasyDepth"));
+        for (const char *refused : {"abc", "-", ".-"}) {
+            const Design before = window->design();
+            depth->setFocus();
+            depth->selectAll();
+            QTest::keyClicks(depth, QString::fromUtf8(refused)); // the first key replaces the text
+            QVERIFY2(window->design().drivers == before.drivers, refused);
+            QVERIFY2(depth->toolTip().contains(QStringLiteral("není číslo")), qPrintable(depth->toolTip()));
+        }
+        // Beyond 1000 mm: the design keeps the last depth it took ("1000."), the field says why.
+        typeInto(sheet, QStringLiteral("BasyDepth"), QStringLiteral("1000.5"));
+        QCOMPARE(basy().depth, 1000.0);
+        QVERIFY2(depth->toolTip().contains(QStringLiteral("hloubka musí být od −1000 do 1000 mm")), qPrintable(depth->toolTip()));
+        typeInto(sheet, QStringLiteral("BasyDepth"), QStringLiteral("1000"));
+        QCOMPARE(basy().depth, 1000.0);
+        QCOMPARE(depth->toolTip(), QString());
+
+        // The baffle: switched on (its size offered), then each band placed on it.
+        QVERIFY(!control<QLineEdit>(sheet, QStringLiteral("BasyX"))->isEnabled());
+        QTest::keyClick(sheet, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(control<QCheckBox>(sheet, QStringLiteral("baffle"))->isChecked()); // a mnemonic clicks after a moment
+        QCOMPARE(window->design().baffle, std::optional(Baffle{250, 400}));
+        typeInto(sheet, QStringLiteral("baffleWidth"), QStringLiteral("220"));
+        QCOMPARE(window->design().baffle, std::optional(Baffle{220, 400}));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("BasyX"))->isEnabled());
+        typeInto(sheet, QStringLiteral("BasyY"), QStringLiteral("-90"));
+        typeInto(sheet, QStringLiteral("VýškyX"), QStringLiteral("15"));
+        typeInto(sheet, QStringLiteral("VýškyY"), QStringLiteral("130"));
+        QCOMPARE(basy().position, (std::array<double, 2>{0, -90}));
+        QCOMPARE(vysky().position, (std::array<double, 2>{15, 130}));
+        // Outside the baffle: refused, as is a baffle that would leave a driver off it.
+        // (Typed key by key, the design keeps the last place it took: "11".)
+        typeInto(sheet, QStringLiteral("VýškyX"), QStringLiteral("110"));
+        QCOMPARE(vysky().position, (std::array<double, 2>{11, 130}));
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("VýškyX"))->toolTip().contains(QStringLiteral("uvnitř ozvučnice")));
+        typeInto(sheet, QStringLiteral("VýškyX"), QStringLiteral("15"));
+        const Design placed = window->design();
+        typeInto(sheet, QStringLiteral("baffleHeight"), QStringLiteral("250"));
+        QVERIFY(window->design() == placed);
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("baffleHeight"))->toolTip().contains(QStringLiteral("Výšky")));
+        typeInto(sheet, QStringLiteral("baffleHeight"), QStringLiteral("abc"));
+        QVERIFY(window->design() == placed);
+        QVERIFY(control<QLineEdit>(sheet, QStringLiteral("baffleHeight"))->toolTip().contains(QStringLiteral("není číslo")));
+        typeInto(sheet, QStringLiteral("baffleHeight"), QStringLiteral("400"));
+        QVERIFY(window->design() == placed);
+
+        // Each comes back into the panel from the design, as a design opened sets it.
+        window->setDrivers(window->design().drivers);
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("BasyDepth"))->text(), QStringLiteral("1000"));
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("VýškyDepth"))->text(), QStringLiteral("-12"));
+        QCOMPARE(control<QComboBox>(sheet, QStringLiteral("VýškyPolarity"))->currentIndex(), 1);
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("VýškyY"))->text(), QStringLiteral("130"));
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("baffleWidth"))->text(), QStringLiteral("220"));
+        // Switched off: no baffle, the places kept for the next.
+        control<QCheckBox>(sheet, QStringLiteral("baffle"))->click();
+        QCOMPARE(window->design().baffle, std::nullopt);
+        QCOMPARE(vysky().position, (std::array<double, 2>{15, 130}));
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
+    // Remembered for the next run, where it is at work before the sheet is opened.
+    void where_a_driver_stands_is_remembered_and_at_work_in_the_next_run()
+    {
+        RecordingScope scope;
+        {
+            Application program;
+            DesignSheet *sheet = openSheet(*calculatorOf(program, "Tzuvario3"), {"2500", "6", "4"});
+            QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+            typeInto(sheet, QStringLiteral("BasyDepth"), QStringLiteral("34.3"));
+            auto *polarity = control<QComboBox>(sheet, QStringLiteral("VýškyPolarity"));
+            polarity->setFocus();
+            QTest::keyClick(polarity, Qt::Key_Down);
+        }
+        Application program;
+        const Design &design = calculatorOf(program, "Tzuvario3")->design();
+        QCOMPARE(design.drivers[0].depth, 34.3);
+        QVERIFY(design.drivers[0].acoustics);
+        QCOMPARE(design.drivers[0].acoustics->placement().delay, 0.0343 / 343);
+        QVERIFY(design.drivers[1].reversed);
+        QVERIFY(design.drivers[1].acoustics && design.drivers[1].acoustics->placement().reversed);
+    }
+
+    // A .frd of a model delayed by 0.1 ms: the panel estimates its depth as
+    // 343 m/s · 0.1 ms = 34.3 mm, and the button puts it into the field.
+    void the_depth_a_measured_phase_tells_is_offered()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zpozdeny.frd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        DriverModel tweeter;
+        tweeter.re = 5.6, tweeter.le = 0.05, tweeter.fs = 900, tweeter.qms = 2.5, tweeter.qes = 0.9, tweeter.sensitivity = 91;
+        for (double hz = 10; hz <= 41000; hz *= std::pow(2.0, 1.0 / 48)) {
+            const std::complex<double> h =
+                acousticResponse(tweeter, 2 * std::numbers::pi * hz) * std::polar(1.0, -2 * std::numbers::pi * hz * 1e-4);
+            file.write(QStringLiteral("%1 %2 %3\n").arg(hz, 0, 'f', 4).arg(20 * std::log10(std::abs(h)), 0, 'f', 5)
+                           .arg(std::arg(h) * 180 / std::numbers::pi, 0, 'f', 4).toLatin1());
+        }
+        file.close();
+
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, "Tzuvario3");
+        DesignSheet *sheet = openSheet(*window, {"2500", "6", "4"});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QTest::keyClick(sheet, Qt::Key_P, Qt::AltModifier);
+        QVERIFY(!control<QPushButton>(sheet, QStringLiteral("VýškyUseEstimate"))->isEnabled());
+        chooseKind(sheet, QStringLiteral("Výšky"), 2);
+        scope.recorder.measurementFrom = path;
+        control<QPushButton>(sheet, QStringLiteral("VýškyFrd"))->click();
+        const QString estimate = control<QLabel>(sheet, QStringLiteral("VýškyEstimate"))->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^odhad 3[345] mm$")).match(estimate).hasMatch(), qPrintable(estimate));
+        QVERIFY(control<QCheckBox>(sheet, QStringLiteral("VýškyTimeReference"))->isEnabled());
+        control<QPushButton>(sheet, QStringLiteral("VýškyUseEstimate"))->click();
+        QCOMPARE(control<QLineEdit>(sheet, QStringLiteral("VýškyDepth"))->text(), estimate.mid(6, 2));
+        QCOMPARE(window->design().drivers[1].depth, estimate.mid(6, 2).toDouble());
+        // Measured with a common time reference, the depth is in the phase already.
+        control<QCheckBox>(sheet, QStringLiteral("VýškyTimeReference"))->click();
+        QVERIFY(window->design().drivers[1].timeReference);
+        QVERIFY(!window->design().drivers[1].acoustics);
+        control<QCheckBox>(sheet, QStringLiteral("VýškyInfiniteBaffle"))->click();
+        QVERIFY(window->design().drivers[1].infiniteBaffle);
+        QVERIFY(scope.recorder.faults.empty());
+    }
+
     void every_control_of_the_panel_is_reached_by_tab_and_named()
     {
         RecordingScope scope;
@@ -354,10 +508,13 @@ private slots:
         }
         // Line by line: the coil's numbers and the compensation, then the resonance's and the
         // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
-        // (the response's has no file to drop); each band's Pe under its kind last.
+        // (the response's has no file to drop); each band's Pe under its kind; then, under
+        // that, where its driver stands: the depth and the polarity (the estimate's button, the
+        // position and the .frd's switches only where they count); the baffle last.
         QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
-                                       "BasyQms", "BasyQes", "BasydB", "BasyPe", "StředyKind", "StředyPe", "VýškyKind",
-                                       "VýškyZma", "VýškyZmaDrop", "VýškyFrd", "VýškyPe"}));
+                                       "BasyQms", "BasyQes", "BasydB", "BasyPe", "BasyDepth", "BasyPolarity", "StředyKind",
+                                       "StředyPe", "StředyDepth", "StředyPolarity", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
+                                       "VýškyFrd", "VýškyPe", "VýškyDepth", "VýškyPolarity", "baffle"}));
     }
 
     void measurement_files_come_from_the_file_dialog_and_are_listed()
