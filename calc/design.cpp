@@ -29,7 +29,8 @@ void makeLoad(Driver &driver, network::Role role)
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
             driver.note = modelNote(role, fault->why);
         else
-            driver.load = DriverLoad::fromModel(driver.model, driver.compensated);
+            // The compensation is parts of the branch (calc/band_additions.h), not of the load.
+            driver.load = DriverLoad::fromModel(driver.model);
         return;
     case Driver::Kind::Measured:
         break;
@@ -96,6 +97,7 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
     SheetDrivers sheet;
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
+        sheet.additions[std::size_t(roles[i])] = {drivers[i].attenuator, drivers[i].compensated};
         if (!drivers[i].note.empty())
             sheet.notes.push_back(drivers[i].note);
     }
@@ -104,7 +106,10 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
 
 SheetDrivers sheetDriversOf(const Design &design) { return sheetDriversOf(design.calculator->drivers, design.drivers); }
 
-SheetChoices sheetChoicesOf(const Design &design) { return {design.amplifierPower, design.coils, design.tolerances}; }
+SheetChoices sheetChoicesOf(const Design &design)
+{
+    return {design.amplifierPower, design.coils, design.tolerances, design.targetLevel};
+}
 
 SheetText sheetTextOf(const Design &design)
 {

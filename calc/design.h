@@ -51,7 +51,8 @@ struct Driver {
     DriverModel model;                  // for Model (calc/driver_model.h)
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
-    bool compensated = false;           // for Model with Le: its impedance compensation across it
+    bool compensated = false;           // an impedance compensation across it (where it has an impedance)
+    std::optional<bool> attenuator = {}; // an L-pad before it forced on or off; none: automatic
     std::optional<double> ratedPower = {}; // W, the driver's own rating (Pe) where the builder gave one
     // Made from the choice once per change of it (makeLoad): the load at the
     // end of the band's branch, none for a nominal driver or one that cannot
@@ -63,7 +64,7 @@ struct Driver {
     bool operator==(const Driver &other) const
     {
         return kind == other.kind && model == other.model && zma == other.zma && frd == other.frd &&
-               compensated == other.compensated && ratedPower == other.ratedPower;
+               compensated == other.compensated && ratedPower == other.ratedPower && attenuator == other.attenuator;
     }
 };
 
@@ -84,6 +85,7 @@ struct Design {
     double amplifierPower = kDefaultAmplifierPower; // W, what the sheet rates the parts and drivers for
     wound_coil::CoilChoice coils;         // how the sheet takes the circuit's coils
     PartTolerances tolerances;            // the parts' tolerances, per cent
+    std::optional<double> targetLevel;    // dB, the level the bands are aimed at; none: automatic
     std::vector<Driver> drivers;          // one per driver of the row, in its order
 
     bool operator==(const Design &) const = default;

@@ -1,5 +1,6 @@
 #include "calc/sheet_analysis.h"
 
+#include "calc/band_additions.h"
 #include "calc/circuit_response.h"
 #include "calc/fast_math.h"
 
@@ -154,7 +155,8 @@ std::vector<PartValues> partValues(const network::Network &circuit, Series serie
     return parts;
 }
 
-CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers)
+CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers,
+                               std::optional<double> typedLevel)
 {
     const network::Network &circuit = *model.network;
     const std::span<const double> frequencies = network::sheetFrequencies();
@@ -164,7 +166,10 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
     a.frequencies.assign(frequencies.begin(), frequencies.end());
     a.markers = model.crossovers;
     const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
-    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers) : circuit;
+    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers, typedLevel) : circuit;
+    a.targetLevel = real ? targetLevelOf(circuit, drivers, model.crossovers, typedLevel) : std::nullopt;
+    a.targetTyped = typedLevel.has_value();
+    a.acoustic = model.purpose == CircuitPurpose::Crossover && everyBandSounds(circuit, drivers) && a.targetLevel;
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
@@ -236,72 +241,28 @@ const PartValues *CircuitAnalysis::part(std::string_view name) const
     return found == parts.end() ? nullptr : &*found;
 }
 
-namespace {
-
-// A driver's own level over a band's passband (withDrivers); none where it
-// has no value there.
-std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers,
+                             std::optional<double> typedLevel)
 {
-    double low = network::kLowestFrequency, high = network::kHighestFrequency;
-    if (!crossovers.empty()) {
-        const auto [first, last] = std::ranges::minmax(crossovers);
-        if (role == network::Role::Woofer)
-            high = first;
-        else if (role == network::Role::Midrange)
-            low = first, high = last;
-        else if (role == network::Role::Tweeter)
-            low = last;
-    }
-    const std::span<const double> frequencies = network::sheetFrequencies();
-    const DriverLoad::OnGrid &grid = driver.onGrid();
-    auto levelAt = [&](std::size_t k) {
-        return network::magnitudeDb({grid.responseRe[k], grid.responseIm[k]});
-    };
-    double sum = 0;
-    std::size_t count = 0, inside = 0;
-    for (std::size_t k = 0; k < frequencies.size(); ++k)
-        if (frequencies[k] >= low && frequencies[k] <= high) {
-            ++inside;
-            if (const double level = levelAt(k); !std::isnan(level))
-                sum += level, ++count;
-        }
-    if (count > 0)
-        return sum / double(count);
-    if (inside > 0)
-        return std::nullopt;
-    const double middle = std::sqrt(low * high);
-    const auto nearest = std::ranges::min_element(
-        frequencies, {}, [&](double f) { return std::abs(std::log(f / middle)); });
-    const double level = levelAt(std::size_t(nearest - frequencies.begin()));
-    return std::isnan(level) ? std::nullopt : std::optional(level);
-}
-
-} // namespace
-
-network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers)
-{
-    double sum = 0;
-    int bands = 0;
+    const std::optional<double> level = targetLevelOf(circuit, drivers, crossovers, typedLevel);
+    const bool anyLevel = std::ranges::any_of(circuit.branches, [&](const network::Branch &b) {
+        const auto &driver = drivers[std::size_t(b.role)];
+        return driver && driver->hasSoundLevel();
+    });
     for (network::Branch &branch : circuit.branches) {
         branch.load.driver = drivers[std::size_t(branch.role)];
-        if (branch.load.driver && branch.load.driver->hasSoundLevel())
-            if (const auto level = passbandLevel(*branch.load.driver, branch.role, crossovers)) {
-                sum += *level;
-                ++bands;
-            }
+        if (anyLevel && level && (!branch.load.driver || !branch.load.driver->hasSoundLevel()))
+            branch.load.assumedLevelDb = level;
     }
-    if (bands > 0)
-        for (network::Branch &branch : circuit.branches)
-            if (!branch.load.driver || !branch.load.driver->hasSoundLevel())
-                branch.load.assumedLevelDb = sum / bands;
     return circuit;
 }
 
-SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers)
+SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers,
+                      std::optional<double> typedLevel)
 {
     SheetAnalysis analysis;
     if (model.network)
-        analysis.circuit = analyseCircuit(model, series, drivers);
+        analysis.circuit = analyseCircuit(model, series, drivers, typedLevel);
     else if (model.coil)
         analysis.coil = coilReport(*model.coil);
     return analysis;

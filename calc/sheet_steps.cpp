@@ -45,24 +45,41 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         return {faultSheet(state.fault, series), std::nullopt};
     const std::vector<std::u16string_view> inputs = views(state.inputs);
     // A fault here is the recalculation's, which the state already tells.
-    const std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
+    std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
     if (!model)
         return {emptySheet(series), std::nullopt};
     std::vector<PartField> fields;
     for (std::size_t i = 0; i < row.parts.size(); ++i)
         fields.push_back({row.parts[i].part, i < state.results.size() ? state.results[i] : std::string(),
                           std::string(row.resultUnits[i])});
-    const SheetAnalysis analysis = analyse(*model, series, drivers.loads);
+    // Each band's attenuator and compensation join its branch with their
+    // start values, and the parts table after the calculator's parts.
+    if (model->network) {
+        const std::optional<double> level =
+            targetLevelOf(*model->network, drivers.loads, model->crossovers, choices.targetLevel);
+        model->network = withAdditions(std::move(*model->network), model->purpose == CircuitPurpose::Crossover,
+                                       drivers.loads, drivers.additions, model->crossovers, level);
+        for (const network::PartPlace &p : network::namedParts(*model->network)) {
+            const network::Section &section = model->network->branches[p.branch].sections[p.section];
+            if (!isAddition(section))
+                continue;
+            const network::Part &part = section.parts[p.slot];
+            const bool capacitor = part.kind == network::PartKind::Capacitor;
+            fields.push_back({part.name, numberText(part.value, 2), capacitor ? "uF" : "Ohm"});
+        }
+    }
+    const SheetAnalysis analysis = analyse(*model, series, drivers.loads, choices.targetLevel);
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)
-        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices};
+        steps.partsToBuy = PartsToBuyInput{*model, analysis.circuit->exact.circuit, model->purpose, series, choices,
+                                           analysis.circuit->targetLevel};
     return steps;
 }
 
 std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &input, std::stop_token stop)
 {
-    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
+    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop, input.targetLevel);
     if (stop.stop_requested())
         return std::nullopt;
     if (fit)

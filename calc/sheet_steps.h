@@ -4,6 +4,7 @@
 // the clipboard and the command line all come here; none needs a widget.
 #pragma once
 
+#include "calc/band_additions.h"
 #include "calc/driver_load.h"
 #include "calc/sheet_text.h"
 #include "calc/tolerance_spread.h"
@@ -39,6 +40,7 @@ std::string withoutLeadingBlanks(std::string text);
 struct SheetDrivers {
     CircuitDrivers loads;
     std::vector<std::string> notes; // UTF-8
+    CircuitAdditions additions = {}; // what each band's branch gains (calc/band_additions.h)
 };
 
 // What the builder chose for the sheet beside the series and the drivers.
@@ -46,6 +48,7 @@ struct SheetChoices {
     double amplifierPower = kDefaultAmplifierPower; // W, what the parts and drivers are rated for
     wound_coil::CoilChoice coils = {};              // the coils' wire
     PartTolerances tolerances = {};                 // the parts' tolerances, per cent
+    std::optional<double> targetLevel = {};         // dB, the bands' level; none: the lowest of theirs
     bool operator==(const SheetChoices &) const = default;
 };
 
@@ -58,6 +61,7 @@ struct PartsToBuyInput {
     CircuitPurpose purpose;
     Series series;
     SheetChoices choices;
+    std::optional<double> targetLevel = {}; // dB, as the analysis found it
 };
 
 // A calculator's sheet in two steps: the quick one, without the parts to buy,

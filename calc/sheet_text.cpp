@@ -1,5 +1,7 @@
 #include "calc/sheet_text.h"
 
+#include "calc/band_additions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -95,6 +97,29 @@ SheetText withHeaders(Series series)
     return sheet;
 }
 
+std::string pairName(const CrossoverNote &c) { return bandName(c.lower) + '/' + lowered(bandName(c.upper)); }
+
+// The sets table's columns after the crossings: each band's and the sum's
+// deviation, each crossing's level, phase difference and reversed null, the
+// lowest impedance and where, and the target the parts were fitted to.
+void addSetFigureColumns(const CircuitAnalysis &a, TextTable &sets)
+{
+    if (!a.crossovers.empty()) {
+        for (const std::size_t b : a.bands)
+            sets.header.push_back(bandName(a.exact.circuit.branches[b].role) + ": odchylka");
+        sets.header.push_back("Součet: odchylka");
+        for (const CrossoverNote &c : a.crossovers) {
+            sets.header.push_back(pairName(c) + ": úroveň");
+            sets.header.push_back(pairName(c) + ": rozdíl fází");
+            sets.header.push_back(pairName(c) + ": nula obráceně");
+        }
+    }
+    sets.header.push_back("Nejnižší impedance");
+    sets.header.push_back("při");
+    if (!a.crossovers.empty())
+        sets.header.push_back("Cíl");
+}
+
 TextTable partsTable(const CircuitAnalysis &a, std::span<const PartField> fields)
 {
     const bool rounded = a.series != Series::Exact;
@@ -151,14 +176,37 @@ std::string modelText(const DriverModel &m)
     return text;
 }
 
+// What the band's branch gains (calc/band_additions.h), at its start values:
+// "; útlumový článek 3.99 Ohm a 8.04 Ohm", "; kompenzace impedance 6.40 Ohm a 19.53 µF".
+std::string additionsText(const network::Branch &branch)
+{
+    std::string text;
+    std::vector<double> attenuator;
+    for (const network::Section &section : branch.sections) {
+        if (!isAddition(section))
+            continue;
+        if (section.parts[1].name.empty())
+            attenuator.push_back(section.parts[0].value);
+        else
+            text += fill("; kompenzace impedance %1 Ohm a %2 µF",
+                         {numberText(section.parts[0].value, 2), numberText(section.parts[1].value, 2)});
+    }
+    if (attenuator.size() == 2)
+        text = fill("; útlumový článek %1 Ohm a %2 Ohm", {numberText(attenuator[0], 2), numberText(attenuator[1], 2)}) +
+               text;
+    return text;
+}
+
 TextTable driversTable(const CircuitAnalysis &a)
 {
     TextTable table;
     if (std::ranges::none_of(a.drivers, [](const BranchDriver &d) { return d.driver != nullptr; }))
         return table;
-    for (const BranchDriver &d : a.drivers) {
+    for (std::size_t i = 0; i < a.drivers.size(); ++i) {
+        const BranchDriver &d = a.drivers[i];
+        const std::string added = i < a.bands.size() ? additionsText(a.exact.circuit.branches[a.bands[i]]) : std::string();
         if (!d.driver) {
-            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm"}});
+            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm" + added}});
             continue;
         }
         const DriverLoad &driver = *d.driver;
@@ -167,7 +215,7 @@ TextTable driversTable(const CircuitAnalysis &a)
             if (const auto &c = driver.compensation())
                 text += fill("; kompenzace impedance %1 Ohm a %2 µF",
                              {numberText(c->resistance, 2), numberText(c->capacitance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"model"}, {text}});
+            table.rows.push_back({{bandName(d.role)}, {"model"}, {text + added}});
         } else {
             std::string text;
             for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
@@ -175,7 +223,7 @@ TextTable driversTable(const CircuitAnalysis &a)
                     text += (text.empty() ? "" : "; ") + measurementFileText(**file);
             if (!driver.impedanceFile())
                 text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text}});
+            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text + added}});
         }
     }
     return table;
@@ -221,9 +269,11 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
             level = load.assumedLevelDb;
         }
     if (level)
-        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (průměr úrovní pásem s odezvou v jejich "
-                             "propustných pásmech).",
-                             {assumed, numberText(*level, 2)}));
+        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (cílová úroveň).", {assumed, numberText(*level, 2)}));
+    if (a.targetLevel && !a.crossovers.empty())
+        notes.push_back(fill("Cílová úroveň pásem: %1 dB SPL (%2); součástky k nákupu se hledají k %3 cílům.",
+                             {numberText(*a.targetLevel, 2), a.targetTyped ? "zadaná" : "nejnižší z úrovní pásem",
+                              a.acoustic ? "akustickým" : "elektrickým"}));
     if (a.attenuation) {
         notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
         notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
@@ -644,7 +694,8 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         sheet.notes = circuitNotes(a);
         sheet.crossoverNotes = a.crossovers.size();
         for (const CrossoverNote &c : a.crossovers)
-            sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
+            sheet.sets.header.push_back(pairName(c));
+        addSetFigureColumns(a, sheet.sets);
         sheet.drivers.rows = driversTable(a).rows;
         ratingsSearching(a, amplifierPower, sheet);
         circuitPlots(a, sheet);
@@ -677,12 +728,45 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
     auto decimalsOf = [&](std::size_t i) {
         return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
     };
+    const std::size_t pairs = sheet.crossoverNotes;
+    const bool crossover = pairs > 0;
     for (std::size_t s = 0; s < names.size(); ++s) {
-        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}, {numberText(sets[s]->rmsDb, 2), "dB"}};
-        for (std::size_t i = 0; i + 3 < sheet.sets.header.size(); ++i) {
-            const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
+        const PartSet &set = *sets[s];
+        std::vector<TextCell> row{{names[s]}, {numberText(set.errorDb, 2), "dB"}, {numberText(set.rmsDb, 2), "dB"}};
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
             row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
+        if (crossover) {
+            // The bands' columns by their names, as sheetText laid them out.
+            const std::size_t firstBand = row.size();
+            while (row.size() + 1 < sheet.sets.header.size() &&
+                   sheet.sets.header[row.size()] != "Součet: odchylka")
+                row.push_back({kNothing});
+            for (std::size_t b = 0; b < fit.bands.size() && b < set.bandErrorDb.size(); ++b) {
+                const std::string column = bandName(fit.bands[b]) + ": odchylka";
+                for (std::size_t c = firstBand; c < row.size(); ++c)
+                    if (sheet.sets.header[c] == column)
+                        row[c] = {numberText(set.bandErrorDb[b], 2), "dB"};
+            }
+            row.push_back(set.sumErrorDb ? TextCell{numberText(*set.sumErrorDb, 2), "dB"} : TextCell{kNothing});
+            for (std::size_t i = 0; i < pairs; ++i) {
+                const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
+                const std::optional<CrossingFigures> f = i < set.crossingFigures.size() ? set.crossingFigures[i] : std::nullopt;
+                row.push_back(c ? TextCell{numberText(c->levelDb, 2), "dB"} : TextCell{kNothing});
+                row.push_back(f ? TextCell{numberText(f->phaseDifference, 1), "°"} : TextCell{kNothing});
+                row.push_back(f ? TextCell{numberText(f->reverseNullDb, 1), "dB"} : TextCell{kNothing});
+            }
+        }
+        if (set.lowestImpedance) {
+            row.push_back({numberText(set.lowestImpedance->ohms, 2), "Ohm"});
+            row.push_back({frequencyNumber(set.lowestImpedance->frequency), "Hz"});
+        } else {
+            row.insert(row.end(), {{kNothing}, {kNothing}});
+        }
+        if (crossover)
+            row.push_back({fit.acoustic ? "akustický" : "elektrický"});
+        row.resize(sheet.sets.header.size(), {kNothing});
         sheet.sets.rows.push_back(std::move(row));
     }
 
@@ -693,7 +777,19 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         sheet.notes[i] += ", s opraveným návrhem " + crossingOf(fit.corrected);
         if (!exact)
             sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
+        // Fitted to the sound: where the set to buy crosses acoustically.
+        const PartSet &bought = exact ? fit.corrected : fit.best;
+        if (fit.acoustic && i < bought.crossings.size() && bought.crossings[i])
+            sheet.notes[i] += ", akusticky " + frequencyText(bought.crossings[i]->frequency, decimalsOf(i));
     }
+    // An amplifier sees less than the drivers promised: the set to buy's lowest impedance.
+    const PartSet &bought = exact ? fit.corrected : fit.best;
+    if (bought.lowestImpedance && bought.lowestImpedance->ohms < kLowestImpedanceShare * fit.smallestTypedImpedance)
+        sheet.notes.push_back(fill("Pozor: impedance pro zesilovač klesá na %1 Ohm při %2, pod 80 % nejmenší zadané "
+                                   "impedance %3 Ohm.",
+                                   {numberText(bought.lowestImpedance->ohms, 2),
+                                    frequencyText(bought.lowestImpedance->frequency),
+                                    numberText(fit.smallestTypedImpedance, 2)}));
     if (fit.corrected.errorDb > kUnreachableTargetDb)
         sheet.notes.push_back(fill("Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory "
                                    "dosáhnout.",

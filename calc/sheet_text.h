@@ -26,6 +26,9 @@ inline constexpr double kDriverCrossingTolerance = 0.10;
 // How far the corrected design may stray from its target (its largest
 // deviation, dB) before the sheet says the target is out of reach: 3 dB.
 inline constexpr double kUnreachableTargetDb = 3;
+// How low the impedance for the amplifier may fall, as a share of the
+// smallest typed impedance, before the sheet warns: 80 %.
+inline constexpr double kLowestImpedanceShare = 0.8;
 
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
