@@ -87,7 +87,7 @@ std::optional<double> passbandLevel(const DriverLoad &driver, const network::Bra
     std::size_t count = 0;
     for (std::size_t k = 0; k < frequencies.size(); ++k) {
         const std::optional<Complex> target = alignmentTarget(branch.role, order, crossovers, frequencies[k]);
-        if (target && !(network::magnitudeDb(*target) > kPassbandDb))
+        if (target && (!(network::magnitudeDb(*target) > kPassbandDb) || !inCrossoverRegion(frequencies[k], crossovers)))
             continue;
         if (const double level = network::magnitudeDb({grid.responseRe[k], grid.responseIm[k]}); !std::isnan(level))
             sum += level, ++count;

@@ -11,6 +11,7 @@
 #include "calc/driver_load.h"
 #include "calc/network.h"
 
+#include <algorithm>
 #include <array>
 #include <complex>
 #include <cstddef>
@@ -45,9 +46,21 @@ int ownSections(const network::Branch &branch);
 std::optional<std::complex<double>> alignmentTarget(network::Role role, int order, std::span<const double> crossovers,
                                                     double hz);
 
+// The crossover region, where the bands are judged: from a quarter of the
+// lowest to four times the highest typed frequency. A driver's own roll-off
+// beyond it (a woofer's below its resonance) is no crossover's to mend.
+inline bool inCrossoverRegion(double hz, std::span<const double> crossovers)
+{
+    if (crossovers.empty())
+        return true;
+    const auto [low, high] = std::ranges::minmax(crossovers);
+    return hz >= low / 4 && hz <= high * 4;
+}
+
 // A driver's own level: the mean of 20·log10 of its sound over the sheet's
-// frequencies where its band's target is above kPassbandDb and the driver has
-// a value; for a band without a target (a single driver) the whole axis.
+// frequencies in the crossover region where its band's target is above
+// kPassbandDb and the driver has a value; for a band without a target (a
+// single driver) the whole axis.
 // None where it has no value there.
 std::optional<double> passbandLevel(const DriverLoad &driver, const network::Branch &branch,
                                     std::span<const double> crossovers);

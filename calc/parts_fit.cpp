@@ -205,10 +205,12 @@ std::vector<double> fitGrid()
 
 // `offsetDb`, where given: per branch and frequency of fitGrid() what its
 // transfer's target is moved by (dB; NaN where the band is not judged): the
-// acoustic target's level less the driver's sound, or an attenuator's loss.
+// acoustic target's level less the driver's sound, or an attenuator's loss;
+// `withinRegion`: a crossover's bands only within the crossover region.
 std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Network &loaded,
                                     const std::vector<PartPlace> &places,
-                                    const std::vector<std::vector<double>> *offsetDb = nullptr)
+                                    const std::vector<std::vector<double>> *offsetDb = nullptr,
+                                    bool withinRegion = false)
 {
     const network::Network &nominal = *model.network;
     const std::vector<double> grid = fitGrid();
@@ -287,8 +289,10 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             const Complex z = network::impedance(branch.load, omega);
             const double level = transfer ? transfer(f) + (offsetDb ? (*offsetDb)[b][k] : 0.0) : kNone;
             // A crossover's band is judged where its target is above −30 dB.
+            // Acoustically, within the crossover region (inCrossoverRegion).
             const bool outOfBand = model.purpose == CircuitPurpose::Crossover &&
-                                   !(transfer(f) > kLowestTargetDb && !std::isnan(level));
+                                   !(transfer(f) > kLowestTargetDb && !std::isnan(level) &&
+                                     (!withinRegion || inCrossoverRegion(f, model.crossovers)));
             if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
@@ -884,13 +888,16 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
             const std::optional<Complex> target = alignmentTarget(branch.role, sections, model.crossovers, grid[k]);
             const bool known = !std::isnan(z.real() + z.imag() + p.real() + p.imag());
             const double targetDb = target ? network::magnitudeDb(*target) : kNone;
-            band.targetDb.push_back(known && targetDb > kLowestTargetDb ? targetDb + level + offsetDb[b][k] : kNone);
+            const bool judged = known && targetDb > kLowestTargetDb && (!acoustic || inCrossoverRegion(grid[k], model.crossovers));
+            // Electrically an attenuator's loss moves the target; acoustically the output has the driver's sound.
+            band.targetDb.push_back(judged ? targetDb + level + (acoustic ? 0.0 : offsetDb[b][k]) : kNone);
             if (!known) {
                 band.yr.back() = 1, band.yi.back() = 0, band.pr.back() = 1, band.pi.back() = 0;
                 everyBand[k] = 0;
             }
             if (target) {
-                const Complex t = *target * double(branch.polarity) * std::pow(10.0, (level + offsetDb[b][k]) / 20);
+                const double moved = level + (acoustic ? 0.0 : offsetDb[b][k]);
+                const Complex t = *target * double(branch.polarity) * std::pow(10.0, moved / 20);
                 sumRe[k] += t.real();
                 sumIm[k] += t.imag();
             } else {
@@ -1103,6 +1110,7 @@ PartSet setOf(const SheetModel &model, const network::Network &loaded, const std
                     largest = std::max(largest, std::abs(levelDb(outputs[b].hr[k], outputs[b].hi[k]) -
                                                          joint.bands[b].targetDb[k]));
             set.bandErrorDb.push_back(largest);
+
         }
         std::optional<double> sum;
         for (std::size_t k = 0; k < joint.omega.size(); ++k)
@@ -1185,7 +1193,7 @@ std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network
                 std::ranges::fill(offsetDb[b], 20 * std::log10(across / (r1 + across)));
         }
     }
-    const std::vector<BranchTarget> targets = targetsOf(model, start, places, &offsetDb);
+    const std::vector<BranchTarget> targets = targetsOf(model, start, places, &offsetDb, acoustic);
     const JointTarget joint = jointTargetOf(model, start, places, targets, acoustic, acoustic ? *targetLevel : 0.0,
                                             offsetDb);
 
