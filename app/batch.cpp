@@ -49,6 +49,12 @@ QString usage()
         "\n"        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
         "                                součástek a výkon do reproduktorů: číslo větší než 0,\n"
         "                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní\n"
+        "  --level DB                    cílová úroveň pásem [dB SPL] pro součástky k nákupu: číslo\n"
+        "                                od 50 do 130; bez ní nejnižší z úrovní pásem\n"
+        "  --pad PÁSMO[:off]             útlumový článek (L-článek) pásma zapnout, s :off vypnout;\n"
+        "                                bez něj se zapne sám u pásma o 1 dB a více hlasitějšího\n"
+        "  --zobel PÁSMO                 kompenzace impedance (R a C přes reproduktor) pásma;\n"
+        "                                potřebuje model s Le nebo soubor .zma\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -171,6 +177,7 @@ Design designOf(const CommandLine &line)
     Design design = zp::designOf(row, std::move(inputs));
     design.series = line.series;
     design.amplifierPower = line.amplifierPower;
+    design.targetLevel = line.targetLevel;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     for (std::size_t band = 0; band < design.drivers.size(); ++band)

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace zp {
@@ -35,6 +36,7 @@ struct CommandLine {
     std::vector<std::pair<QString, QString>> fields;
     Series series = Series::E12;
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
+    std::optional<double> targetLevel;              // dB: --level, else the design file's; none: automatic
     QString pdfPath;
     QString designPath;
     // The driver of each of the row's bands, in its order (Calculator::drivers):
@@ -55,6 +57,9 @@ struct CommandLine {
 //   --model BAND:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
 // or its measurements, --zma BAND:FILE and/or --frd BAND:FILE, each file
 // read here (readMeasurementFile) and refused as the reader refuses it.
+// --level DB types the sheet's target level; --pad BAND forces a band's
+// attenuator on and --pad BAND:off off; --zobel BAND switches its
+// compensation on (a driver with an impedance: a model with Le or a .zma).
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Whether the arguments are the program's own rather than Qt's (-platform,

@@ -32,6 +32,8 @@ struct BandAdditions {
 using CircuitAdditions = std::array<BandAdditions, 4>;
 
 inline constexpr double kAttenuatorFromDb = 1.0;
+// The target level a builder may type (dB): the range of a model's sensitivity.
+inline constexpr double kLowestTargetLevel = 50, kHighestTargetLevel = 130;
 // Where a band's passband is, for its driver's own level: its target above this.
 inline constexpr double kPassbandDb = -3.0;
 

@@ -52,8 +52,8 @@ struct Driver {
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
     bool compensated = false;           // an impedance compensation across it (where it has an impedance)
-    std::optional<bool> attenuator = {}; // an L-pad before it forced on or off; none: automatic
     std::optional<double> ratedPower = {}; // W, the driver's own rating (Pe) where the builder gave one
+    std::optional<bool> attenuator = {}; // an L-pad before it forced on or off; none: automatic
     // Made from the choice once per change of it (makeLoad): the load at the
     // end of the band's branch, none for a nominal driver or one that cannot
     // be used; the note then says why ("Basy: …; počítá se s nominální zátěží.").

@@ -300,9 +300,9 @@ private slots:
         // What follows from the rest (the results and the fault from the
         // inputs, a file's measurement and refusal from its bytes, a driver's
         // load and note from its choice) is made again from it, checked below.
-        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, drivers] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, targetLevel, drivers] = Design{};
         [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
-        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, load, note] = Driver{};
+        [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, attenuator, load, note] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
         [[maybe_unused]] const auto &[name, bytes, path, measurement, refusal] = MeasurementFile{};
 
@@ -338,6 +338,13 @@ private slots:
             {"power 50", [](Design &d, WrittenBy &) { d.amplifierPower = 50; }},
             {"power 12.5", [](Design &d, WrittenBy &) { d.amplifierPower = 12.5; }},
             {"power at the most", [](Design &d, WrittenBy &) { d.amplifierPower = 10000; }},
+            {"targetLevel", [](Design &d, WrittenBy &) { d.targetLevel = 84.5; }},
+            {"targetLevel at the least", [](Design &d, WrittenBy &) { d.targetLevel = 50; }},
+            {"attenuator on", [](Design &d, WrittenBy &) { d.drivers[2].attenuator = true; }},
+            {"attenuator off", [](Design &d, WrittenBy &) { d.drivers[0].attenuator = false; }},
+            {"compensated measurement", [&](Design &d, WrittenBy &) {
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, response, true};
+             }},
             {"program", [](Design &, WrittenBy &w) { w.program = QStringLiteral("Zuvario Points 0.9"); }},
             {"date", [](Design &, WrittenBy &w) { w.date = QDate(2024, 2, 29); }},
             {"kind nominal", [](Design &d, WrittenBy &) { d.drivers[0] = Driver{}; }},
@@ -502,6 +509,13 @@ private slots:
                                                 std::tuple("a power as a text", QJsonValue("100"), "100")})
             row(name, with(crossoverDesign(), "sheet", QJsonObject{{"power", power}}),
                 QStringLiteral("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše 10000 W").arg(text));
+        for (const auto &[name, level, text] : {std::tuple("a target level below the least", QJsonValue(49.5), "49.5"),
+                                                std::tuple("a target level beyond the most", QJsonValue(130.5), "130.5"),
+                                                std::tuple("a target level as a text", QJsonValue("85"), "85")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"targetLevel", level}}),
+                QStringLiteral("cílová úroveň „%1“ není číslo od 50 do 130 dB").arg(text));
+        row("an attenuator that is text", withModel({{"Re", 6.4}, {"attenuator", "ano"}}),
+            "reproduktor „basy“: „attenuator“ musí být true nebo false");
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),
             "neznámá řada hodnot „null“ (zná „E6“, „E12“, „E24“ a „exact“)");
         // A name from the file is quoted as far as a line can show it.
