@@ -302,6 +302,7 @@ void CalculatorWindow::showDesignSheet()
         connect(sheet_, &DesignSheet::seriesChosen, this, &CalculatorWindow::setSeries);
         connect(sheet_, &DesignSheet::curvesChosen, this, &CalculatorWindow::setCurves);
         connect(sheet_, &DesignSheet::powerChosen, this, &CalculatorWindow::setAmplifierPower);
+        connect(sheet_, &DesignSheet::targetLevelChosen, this, &CalculatorWindow::setTargetLevel);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
         // A minimised sheet is still open.
@@ -347,6 +348,16 @@ void CalculatorWindow::setAmplifierPower(double watts)
     markDesignChanged();
     if (sheet_)
         sheet_->powerChanged();
+}
+
+void CalculatorWindow::setTargetLevel(std::optional<double> decibels)
+{
+    if (decibels == design_.targetLevel)
+        return;
+    design_.targetLevel = decibels;
+    markDesignChanged();
+    if (sheet_)
+        sheet_->targetLevelChanged();
 }
 
 void CalculatorWindow::setDriver(std::size_t band, Driver driver)
@@ -400,6 +411,7 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     design_.series = design.series;
     design_.curves = design.curves;
     design_.amplifierPower = design.amplifierPower;
+    design_.targetLevel = design.targetLevel;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
     for (std::size_t band = 0; band < design_.drivers.size(); ++band)

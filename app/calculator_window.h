@@ -94,6 +94,7 @@ public:
     void setSeries(Series series);
     void setCurves(CurveSet curves);
     void setAmplifierPower(double watts);
+    void setTargetLevel(std::optional<double> decibels);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
 

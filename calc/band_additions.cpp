@@ -151,6 +151,13 @@ std::array<double, 2> lPad(double decibels, double rv)
     return {rv * (1 - g), rv * g / (1 - g)};
 }
 
+network::Network withoutAdditions(network::Network circuit)
+{
+    for (network::Branch &branch : circuit.branches)
+        std::erase_if(branch.sections, isAddition);
+    return circuit;
+}
+
 network::Network withAdditions(network::Network circuit, bool crossover, const CircuitDrivers &drivers,
                                const CircuitAdditions &additions, std::span<const double> crossovers,
                                std::optional<double> targetLevel)

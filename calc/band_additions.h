@@ -87,6 +87,9 @@ std::optional<ImpedanceCompensation> compensationStart(const DriverLoad &driver)
 // R2 = rv·g/(1 − g), g = 10^(−decibels/20).
 std::array<double, 2> lPad(double decibels, double rv);
 
+// The circuit without any band's additions: the calculator's own.
+network::Network withoutAdditions(network::Network circuit);
+
 // The circuit (before the drivers are put in) with each band's additions at
 // their start values, after its filter's sections: for a crossover's band
 // the attenuator from the L-pad formula for its driver's level above the

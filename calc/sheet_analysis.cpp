@@ -198,9 +198,11 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
             const std::size_t lower = a.bands[i], upper = a.bands[i + 1];
             // The i-th pair of bands was typed as the i-th crossover frequency.
             const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
+            // The calculator's own values and their standard ones, without what the bands gained.
+            const network::Network own = withoutAdditions(circuit);
             a.crossovers.push_back({circuit.branches[lower].role, circuit.branches[upper].role, typed,
-                                    crossing(circuit, lower, upper, typed),
-                                    a.standard ? crossing(standardised(circuit, series), lower, upper, typed)
+                                    crossing(own, lower, upper, typed),
+                                    a.standard ? crossing(standardised(own, series), lower, upper, typed)
                                                : std::nullopt,
                                     real ? crossing(loaded, lower, upper, typed) : std::nullopt, real});
         }

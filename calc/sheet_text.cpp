@@ -90,6 +90,7 @@ SheetText withHeaders(Series series)
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
     sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
+    sheet.setFigures.header = {"Veličina"};
     sheet.ratings.header = {"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"};
     sheet.driverPower.header = {"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)"};
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
@@ -99,25 +100,26 @@ SheetText withHeaders(Series series)
 
 std::string pairName(const CrossoverNote &c) { return bandName(c.lower) + '/' + lowered(bandName(c.upper)); }
 
-// The sets table's columns after the crossings: each band's and the sum's
-// deviation, each crossing's level, phase difference and reversed null, the
-// lowest impedance and where, and the target the parts were fitted to.
-void addSetFigureColumns(const CircuitAnalysis &a, TextTable &sets)
+// Each set's figures beyond its error and crossings (setFigures): per band
+// and for the sum the largest deviation, per crossing its level, the phase
+// difference and the reversed null, the lowest impedance and where; a row
+// each, a column per set, so that the sheet stays as wide as it was.
+std::vector<std::string> figureRows(const CircuitAnalysis &a)
 {
+    std::vector<std::string> rows;
     if (!a.crossovers.empty()) {
         for (const std::size_t b : a.bands)
-            sets.header.push_back(bandName(a.exact.circuit.branches[b].role) + ": odchylka");
-        sets.header.push_back("Součet: odchylka");
+            rows.push_back("Odchylka: " + lowered(bandName(a.exact.circuit.branches[b].role)));
+        rows.push_back("Odchylka: součet");
         for (const CrossoverNote &c : a.crossovers) {
-            sets.header.push_back(pairName(c) + ": úroveň");
-            sets.header.push_back(pairName(c) + ": rozdíl fází");
-            sets.header.push_back(pairName(c) + ": nula obráceně");
+            rows.push_back(pairName(c) + ": úroveň křížení");
+            rows.push_back(pairName(c) + ": rozdíl fází");
+            rows.push_back(pairName(c) + ": nula s obrácenou polaritou");
         }
     }
-    sets.header.push_back("Nejnižší impedance");
-    sets.header.push_back("při");
-    if (!a.crossovers.empty())
-        sets.header.push_back("Cíl");
+    rows.push_back("Nejnižší impedance");
+    rows.push_back("Nejnižší impedance při");
+    return rows;
 }
 
 TextTable partsTable(const CircuitAnalysis &a, std::span<const PartField> fields)
@@ -493,6 +495,14 @@ std::vector<std::string> setNames(Series series)
             "Nejlepší kombinace " + seriesName(series)};
 }
 
+// The figures' columns: the sets by short names, as narrow as the page needs them.
+std::vector<std::string> figureHeader(Series series)
+{
+    if (series == Series::Exact)
+        return {"Veličina", "Vypočtené", "Opravené"};
+    return {"Veličina", "Vypočtené", "Opravené", "Zaokrouhlené", "Nejlepší " + seriesName(series)};
+}
+
 // Takes back what addPartsSearching added, so that the parts to buy go in once.
 void withoutPartsToBuy(SheetText &sheet)
 {
@@ -503,6 +513,9 @@ void withoutPartsToBuy(SheetText &sheet)
             row.resize(row.size() - 2);
     }
     sheet.sets.rows.clear();
+    for (std::vector<TextCell> &row : sheet.setFigures.rows)
+        row.resize(1);
+    sheet.setFigures.header.resize(1);
 }
 
 void addFitHeader(SheetText &sheet, Series series)
@@ -695,7 +708,11 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         sheet.crossoverNotes = a.crossovers.size();
         for (const CrossoverNote &c : a.crossovers)
             sheet.sets.header.push_back(pairName(c));
-        addSetFigureColumns(a, sheet.sets);
+        // Which target the parts to buy are fitted to, where it is the sound.
+        if (a.acoustic)
+            sheet.sets.header[1] = "Odchylka od akustického cíle";
+        for (const std::string &name : figureRows(a))
+            sheet.setFigures.rows.push_back({{name}});
         sheet.drivers.rows = driversTable(a).rows;
         ratingsSearching(a, amplifierPower, sheet);
         circuitPlots(a, sheet);
@@ -729,7 +746,6 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
     };
     const std::size_t pairs = sheet.crossoverNotes;
-    const bool crossover = pairs > 0;
     for (std::size_t s = 0; s < names.size(); ++s) {
         const PartSet &set = *sets[s];
         std::vector<TextCell> row{{names[s]}, {numberText(set.errorDb, 2), "dB"}, {numberText(set.rmsDb, 2), "dB"}};
@@ -737,38 +753,37 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
             const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
             row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
-        if (crossover) {
-            // The bands' columns by their names, as sheetText laid them out.
-            const std::size_t firstBand = row.size();
-            while (row.size() + 1 < sheet.sets.header.size() &&
-                   sheet.sets.header[row.size()] != "Součet: odchylka")
-                row.push_back({kNothing});
-            for (std::size_t b = 0; b < fit.bands.size() && b < set.bandErrorDb.size(); ++b) {
-                const std::string column = bandName(fit.bands[b]) + ": odchylka";
-                for (std::size_t c = firstBand; c < row.size(); ++c)
-                    if (sheet.sets.header[c] == column)
-                        row[c] = {numberText(set.bandErrorDb[b], 2), "dB"};
+        sheet.sets.rows.push_back(std::move(row));
+
+        // The set's column of figures, row by row as sheetText named them.
+        std::vector<TextCell> column;
+        if (pairs > 0) {
+            for (const std::vector<TextCell> &figure : sheet.setFigures.rows) {
+                if (!figure.front().text.starts_with("Odchylka: ") || figure.front().text == "Odchylka: součet")
+                    continue;
+                const auto band = std::ranges::find_if(fit.bands, [&](Role role) {
+                    return figure.front().text == "Odchylka: " + lowered(bandName(role));
+                });
+                const std::size_t b = std::size_t(band - fit.bands.begin());
+                column.push_back(b < set.bandErrorDb.size() ? TextCell{numberText(set.bandErrorDb[b], 2), "dB"}
+                                                            : TextCell{kNothing});
             }
-            row.push_back(set.sumErrorDb ? TextCell{numberText(*set.sumErrorDb, 2), "dB"} : TextCell{kNothing});
+            column.push_back(set.sumErrorDb ? TextCell{numberText(*set.sumErrorDb, 2), "dB"} : TextCell{kNothing});
             for (std::size_t i = 0; i < pairs; ++i) {
                 const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
                 const std::optional<CrossingFigures> f = i < set.crossingFigures.size() ? set.crossingFigures[i] : std::nullopt;
-                row.push_back(c ? TextCell{numberText(c->levelDb, 2), "dB"} : TextCell{kNothing});
-                row.push_back(f ? TextCell{numberText(f->phaseDifference, 1), "°"} : TextCell{kNothing});
-                row.push_back(f ? TextCell{numberText(f->reverseNullDb, 1), "dB"} : TextCell{kNothing});
+                column.push_back(c ? TextCell{numberText(c->levelDb, 2), "dB"} : TextCell{kNothing});
+                column.push_back(f ? TextCell{numberText(f->phaseDifference, 1), "°"} : TextCell{kNothing});
+                column.push_back(f ? TextCell{numberText(f->reverseNullDb, 1), "dB"} : TextCell{kNothing});
             }
         }
-        if (set.lowestImpedance) {
-            row.push_back({numberText(set.lowestImpedance->ohms, 2), "Ohm"});
-            row.push_back({frequencyNumber(set.lowestImpedance->frequency), "Hz"});
-        } else {
-            row.insert(row.end(), {{kNothing}, {kNothing}});
-        }
-        if (crossover)
-            row.push_back({fit.acoustic ? "akustický" : "elektrický"});
-        row.resize(sheet.sets.header.size(), {kNothing});
-        sheet.sets.rows.push_back(std::move(row));
+        column.push_back(set.lowestImpedance ? TextCell{numberText(set.lowestImpedance->ohms, 2), "Ohm"} : TextCell{kNothing});
+        column.push_back(set.lowestImpedance ? TextCell{frequencyNumber(set.lowestImpedance->frequency), "Hz"}
+                                             : TextCell{kNothing});
+        for (std::size_t r = 0; r < sheet.setFigures.rows.size() && r < column.size(); ++r)
+            sheet.setFigures.rows[r].push_back(column[r]);
     }
+    sheet.setFigures.header = figureHeader(series);
 
     for (std::size_t i = 0; i < sheet.crossoverNotes && i < sheet.notes.size(); ++i) {
         auto crossingOf = [&](const PartSet &set) {
@@ -809,10 +824,13 @@ void addPartsSearching(SheetText &sheet, Series series)
     addFitHeader(sheet, series);
     for (std::vector<TextCell> &row : sheet.parts.rows)
         row.insert(row.end(), {{searching}, {searching}});
+    sheet.setFigures.header = figureHeader(series);
     for (const std::string &name : setNames(series)) {
         std::vector<TextCell> row{{name}};
         row.resize(sheet.sets.header.size(), {searching});
         sheet.sets.rows.push_back(std::move(row));
+        for (std::vector<TextCell> &figure : sheet.setFigures.rows)
+            figure.push_back({searching});
     }
 }
 

@@ -102,6 +102,11 @@ struct SheetText {
     // largest and the root mean square) and where its bands cross; rows only
     // once they are added (or searched for).
     TextTable sets;
+    // Each set's figures (calc/parts_fit.h PartSet): a row each (each band's
+    // and the sum's deviation, each crossing's level, phase difference and
+    // reversed null, the lowest impedance and where), a column per set; the
+    // rows' names come with the quick sheet, the columns with the sets.
+    TextTable setFigures;
     // What each part must stand and each driver receives from the amplifier
     // (calc/part_ratings.h), under the line that says the amplifier's power,
     // load and voltage; empty for a coil.

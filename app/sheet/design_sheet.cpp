@@ -49,6 +49,8 @@ const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
 
 // The power as the field shows it: "100", "12.5".
 QString powerText(double watts) { return QString::number(watts, 'g', 15); }
+// The target level as its field shows it: "84.5", empty for automatic.
+QString levelText(std::optional<double> decibels) { return decibels ? QString::number(*decibels, 'g', 15) : QString(); }
 
 QString bestCurvesName(Series series)
 {
@@ -225,6 +227,18 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         ratingTables->addLayout(amplifierAndDrivers);
         ratingTables->addStretch();
         lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
+        // Each set's deviations, crossings' phases and nulls and lowest impedance: a tab of their own.
+        auto *figuresPage = new QWidget(lowerTabs_);
+        auto *figureTables = new QHBoxLayout(figuresPage);
+        figureTables->setContentsMargins(4, 4, 4, 4);
+        setFigures_ = addTable(figureTables, QStringLiteral("setFigures"), QStringLiteral("Odchylky a fáze sad"));
+        // Beside them the level the bands are aimed at; empty: the lowest of their own.
+        auto *level = new QHBoxLayout;
+        level->setAlignment(Qt::AlignTop);
+        buildTargetLevel(level);
+        figureTables->addLayout(level);
+        figureTables->addStretch();
+        lowerTabs_->addTab(figuresPage, QStringLiteral("Odchylky a &fáze"));
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -353,6 +367,23 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     layout->addLayout(choice);
 }
 
+void DesignSheet::buildTargetLevel(QBoxLayout *layout)
+{
+    auto *levelCaption = new QLabel(QStringLiteral("Cílová ú&roveň [dB]:"), this);
+    targetLevel_ = new QLineEdit(this);
+    targetLevel_->setObjectName(QStringLiteral("targetLevel"));
+    targetLevel_->setAccessibleName(QStringLiteral("Cílová úroveň [dB]"));
+    targetLevel_->setPlaceholderText(QStringLiteral("samočinně"));
+    targetLevel_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), targetLevel_));
+    targetLevel_->setMaxLength(7);
+    targetLevel_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("samočinně")) + 10);
+    targetLevel_->setText(levelText(design_.targetLevel));
+    levelCaption->setBuddy(targetLevel_);
+    connect(targetLevel_, &QLineEdit::textEdited, this, &DesignSheet::setTargetLevel);
+        layout->addWidget(levelCaption);
+    layout->addWidget(targetLevel_);
+}
+
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
 {
     QTableWidget *table = textTable(this);
@@ -476,6 +507,31 @@ void DesignSheet::setAmplifierPower(const QString &text)
         emit powerChosen(watts);
 }
 
+void DesignSheet::setTargetLevel(const QString &text)
+{
+    bool number = false;
+    const double decibels = text.toDouble(&number);
+    const bool taken = text.isEmpty() || (number && decibels >= kLowestTargetLevel && decibels <= kHighestTargetLevel);
+    targetLevel_->setToolTip(taken ? QString()
+                                   : QStringLiteral("cílová úroveň musí být od %1 do %2 dB, nebo prázdná (samočinně)")
+                                         .arg(kLowestTargetLevel)
+                                         .arg(kHighestTargetLevel));
+    targetLevel_->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    const std::optional<double> level = text.isEmpty() ? std::nullopt : std::optional(decibels);
+    if (taken && level != design_.targetLevel)
+        emit targetLevelChosen(level);
+}
+
+void DesignSheet::targetLevelChanged()
+{
+    if (targetLevel_ && !targetLevel_->hasFocus()) {
+        targetLevel_->setText(levelText(design_.targetLevel));
+        targetLevel_->setToolTip(QString());
+        targetLevel_->setStyleSheet(QString());
+    }
+    refresh();
+}
+
 void DesignSheet::powerChanged()
 {
     // A power typed here is already in the field as typed ("50." stays).
@@ -513,6 +569,11 @@ void DesignSheet::showChoices()
         power_->setText(powerText(design_.amplifierPower));
         power_->setToolTip(QString());
         power_->setStyleSheet(QString());
+    }
+    if (targetLevel_) {
+        targetLevel_->setText(levelText(design_.targetLevel));
+        targetLevel_->setToolTip(QString());
+        targetLevel_->setStyleSheet(QString());
     }
     if (driverPanel_)
         driverPanel_->showDrivers();
@@ -602,6 +663,7 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 QString DesignSheet::statusText() const { return qtText(text_.status); }
 QStringList DesignSheet::partsLines() const { return tableLines(text_.parts); }
 QStringList DesignSheet::setLines() const { return tableLines(text_.sets); }
+QStringList DesignSheet::setFigureLines() const { return tableLines(text_.setFigures); }
 QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
@@ -654,6 +716,7 @@ void DesignSheet::showText()
     }
     for (const auto &[table, text, columns] :
          {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
+          std::tuple(setFigures_, &text_.setFigures, Columns::AsWideAsWords),
           std::tuple(ratings_, &text_.ratings, Columns::AsWideAsWords),
           std::tuple(driverPower_, &text_.driverPower, Columns::AsWideAsWords),
           std::tuple(coil_, &text_.coil, Columns::Stretch), std::tuple(wires_, &text_.wires, Columns::Stretch)})

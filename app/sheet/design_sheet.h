@@ -69,6 +69,11 @@ public:
     // "Zesilovač [W]": asked of the design's owner (powerChosen) when it
     // lies in (0, kHighestAmplifierPower]; else the field says why.
     void setAmplifierPower(const QString &text);
+    // The bands' target level (dB) as if typed into "Cílová úroveň [dB]":
+    // empty is automatic; a number from kLowestTargetLevel to
+    // kHighestTargetLevel is asked of the design's owner (targetLevelChosen);
+    // else the field says why.
+    void setTargetLevel(const QString &text);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -77,6 +82,7 @@ public:
     void seriesChanged();
     void curvesChanged();
     void powerChanged();
+    void targetLevelChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     // Sets the controls from the design's series, curves and drivers without
@@ -96,6 +102,7 @@ public:
     QString statusText() const;
     QStringList partsLines() const;
     QStringList setLines() const;
+    QStringList setFigureLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
     QStringList noteLines() const;
@@ -111,6 +118,7 @@ signals:
     void seriesChosen(zp::Series series);
     void curvesChosen(zp::CurveSet curves);
     void powerChosen(double watts);
+    void targetLevelChosen(std::optional<double> decibels);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
     void saveAsked();
@@ -128,6 +136,7 @@ protected:
 private:
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
+    void buildTargetLevel(QBoxLayout *layout);
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
@@ -155,11 +164,13 @@ private:
     QComboBox *seriesChoice_ = nullptr;
     QComboBox *curveChoice_ = nullptr;
     QLineEdit *power_ = nullptr;
+    QLineEdit *targetLevel_ = nullptr;
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
     QTableWidget *parts_ = nullptr;
     QTableWidget *sets_ = nullptr;
+    QTableWidget *setFigures_ = nullptr;
     QLabel *amplifier_ = nullptr;
     QTableWidget *ratings_ = nullptr;
     QTableWidget *driverPower_ = nullptr;

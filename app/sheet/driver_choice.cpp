@@ -77,7 +77,12 @@ std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
             }
             if (!note.empty())
                 driver = Driver{};
+            else
+                driver.compensated = store.value(QStringLiteral("compensated")).toBool();
         }
+        // The attenuator's choice for every kind; none stored is automatic.
+        if (const QVariant attenuator = store.value(QStringLiteral("attenuator")); attenuator.isValid())
+            driver.attenuator = attenuator.toBool();
         store.endGroup();
         makeLoad(driver, row.drivers[band]);
         if (!note.empty())
@@ -108,8 +113,11 @@ void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver
         for (const auto &[key, file] : {std::pair("zma", &driver.zma), std::pair("frd", &driver.frd)})
             if (*file && !(*file)->path.empty())
                 store.setValue(QString::fromLatin1(key), QString::fromStdString((*file)->path));
+        store.setValue(QStringLiteral("compensated"), driver.compensated);
         break;
     }
+    if (driver.attenuator)
+        store.setValue(QStringLiteral("attenuator"), *driver.attenuator);
     store.endGroup();
 }
 

@@ -103,6 +103,16 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     caption->setBuddy(band.kind);
     grid->addWidget(caption, line, 0);
     grid->addWidget(band.kind, line, 1);
+    // The attenuator of a crossover's band, after its driver: automatic (on
+    // where the driver is louder than the target level), on or off.
+    band.attenuator = new QComboBox(this);
+    band.attenuator->setObjectName(name + QStringLiteral("Attenuator"));
+    band.attenuator->setAccessibleName(name + QStringLiteral(": útlumový článek"));
+    for (const char *choice : {"útlum samočinně", "útlum zapnout", "útlum vypnout"})
+        band.attenuator->addItem(QString::fromUtf8(choice));
+    band.attenuator->setVisible(row_.drivers.size() > 1);
+    grid->addWidget(band.attenuator, line, 3);
+    connect(band.attenuator, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
 
     band.pages = new QStackedWidget(this);
     auto *nominal = new QLabel(QStringLiteral("odpor zapsaný v kalkulačce"), band.pages);
@@ -186,6 +196,12 @@ QWidget *DriverPanel::measuredPage(std::size_t index, const QString &name)
         connect(band.choose[f], &QPushButton::clicked, this, [this, index, f] { chooseFile(index, f); });
         connect(band.drop[f], &QPushButton::clicked, this, [this, index, f] { dropFile(index, f); });
     }
+    // The compensation starts from the .zma's smallest impedance and its rise.
+    band.measuredCompensation = new QCheckBox(QStringLiteral("Kompenzace (s .zma)"), page);
+    band.measuredCompensation->setObjectName(name + QStringLiteral("MeasuredCompensation"));
+    band.measuredCompensation->setAccessibleName(name + QStringLiteral(": kompenzace impedance měření"));
+    grid->addWidget(band.measuredCompensation, 0, 3);
+    connect(band.measuredCompensation, &QCheckBox::toggled, this, [this, index] { changed(index); });
     grid->setColumnStretch(1, 1);
     return page;
 }
@@ -215,7 +231,10 @@ Driver DriverPanel::driverOf(const Band &band) const
     } else if (driver.kind == Driver::Kind::Measured) {
         driver.zma = band.measurements[0];
         driver.frd = band.measurements[1];
+        driver.compensated = band.measuredCompensation->isChecked() && driver.zma.has_value();
     }
+    if (const int attenuator = band.attenuator->currentIndex(); attenuator > 0)
+        driver.attenuator = attenuator == 1;
     return driver;
 }
 
@@ -224,7 +243,8 @@ void DriverPanel::showDrivers()
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         Band &band = bands_[i];
         const Driver driver = i < design_.drivers.size() ? design_.drivers[i] : Driver{};
-        const QSignalBlocker quietKind(band.kind), quietCompensation(band.compensation);
+        const QSignalBlocker quietKind(band.kind), quietCompensation(band.compensation),
+            quietMeasured(band.measuredCompensation), quietAttenuator(band.attenuator);
         band.kind->setCurrentIndex(int(driver.kind));
         const DriverModel &model = driver.model;
         band.numbers[0]->setText(model.re > 0 ? numberText(model.re) : QString());
@@ -232,7 +252,9 @@ void DriverPanel::showDrivers()
             const std::optional<double> &value = model.*kModelNumbers[n];
             band.numbers[n]->setText(value ? numberText(*value) : QString());
         }
-        band.compensation->setChecked(driver.compensated);
+        band.compensation->setChecked(driver.compensated && driver.kind == Driver::Kind::Model);
+        band.measuredCompensation->setChecked(driver.compensated && driver.kind == Driver::Kind::Measured);
+        band.attenuator->setCurrentIndex(!driver.attenuator ? 0 : *driver.attenuator ? 1 : 2);
         band.measurements = {driver.zma, driver.frd};
         for (const std::optional<MeasurementFile> &file : band.measurements)
             if (file && !file->path.empty())
@@ -295,6 +317,7 @@ void DriverPanel::showChoice(std::size_t index)
                                             : QStringLiteral("Kompenzace (s Le)"));
     for (std::size_t f = 0; f < 2; ++f)
         band.drop[f]->setEnabled(band.measurements[f].has_value());
+    band.measuredCompensation->setEnabled(band.measurements[0].has_value());
 }
 
 void DriverPanel::changed(std::size_t index)

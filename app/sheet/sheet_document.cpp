@@ -268,7 +268,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 // they leave room, the sets of the parts to buy, the parts' and the drivers'
 // ratings) and its notes, in a font of
 // `size` points; returns where the plots may start.
-double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
+double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size, bool figures = true)
 {
     const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
                                    numberColumns(text.parts.header.size()), kContentWidth, size);
@@ -297,6 +297,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
     std::vector<Block> blocks;
     if (!text.sets.rows.empty())
         blocks.push_back(table(text.sets));
+    if (figures && !text.setFigures.rows.empty() && text.setFigures.header.size() > 1)
+        blocks.push_back(table(text.setFigures));
     // The amplifier's line heads what the drivers receive, which is shorter
     // than the parts' ratings: beside them it costs the page no height.
     if (!text.ratings.rows.empty()) {
@@ -328,7 +330,12 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size)
     }
     if (rowHeight > 0)
         y += rowHeight + 4;
-    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + 12;
+    // Without the sets' figures the page says where they are.
+    std::vector<std::string> notes = text.notes;
+    if (!figures && !text.setFigures.rows.empty() && text.setFigures.header.size() > 1)
+        notes.push_back("Odchylky a fáze sad se na stránku nevešly: jsou na listu (Odchylky a fáze) a v kopírovaných "
+                        "hodnotách (F6).");
+    y += drawNotes(p, QPointF(kMargin, y), notes, size) + 12;
     return y;
 }
 
@@ -361,10 +368,12 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     // keep the room they need.
     const SheetText &text = page.sheet;
     const bool circuit = text.status.empty() && !text.parts.rows.empty();
+    // The sets' figures too, where the plots keep their room with them at the smallest type.
+    bool figures = true;
     auto tablesHeight = [&](int size) {
         QPicture probe;
         QPainter trial(&probe);
-        return drawCircuitTables(trial, 0, text, size);
+        return drawCircuitTables(trial, 0, text, size, figures);
     };
     constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
     const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9)) < kRoomForPlots;
@@ -392,8 +401,9 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     // The standard parts, the parts to buy and what they do to the crossover.
     // The most crowded (with the parts' ratings too) a size smaller still.
     if (circuit) {
+        figures = !crowded || kBottom - (y + tablesHeight(7)) >= kRoomForPlots;
         const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8)) < kRoomForPlots ? 7 : 8;
-        y = drawCircuitTables(p, y, text, size);
+        y = drawCircuitTables(p, y, text, size, figures);
     }
 
     // A coil's wire, then the standard wires nearest to it.

@@ -549,8 +549,10 @@ private slots:
         QVERIFY2(sheet->minimumSizeHint().height() <= 768, qPrintable(QString::number(sheet->minimumSizeHint().height()) + " " + QString::number(sheet->minimumSize().height()) + " " + QString::number(sheet->sizeHint().height())));
         auto *tabs = sheet->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(2), QStringLiteral("Z&atížení"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Odchylky a &fáze"));
+        QVERIFY(tabs->widget(3)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("setFigures"))));
         QVERIFY(!tabs->widget(0)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
         QVERIFY(tabs->widget(2)->isAncestorOf(sheet->findChild<QTableWidget *>(QStringLiteral("ratings"))));
     }
