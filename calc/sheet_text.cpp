@@ -178,24 +178,16 @@ std::string modelText(const DriverModel &m)
     return text;
 }
 
-// What the band's branch gains (calc/band_additions.h), at its start values:
-// "; útlumový článek 3.99 Ohm a 8.04 Ohm", "; kompenzace impedance 6.40 Ohm a 19.53 µF".
+// The band's compensation (calc/band_additions.h) at its start values, as
+// the panel offers it: "; kompenzace impedance 6.40 Ohm a 19.53 µF". (The
+// attenuator's parts stand in the parts table.)
 std::string additionsText(const network::Branch &branch)
 {
     std::string text;
-    std::vector<double> attenuator;
-    for (const network::Section &section : branch.sections) {
-        if (!isAddition(section))
-            continue;
-        if (section.parts[1].name.empty())
-            attenuator.push_back(section.parts[0].value);
-        else
+    for (const network::Section &section : branch.sections)
+        if (isAddition(section) && !section.parts[1].name.empty())
             text += fill("; kompenzace impedance %1 Ohm a %2 µF",
                          {numberText(section.parts[0].value, 2), numberText(section.parts[1].value, 2)});
-    }
-    if (attenuator.size() == 2)
-        text = fill("; útlumový článek %1 Ohm a %2 Ohm", {numberText(attenuator[0], 2), numberText(attenuator[1], 2)}) +
-               text;
     return text;
 }
 
@@ -710,7 +702,7 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
             sheet.sets.header.push_back(pairName(c));
         // Which target the parts to buy are fitted to, where it is the sound.
         if (a.acoustic)
-            sheet.sets.header[1] = "Odchylka od akustického cíle";
+            sheet.sets.header[0] = "Sada (akustický cíl)";
         for (const std::string &name : figureRows(a))
             sheet.setFigures.rows.push_back({{name}});
         sheet.drivers.rows = driversTable(a).rows;

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -227,8 +228,15 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         ratingTables->addLayout(amplifierAndDrivers);
         ratingTables->addStretch();
         lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
-        // Each set's deviations, crossings' phases and nulls and lowest impedance: a tab of their own.
-        auto *figuresPage = new QWidget(lowerTabs_);
+        // Each set's deviations, crossings' phases and nulls and lowest
+        // impedance: a tab of their own, scrolled within the others' height
+        // rather than making the tabs taller.
+        auto *figuresScroll = new QScrollArea(lowerTabs_);
+        figuresScroll->setObjectName(QStringLiteral("setFiguresArea"));
+        figuresScroll->setFrameShape(QFrame::NoFrame);
+        figuresScroll->setWidgetResizable(true);
+        figuresScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        auto *figuresPage = new QWidget(figuresScroll);
         auto *figureTables = new QHBoxLayout(figuresPage);
         figureTables->setContentsMargins(4, 4, 4, 4);
         setFigures_ = addTable(figureTables, QStringLiteral("setFigures"), QStringLiteral("Odchylky a fáze sad"));
@@ -238,7 +246,8 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         buildTargetLevel(level);
         figureTables->addLayout(level);
         figureTables->addStretch();
-        lowerTabs_->addTab(figuresPage, QStringLiteral("Odchylky a &fáze"));
+        figuresScroll->setWidget(figuresPage);
+        lowerTabs_->addTab(figuresScroll, QStringLiteral("Odchylky a &fáze"));
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -778,7 +787,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     // The notes keep the most room they have taken, and from the start a
     // line under the crossings for each warning a real driver may bring
     // ("Pozor: …"), and until one is chosen a line more for each crossing's
-    // note, which then goes on "…, s reproduktory …": the plots and the
+    // note, which then goes on "…, s reproduktory …", and a line for the
+    // warning of an amplifier's load below the typed impedance: the plots and the
     // drivers above them stay where they are while the builder types and
     // chooses, when the search ends, and when a choice widens the sheet.
     // Measured at the sheet's narrowest, the room is never short of what the
@@ -786,7 +796,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     if (notesHeight > 0) {
         const int crossings = int(text_.crossoverNotes);
         const int others = int(text_.notes.size()) - crossings;
-        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
+        const int lowImpedance = crossings > 0 ? 1 : 0;
+        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) + lowImpedance - others);
         notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
     }
     notes_->setMinimumHeight(notesRoom_);

@@ -103,16 +103,6 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     caption->setBuddy(band.kind);
     grid->addWidget(caption, line, 0);
     grid->addWidget(band.kind, line, 1);
-    // The attenuator of a crossover's band, after its driver: automatic (on
-    // where the driver is louder than the target level), on or off.
-    band.attenuator = new QComboBox(this);
-    band.attenuator->setObjectName(name + QStringLiteral("Attenuator"));
-    band.attenuator->setAccessibleName(name + QStringLiteral(": útlumový článek"));
-    for (const char *choice : {"útlum samočinně", "útlum zapnout", "útlum vypnout"})
-        band.attenuator->addItem(QString::fromUtf8(choice));
-    band.attenuator->setVisible(row_.drivers.size() > 1);
-    grid->addWidget(band.attenuator, line, 3);
-    connect(band.attenuator, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
 
     band.pages = new QStackedWidget(this);
     auto *nominal = new QLabel(QStringLiteral("odpor zapsaný v kalkulačce"), band.pages);
@@ -122,6 +112,16 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     band.pages->addWidget(modelPage(index, name));
     band.pages->addWidget(measuredPage(index, name));
     grid->addWidget(band.pages, line, 2, 2, 1);
+    // The attenuator of a crossover's band, under its kind, after its page in the focus's order: automatic (on
+    // where the driver is louder than the target level), on or off.
+    band.attenuator = new QComboBox(this);
+    band.attenuator->setObjectName(name + QStringLiteral("Attenuator"));
+    band.attenuator->setAccessibleName(name + QStringLiteral(": útlumový článek"));
+    for (const char *choice : {"útlum samočinně", "útlum zapnout", "útlum vypnout"})
+        band.attenuator->addItem(QString::fromUtf8(choice));
+    band.attenuator->setVisible(row_.drivers.size() > 1);
+    grid->addWidget(band.attenuator, line + 1, 1);
+    connect(band.attenuator, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
 
     connect(band.kind, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
     showChoice(index);

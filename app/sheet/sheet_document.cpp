@@ -195,20 +195,21 @@ double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes,
 // The inputs and the results, as the window shows them: caption, the text as
 // the field shows it, unit. Side by side where both fit beside the schematic,
 // so that the plots keep their room; else the results under the inputs.
-double drawValues(QPainter &p, QPointF at, const SheetPage &page)
+double drawValues(QPainter &p, QPointF at, const SheetPage &page, int size = 9)
 {
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     const double width = kMargin + kContentWidth - at.x(), gap = 24;
-    const double inputsWidth = tableWidth(columnWidths({}, page.inputs, alignments.size()));
-    const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size()));
+    const double inputsWidth = tableWidth(columnWidths({}, page.inputs, alignments.size(), size));
+    const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size(), size));
     const bool beside = inputsWidth + gap + resultsWidth <= width;
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width).height() + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width, size).height() + 8;
     const QPointF results = beside ? QPointF(at.x() + inputsWidth + gap, at.y()) : QPointF(at.x(), y);
     const double headingHeight = drawHeading(p, results, QStringLiteral("Výsledky"));
     const double resultsHeight =
-        drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x())
+        drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x(),
+                  size)
             .height();
     return std::max(y - 8, results.y() + headingHeight + resultsHeight) - at.y();
 }
@@ -330,12 +331,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
     }
     if (rowHeight > 0)
         y += rowHeight + 4;
-    // Without the sets' figures the page says where they are.
-    std::vector<std::string> notes = text.notes;
-    if (!figures && !text.setFigures.rows.empty() && text.setFigures.header.size() > 1)
-        notes.push_back("Odchylky a fáze sad se na stránku nevešly: jsou na listu (Odchylky a fáze) a v kopírovaných "
-                        "hodnotách (F6).");
-    y += drawNotes(p, QPointF(kMargin, y), notes, size) + 12;
+    // The smallest type keeps the smaller gap too.
+    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + (size <= 6 ? 6 : 12);
     return y;
 }
 
@@ -378,19 +375,26 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
     const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9)) < kRoomForPlots;
 
+    // The most crowded page (every band's additions too) takes a smaller
+    // schematic still and writes its inputs and results smaller.
+    constexpr double kSmallestSchematicHeight = 80;
+    const bool mostCrowded = crowded && kBottom - (y + kSmallSchematicHeight + 14 + tablesHeight(7)) < kRoomForPlots;
     // The schematic beside the inputs and results.
     const QImage schematic = schematicOf(page.picture);
     double left = kMargin, blockHeight = 0;
     if (!schematic.isNull()) {
         // The schematic's pixels at about their size on screen, within a box.
         QSizeF size = schematic.deviceIndependentSize() * 0.8;
-        size.scale(size.boundedTo(QSizeF(200, crowded ? kSmallSchematicHeight : kSchematicHeight)), Qt::KeepAspectRatio);
+        size.scale(size.boundedTo(QSizeF(200, mostCrowded ? kSmallestSchematicHeight
+                                              : crowded   ? kSmallSchematicHeight
+                                                          : kSchematicHeight)),
+                   Qt::KeepAspectRatio);
         p.drawImage(QRectF(QPointF(kMargin, y), size), schematic);
         left += size.width() + 24;
         blockHeight = size.height();
     }
-    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page));
-    y += blockHeight + 14;
+    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page, mostCrowded ? 6 : 9));
+    y += blockHeight + (mostCrowded ? 6 : 14);
 
     if (!text.status.empty()) {
         drawParagraph(p, QPointF(kMargin, y), kContentWidth, qtText(text.status), pageFont(10, true));
@@ -401,8 +405,12 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     // The standard parts, the parts to buy and what they do to the crossover.
     // The most crowded (with the parts' ratings too) a size smaller still.
     if (circuit) {
-        figures = !crowded || kBottom - (y + tablesHeight(7)) >= kRoomForPlots;
-        const int size = !crowded ? 9 : kBottom - (y + tablesHeight(8)) < kRoomForPlots ? 7 : 8;
+        figures = !crowded || kBottom - (y + tablesHeight(6)) >= kRoomForPlots;
+        // A page with every band's additions too takes 6 points where 7 would crowd out the plots.
+        const int size = !crowded                                        ? 9
+                         : kBottom - (y + tablesHeight(8)) >= kRoomForPlots ? 8
+                         : kBottom - (y + tablesHeight(7)) >= kRoomForPlots ? 7
+                                                                            : 6;
         y = drawCircuitTables(p, y, text, size, figures);
     }
 

@@ -352,10 +352,12 @@ private slots:
         }
         // Line by line: the coil's numbers and the compensation, then the resonance's and the
         // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
-        // (the response's has no file to drop).
+        // (the response's has no file to drop), and the compensation from its .zma; each band
+        // ends in its attenuator.
         QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
-                                       "BasyQms", "BasyQes", "BasydB", "StředyKind", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
-                                       "VýškyFrd"}));
+                                       "BasyQms", "BasyQes", "BasydB", "BasyAttenuator", "StředyKind", "StředyAttenuator",
+                                       "VýškyKind", "VýškyZma", "VýškyZmaDrop", "VýškyFrd", "VýškyMeasuredCompensation",
+                                       "VýškyAttenuator"}));
     }
 
     void measurement_files_come_from_the_file_dialog_and_are_listed()
