@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 namespace zp {
 
@@ -120,24 +121,29 @@ std::optional<ImpedanceCompensation> compensationStart(const DriverLoad &driver)
         return compensationFor(driver.model());
     if (!driver.hasImpedance())
         return std::nullopt;
-    // The smallest impedance above the resonance's peak, then the coil's rise
-    // at the highest frequency up to 20 kHz the file has: |Z|² = R² + (ωL)².
+    // The smallest impedance above the resonance's peak (its first local
+    // maximum below 1 kHz; none for a driver without one), then the coil's
+    // rise at the highest frequency up to 20 kHz the file has: |Z|² = R² + (ωL)².
     const std::span<const double> frequencies = network::sheetFrequencies();
     const DriverLoad::OnGrid &grid = driver.onGrid();
     auto ohmsAt = [&](std::size_t k) { return std::hypot(grid.impedanceRe[k], grid.impedanceIm[k]); };
-    std::size_t peak = frequencies.size(), top = frequencies.size();
+    std::vector<std::size_t> known;
     for (std::size_t k = 0; k < frequencies.size(); ++k)
-        if (!std::isnan(ohmsAt(k)) && frequencies[k] <= 20000) {
-            if (peak == frequencies.size() || ohmsAt(k) > ohmsAt(peak))
-                peak = frequencies[k] < 1000 ? k : peak;
-            top = k;
-        }
-    if (top == frequencies.size())
+        if (!std::isnan(ohmsAt(k)) && frequencies[k] <= 20000)
+            known.push_back(k);
+    if (known.size() < 3)
         return std::nullopt;
-    std::size_t smallest = peak == frequencies.size() ? 0 : peak;
-    for (std::size_t k = smallest; k <= top; ++k)
-        if (!std::isnan(ohmsAt(k)) && (std::isnan(ohmsAt(smallest)) || ohmsAt(k) < ohmsAt(smallest)))
-            smallest = k;
+    std::size_t from = 0;
+    for (std::size_t i = 1; i + 1 < known.size() && frequencies[known[i]] < 1000; ++i)
+        if (ohmsAt(known[i]) > ohmsAt(known[i - 1]) && ohmsAt(known[i]) >= ohmsAt(known[i + 1])) {
+            from = i;
+            break;
+        }
+    std::size_t smallest = known[from];
+    for (std::size_t i = from; i < known.size(); ++i)
+        if (ohmsAt(known[i]) < ohmsAt(smallest))
+            smallest = known[i];
+    const std::size_t top = known.back();
     const double r = ohmsAt(smallest), z = ohmsAt(top);
     if (!(z > r * 1.05) || !(r > 0))
         return std::nullopt;

@@ -93,6 +93,7 @@ struct BranchTarget {
     std::vector<double> omega;
     std::vector<double> admittanceRe, admittanceIm; // of the load, per frequency
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
+    std::vector<unsigned char> stopSide;          // per frequency, acoustically: beyond the band's typed frequency
     std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
                                                   // the nominal resistance (the computed one but for a midrange)
 };
@@ -138,8 +139,13 @@ void deviationsAt(const BranchTarget &t, const network::LadderWalk &w, std::size
             transferSlopes[a] = -kDbPerNeper * dLnV;
             impedanceSlopes[a] = kDbPerNeper * (dLnV - dLnI);
         }
-    if (!t.transferDb.empty())
-        out(-10 * std::log10(vv) - t.transferDb[k], transferSlopes);
+    if (!t.transferDb.empty()) {
+        const double d = -10 * std::log10(vv) - t.transferDb[k];
+        if (!t.stopSide.empty() && t.stopSide[k] && d < 0)
+            out(0.0, Slopes{});
+        else
+            out(d, transferSlopes);
+    }
     if (!t.impedanceDb.empty())
         out(10 * std::log10(vv / iI) - t.impedanceDb[k], impedanceSlopes);
 }
@@ -190,6 +196,28 @@ double largestDeviation(const BranchTarget &t, std::span<const double> values,
 }
 
 // The targets of the circuit's branches that have one.
+// Acoustically a band may be quieter than its target beyond its typed
+// frequency, in its stop band: a driver's own roll-off there (a tweeter's
+// resonance below the crossover) only adds to the filter's, and the sum of
+// the bands judges the crossing. Louder counts there as anywhere.
+bool beyondTypedFrequency(network::Role role, double hz, std::span<const double> crossovers)
+{
+    if (crossovers.empty())
+        return false;
+    const auto [f1, f2] = std::ranges::minmax(crossovers);
+    switch (role) {
+    case network::Role::Woofer:
+        return hz > f1;
+    case network::Role::Tweeter:
+        return hz < f2;
+    case network::Role::Midrange:
+        return hz < f1 || hz > f2;
+    case network::Role::Driver:
+        break;
+    }
+    return false;
+}
+
 // The fit's frequencies: 1/24 octave over the sheet's axis.
 std::vector<double> fitGrid()
 {
@@ -301,6 +329,8 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             t.admittanceIm.push_back(-z.imag() * scale);
             if (transfer)
                 t.transferDb.push_back(level);
+            if (withinRegion)
+                t.stopSide.push_back(beyondTypedFrequency(branch.role, f, model.crossovers));
             if (impedanceDb)
                 t.impedanceDb.push_back(*impedanceDb);
         }
@@ -604,6 +634,7 @@ struct JointBand {
     std::vector<double> yr, yi;                 // the load's admittance per frequency
     std::vector<double> pr, pi;                 // what the driver's voltage is multiplied by
     std::vector<double> targetDb;               // NaN where the band is not judged
+    std::vector<unsigned char> stopSide;        // acoustically: may be quieter there (beyondTypedFrequency)
 };
 
 struct JointTarget {
@@ -652,6 +683,13 @@ void outputOf(const JointBand &band, std::span<const double> omega, std::span<co
 
 double levelDb(double re, double im) { return 10 * std::log10(re * re + im * im); }
 
+// The size of a band's deviation at k, none where it may be quieter (stopSide).
+double bandDeviation(const JointBand &band, const BandOutput &o, std::size_t k)
+{
+    const double d = levelDb(o.hr[k], o.hi[k]) - band.targetDb[k];
+    return band.stopSide[k] && d < 0 ? 0.0 : std::abs(d);
+}
+
 // The joint measure: the sum of the squared deviations (with the normal
 // matrix JᵀJ and the descent −Jᵀr, m × m row by row, where asked for), and
 // the largest deviation; the number of judged points.
@@ -694,12 +732,14 @@ JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, 
         for (std::size_t k = 0; k < n; ++k) {
             if (std::isnan(band.targetDb[k]))
                 continue;
+            const double d = levelDb(o.hr[k], o.hi[k]) - band.targetDb[k];
+            const bool clipped = band.stopSide[k] && d < 0;
             if (normal) {
                 std::ranges::fill(row, 0.0);
-                for (std::size_t a = 0; a < band.parts.size(); ++a)
+                for (std::size_t a = 0; a < band.parts.size() && !clipped; ++a)
                     row[j.column[band.parts[a]]] = -kDbPerNeper * o.dr[a * n + k];
             }
-            add(levelDb(o.hr[k], o.hi[k]) - band.targetDb[k]);
+            add(clipped ? 0.0 : d);
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
@@ -891,6 +931,7 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
             const bool judged = known && targetDb > kLowestTargetDb && (!acoustic || inCrossoverRegion(grid[k], model.crossovers));
             // Electrically an attenuator's loss moves the target; acoustically the output has the driver's sound.
             band.targetDb.push_back(judged ? targetDb + level + (acoustic ? 0.0 : offsetDb[b][k]) : kNone);
+            band.stopSide.push_back(acoustic && beyondTypedFrequency(branch.role, grid[k], model.crossovers));
             if (!known) {
                 band.yr.back() = 1, band.yi.back() = 0, band.pr.back() = 1, band.pi.back() = 0;
                 everyBand[k] = 0;
@@ -962,7 +1003,7 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
         double largest = 0;
         for (std::size_t k = 0; k < n && largest <= bound; ++k)
             if (!std::isnan(band.targetDb[k]))
-                largest = std::max(largest, std::abs(levelDb(o.hr[k], o.hi[k]) - band.targetDb[k]));
+                largest = std::max(largest, bandDeviation(band, o, k));
         return largest;
     };
     // The largest deviation with band `changed`'s output `trial` in place of its own.
@@ -1107,8 +1148,7 @@ PartSet setOf(const SheetModel &model, const network::Network &loaded, const std
             double largest = 0;
             for (std::size_t k = 0; k < joint.omega.size(); ++k)
                 if (!std::isnan(joint.bands[b].targetDb[k]))
-                    largest = std::max(largest, std::abs(levelDb(outputs[b].hr[k], outputs[b].hi[k]) -
-                                                         joint.bands[b].targetDb[k]));
+                    largest = std::max(largest, bandDeviation(joint.bands[b], outputs[b], k));
             set.bandErrorDb.push_back(largest);
 
         }
