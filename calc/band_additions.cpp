@@ -76,6 +76,32 @@ std::optional<Complex> alignmentTarget(Role role, int order, std::span<const dou
     return std::nullopt;
 }
 
+namespace {
+
+// The level of the band's alignment target at f (dB), as alignmentTarget's
+// magnitude, from the magnitudes' own forms; none where the band has no target.
+std::optional<double> alignmentDb(Role role, int order, std::span<const double> crossovers, double hz)
+{
+    if (crossovers.empty())
+        return std::nullopt;
+    const double f1 = crossovers.front(), f2 = crossovers.back();
+    auto lowPassDb = [order](double x) { // |L1|² = 1/(1 + x²), |L2|² = its square, |L3|² = 1/(1 + x⁶)
+        const double x2 = x * x;
+        return order == 1 ? -10 * std::log10(1 + x2) : order == 2 ? -20 * std::log10(1 + x2) : -10 * std::log10(1 + x2 * x2 * x2);
+    };
+    if (role == Role::Woofer && order >= 1 && order <= 3)
+        return lowPassDb(hz / f1);
+    if (role == Role::Tweeter && order >= 1 && order <= 3)
+        return lowPassDb(f2 / hz);
+    if (role == Role::Midrange && (order == 2 || order == 4) && f2 > f1) {
+        const double band = hz * (f2 - f1), detune = f1 * f2 - hz * hz;
+        return order / 2 * 10 * std::log10(band * band / (detune * detune + band * band));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<double> passbandLevel(const DriverLoad &driver, const network::Branch &branch,
                                     std::span<const double> crossovers)
 {
@@ -86,9 +112,10 @@ std::optional<double> passbandLevel(const DriverLoad &driver, const network::Bra
     const int order = ownSections(branch);
     double sum = 0;
     std::size_t count = 0;
+    const bool hasTarget = alignmentDb(branch.role, order, crossovers, network::kLowestFrequency).has_value();
     for (std::size_t k = 0; k < frequencies.size(); ++k) {
-        const std::optional<Complex> target = alignmentTarget(branch.role, order, crossovers, frequencies[k]);
-        if (target && (!(network::magnitudeDb(*target) > kPassbandDb) || !inCrossoverRegion(frequencies[k], crossovers)))
+        if (hasTarget && (!inCrossoverRegion(frequencies[k], crossovers) ||
+                          !(*alignmentDb(branch.role, order, crossovers, frequencies[k]) > kPassbandDb)))
             continue;
         if (const double level = network::magnitudeDb({grid.responseRe[k], grid.responseIm[k]}); !std::isnan(level))
             sum += level, ++count;
@@ -96,15 +123,30 @@ std::optional<double> passbandLevel(const DriverLoad &driver, const network::Bra
     return count > 0 ? std::optional(sum / double(count)) : std::nullopt;
 }
 
+BandLevels bandLevels(const network::Network &circuit, const CircuitDrivers &drivers, std::span<const double> crossovers)
+{
+    BandLevels levels{};
+    for (const network::Branch &branch : circuit.branches)
+        if (const auto &driver = drivers[std::size_t(branch.role)]; driver && driver->hasSoundLevel())
+            levels[std::size_t(branch.role)] = passbandLevel(*driver, branch, crossovers);
+    return levels;
+}
+
+std::optional<double> targetLevelOf(const BandLevels &levels, std::optional<double> typed)
+{
+    if (typed)
+        return typed;
+    std::optional<double> lowest;
+    for (const std::optional<double> &level : levels)
+        if (level)
+            lowest = std::min(lowest.value_or(*level), *level);
+    return lowest;
+}
+
 std::optional<double> targetLevelOf(const network::Network &circuit, const CircuitDrivers &drivers,
                                     std::span<const double> crossovers, std::optional<double> typed)
 {
-    std::optional<double> lowest;
-    for (const network::Branch &branch : circuit.branches)
-        if (const auto &driver = drivers[std::size_t(branch.role)]; driver && driver->hasSoundLevel())
-            if (const std::optional<double> level = passbandLevel(*driver, branch, crossovers))
-                lowest = std::min(lowest.value_or(*level), *level);
-    return typed ? typed : lowest;
+    return typed ? typed : targetLevelOf(bandLevels(circuit, drivers, crossovers), std::nullopt);
 }
 
 bool everyBandSounds(const network::Network &circuit, const CircuitDrivers &drivers)
@@ -166,7 +208,7 @@ network::Network withoutAdditions(network::Network circuit)
 
 network::Network withAdditions(network::Network circuit, bool crossover, const CircuitDrivers &drivers,
                                const CircuitAdditions &additions, std::span<const double> crossovers,
-                               std::optional<double> targetLevel)
+                               std::optional<double> targetLevel, const BandLevels *levels)
 {
     for (network::Branch &branch : circuit.branches) {
         const std::size_t role = std::size_t(branch.role);
@@ -176,7 +218,7 @@ network::Network withAdditions(network::Network circuit, bool crossover, const C
         if (crossover && chosen.attenuator.value_or(true)) {
             std::optional<double> above;
             if (driver && driver->hasSoundLevel() && targetLevel)
-                if (const std::optional<double> level = passbandLevel(*driver, branch, crossovers))
+                if (const std::optional<double> level = levels ? (*levels)[role] : passbandLevel(*driver, branch, crossovers))
                     above = *level - *targetLevel;
             const bool on = chosen.attenuator ? *chosen.attenuator : above && *above >= kAttenuatorFromDb;
             if (on) {

@@ -67,6 +67,12 @@ inline bool inCrossoverRegion(double hz, std::span<const double> crossovers)
 std::optional<double> passbandLevel(const DriverLoad &driver, const network::Branch &branch,
                                     std::span<const double> crossovers);
 
+// Each band's own level (passbandLevel), by network::Role; none for a band
+// whose driver has no level of its own.
+using BandLevels = std::array<std::optional<double>, 4>;
+BandLevels bandLevels(const network::Network &circuit, const CircuitDrivers &drivers, std::span<const double> crossovers);
+std::optional<double> targetLevelOf(const BandLevels &levels, std::optional<double> typed);
+
 // The level every band is aimed at (dB): the typed one, else the lowest of
 // the bands' own levels (so that no band needs gain); none where no band's
 // driver has a level of its own (DriverLoad::hasSoundLevel) and none was typed.
@@ -95,8 +101,9 @@ network::Network withoutAdditions(network::Network circuit);
 // the attenuator from the L-pad formula for its driver's level above the
 // target level (at least kAttenuatorFromDb where it is forced on), then the
 // compensation, for any circuit's driver that has one to start from.
+// `levels`, where given, are the bands' own levels already found (bandLevels).
 network::Network withAdditions(network::Network circuit, bool crossover, const CircuitDrivers &drivers,
                                const CircuitAdditions &additions, std::span<const double> crossovers,
-                               std::optional<double> targetLevel);
+                               std::optional<double> targetLevel, const BandLevels *levels = nullptr);
 
 } // namespace zp

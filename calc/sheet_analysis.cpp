@@ -54,7 +54,9 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lo
     if (!best)
         return std::nullopt;
     double low = *best, high = *best * ratio;
-    for (int i = 0; i < 60; ++i) {
+    // 40 halvings leave the scan's step of 4.7 % at 4·10⁻¹⁴ of the frequency,
+    // far below any digit the sheet writes.
+    for (int i = 0; i < 40; ++i) {
         const double middle = std::sqrt(low * high);
         network::respond(circuit, {&middle, 1}, r);
         (gapAt(0) > 0 ? low : high) = middle;
@@ -166,8 +168,8 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
     a.frequencies.assign(frequencies.begin(), frequencies.end());
     a.markers = model.crossovers;
     const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
-    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers, typedLevel) : circuit;
     a.targetLevel = real ? targetLevelOf(circuit, drivers, model.crossovers, typedLevel) : std::nullopt;
+    const network::Network loaded = real ? withDrivers(circuit, drivers, model.crossovers, a.targetLevel) : circuit;
     a.targetTyped = typedLevel.has_value();
     a.acoustic = model.purpose == CircuitPurpose::Crossover && everyBandSounds(circuit, drivers) && a.targetLevel;
 

@@ -54,11 +54,13 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
                           std::string(row.resultUnits[i])});
     // Each band's attenuator and compensation join its branch with their
     // start values, and the parts table after the calculator's parts.
+    // The target level found once (the additions leave the bands' own levels
+    // as they are): the analysis takes it as given, and says whether it was typed.
+    const BandLevels levels = model->network ? bandLevels(*model->network, drivers.loads, model->crossovers) : BandLevels{};
+    const std::optional<double> level = targetLevelOf(levels, choices.targetLevel);
     if (model->network) {
-        const std::optional<double> level =
-            targetLevelOf(*model->network, drivers.loads, model->crossovers, choices.targetLevel);
         model->network = withAdditions(std::move(*model->network), model->purpose == CircuitPurpose::Crossover,
-                                       drivers.loads, drivers.additions, model->crossovers, level);
+                                       drivers.loads, drivers.additions, model->crossovers, level, &levels);
         for (const network::PartPlace &p : network::namedParts(*model->network)) {
             const network::Section &section = model->network->branches[p.branch].sections[p.section];
             if (!isAddition(section))
@@ -68,7 +70,9 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
             fields.push_back({part.name, numberText(part.value, 2), capacitor ? "uF" : "Ohm"});
         }
     }
-    const SheetAnalysis analysis = analyse(*model, series, drivers.loads, choices.targetLevel);
+    SheetAnalysis analysis = analyse(*model, series, drivers.loads, level);
+    if (analysis.circuit)
+        analysis.circuit->targetTyped = choices.targetLevel.has_value();
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower), std::nullopt};
     steps.quick.notes.insert(steps.quick.notes.end(), drivers.notes.begin(), drivers.notes.end());
     if (analysis.circuit && model->network)

@@ -248,6 +248,10 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         figureTables->addStretch();
         figuresScroll->setWidget(figuresPage);
         lowerTabs_->addTab(figuresScroll, QStringLiteral("Odchylky a &fáze"));
+        connect(lowerTabs_, &QTabWidget::currentChanged, this, [this, figuresScroll](int index) {
+            if (lowerTabs_->widget(index) == figuresScroll)
+                fillTable(setFigures_, text_.setFigures, Columns::AsWideAsWords);
+        });
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -725,7 +729,9 @@ void DesignSheet::showText()
     }
     for (const auto &[table, text, columns] :
          {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
-          std::tuple(setFigures_, &text_.setFigures, Columns::AsWideAsWords),
+          // The sets' figures only while their tab is shown (its change fills them).
+          std::tuple(setFigures_ && setFigures_->isVisible() ? setFigures_ : nullptr, &text_.setFigures,
+                     Columns::AsWideAsWords),
           std::tuple(ratings_, &text_.ratings, Columns::AsWideAsWords),
           std::tuple(driverPower_, &text_.driverPower, Columns::AsWideAsWords),
           std::tuple(coil_, &text_.coil, Columns::Stretch), std::tuple(wires_, &text_.wires, Columns::Stretch)})
