@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -382,7 +383,15 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
 
 void DesignSheet::buildTargetLevel(QBoxLayout *layout)
 {
-    auto *levelCaption = new QLabel(QStringLiteral("Cílová ú&roveň [dB]:"), this);
+    // Its caption's Alt+R also from the other tabs: it shows the field's tab first.
+    auto *levelCaption = new QLabel(QStringLiteral("Cílová úroveň [dB]:"), this);
+    auto *reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    connect(reach, &QShortcut::activated, this, [this] {
+        for (QWidget *page = targetLevel_; page; page = page->parentWidget())
+            if (lowerTabs_->indexOf(page) >= 0)
+                lowerTabs_->setCurrentWidget(page);
+        targetLevel_->setFocus(Qt::ShortcutFocusReason);
+    });
     targetLevel_ = new QLineEdit(this);
     targetLevel_->setObjectName(QStringLiteral("targetLevel"));
     targetLevel_->setAccessibleName(QStringLiteral("Cílová úroveň [dB]"));

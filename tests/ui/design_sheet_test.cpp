@@ -344,6 +344,55 @@ private slots:
         QVERIFY(power->toolTip().isEmpty());
     }
 
+    // The target level typed into "Cílová úroveň [dB]:" (Alt+R from any tab)
+    // goes into the design and the sheet's note; empty is automatic again,
+    // and a level out of 50 … 130 dB is refused where it is typed. Into
+    // flat drivers of 90 dB both bands' own level is 90 dB.
+    void the_target_level_is_typed_into_the_sheet()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario1"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario1"), {QStringLiteral("3000"), QStringLiteral("8"), QStringLiteral("8")});
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        std::string flat;
+        for (double f = 9.0; f < 45000; f *= std::exp2(1.0 / 24))
+            flat += std::to_string(f) + " 90 0\n";
+        std::vector<Driver> drivers(2);
+        for (Driver &driver : drivers) {
+            driver.kind = Driver::Kind::Measured;
+            driver.frd = measurementFile("flat.frd", flat, MeasurementKind::Response);
+        }
+        window->setDrivers(drivers);
+        QTest::keyClick(sheet, Qt::Key_R, Qt::AltModifier);
+        auto *level = sheet->findChild<QLineEdit *>(QStringLiteral("targetLevel"));
+        QVERIFY(level);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(level));
+        QVERIFY(sheet->findChild<QTableWidget *>(QStringLiteral("setFigures"))->isVisible());
+        QTRY_VERIFY(!sheet->searchingParts());
+        const QString automatic = QStringLiteral("Cílová úroveň pásem: 90.00 dB SPL (nejnižší z úrovní pásem); součástky k "
+                                                 "nákupu se hledají k akustickým cílům.");
+        QVERIFY2(sheet->noteLines().contains(automatic), qPrintable(sheet->noteLines().join('\n')));
+        type(level, QStringLiteral("84.5"));
+        QCOMPARE(window->design().targetLevel, std::optional<double>(84.5));
+        QTRY_VERIFY(!sheet->searchingParts());
+        QVERIFY(sheet->noteLines().contains(QStringLiteral("Cílová úroveň pásem: 84.50 dB SPL (zadaná); součástky k nákupu "
+                                                           "se hledají k akustickým cílům.")));
+        // Both bands 5.5 dB above it: each gains its attenuator.
+        QVERIFY(std::ranges::any_of(sheet->partsLines(), [](const QString &l) { return l.startsWith(QStringLiteral("Ra1b\t")); }));
+        QVERIFY(std::ranges::any_of(sheet->partsLines(), [](const QString &l) { return l.startsWith(QStringLiteral("Ra1v\t")); }));
+        // 131 is refused; the field emptied on the way left the level automatic, as typed.
+        type(level, QStringLiteral("131"));
+        QCOMPARE(window->design().targetLevel, std::optional<double>());
+        QVERIFY(!level->toolTip().isEmpty());
+        type(level, QStringLiteral("90.5"));
+        QCOMPARE(window->design().targetLevel, std::optional<double>(90.5));
+        type(level, QString());
+        QCOMPARE(window->design().targetLevel, std::optional<double>());
+        QTRY_VERIFY(!sheet->searchingParts());
+        QVERIFY(sheet->noteLines().contains(automatic));
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
