@@ -39,6 +39,9 @@
 // amplifier's (into the load the sheet uses: the nominal one, or the real
 // driver's impedance), without the driver's own sound: the parts can only
 // shape the voltage, and a driver's sound has a level of its own, not 0 dB.
+// Where every band of a crossover has a sound level of its own, the fit is
+// to the sound instead (fitParts below): each band's alignment at one target
+// level, and the sum of the bands.
 //
 // Frequencies: 1/24 octave from 10 Hz up to 40 kHz, less those where a
 // measured driver has no value; for a crossover's band those where its target
