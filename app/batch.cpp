@@ -67,6 +67,12 @@ QString usage()
         "                                v libovolném pořadí; od 0 do méně než 100), pro které list\n"
         "                                spočte pásmo kolem křivek a párovou shodu z 1000 sestav;\n"
         "                                bez ní 2, 5 a 5 %, u uloženého návrhu jeho vlastní\n"
+        "  --level DB                    cílová úroveň pásem [dB SPL] pro součástky k nákupu: číslo\n"
+        "                                od 50 do 130; bez ní nejnižší z úrovní pásem\n"
+        "  --pad PÁSMO[:off]             útlumový článek (L-článek) pásma zapnout, s :off vypnout;\n"
+        "                                bez něj se zapne sám u pásma o 1 dB a více hlasitějšího\n"
+        "  --zobel PÁSMO                 kompenzace impedance (R a C přes reproduktor) pásma;\n"
+        "                                potřebuje model s Le nebo soubor .zma\n"
         "\n"
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
@@ -217,6 +223,7 @@ Design designOf(const CommandLine &line)
     design.amplifierPower = line.amplifierPower;
     design.coils = line.coils;
     design.tolerances = line.tolerances;
+    design.targetLevel = line.targetLevel;
     if (line.drivers.size() == design.drivers.size())
         design.drivers = line.drivers;
     design.baffle = line.baffle;

@@ -306,6 +306,7 @@ void CalculatorWindow::showDesignSheet()
         connect(sheet_, &DesignSheet::coilsChosen, this, &CalculatorWindow::setCoils);
         connect(sheet_, &DesignSheet::coilDesignAsked, this, &CalculatorWindow::openCoilDesign);
         connect(sheet_, &DesignSheet::tolerancesChosen, this, &CalculatorWindow::setTolerances);
+        connect(sheet_, &DesignSheet::targetLevelChosen, this, &CalculatorWindow::setTargetLevel);
         connect(sheet_, &DesignSheet::driverChosen, this, &CalculatorWindow::setDriver);
         connect(sheet_, &DesignSheet::baffleChosen, this, &CalculatorWindow::setBaffle);
         connect(sheet_, &DesignSheet::saveAsked, this, [this] { saveDesign(sheet_); });
@@ -388,6 +389,16 @@ void CalculatorWindow::setTolerances(PartTolerances tolerances)
         sheet_->tolerancesChanged();
 }
 
+void CalculatorWindow::setTargetLevel(std::optional<double> decibels)
+{
+    if (decibels == design_.targetLevel)
+        return;
+    design_.targetLevel = decibels;
+    markDesignChanged();
+    if (sheet_)
+        sheet_->targetLevelChanged();
+}
+
 void CalculatorWindow::setDriver(std::size_t band, Driver driver)
 {
     readDrivers();
@@ -455,6 +466,7 @@ void CalculatorWindow::openDesign(const Design &design, const WrittenBy &written
     design_.amplifierPower = design.amplifierPower;
     design_.coils = design.coils;
     design_.tolerances = design.tolerances;
+    design_.targetLevel = design.targetLevel;
     design_.drivers = design.drivers;
     design_.drivers.resize(calculator_.drivers.size());
     design_.baffle = design.baffle;

@@ -96,6 +96,7 @@ public:
     void setAmplifierPower(double watts);
     void setCoils(const wound_coil::CoilChoice &coils);
     void setTolerances(PartTolerances tolerances);
+    void setTargetLevel(std::optional<double> decibels);
     void setDriver(std::size_t band, Driver driver);
     void setDrivers(std::vector<Driver> drivers);
     // The baffle the drivers stand on (none: no baffle): every band's acoustics made again.

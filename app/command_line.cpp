@@ -349,6 +349,24 @@ QString addPlacement(const Calculator &row, const QString &window, const QString
     return {};
 }
 
+// The band of --pad or --zobel: its index in the row's drivers, or why not.
+std::optional<std::size_t> additionBand(const Calculator &row, const QString &window, const QString &option,
+                                        const QString &band, QString &refusal)
+{
+    const QByteArray bandName = band.toUtf8();
+    const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
+    if (!role) {
+        refusal = QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+        return std::nullopt;
+    }
+    const auto place = std::ranges::find(row.drivers, *role);
+    if (place == row.drivers.end()) {
+        refusal = QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+        return std::nullopt;
+    }
+    return std::size_t(place - row.drivers.begin());
+}
+
 } // namespace
 
 static CommandLine parseOwnArguments(const QStringList &arguments)
@@ -389,6 +407,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         line.amplifierPower = reading.design->amplifierPower;
         line.coils = reading.design->coils;
         line.tolerances = reading.design->tolerances;
+        line.targetLevel = reading.design->targetLevel;
         line.drivers = reading.design->drivers;
         line.baffle = reading.design->baffle;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
@@ -403,7 +422,10 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
 
     std::vector<QStringList> placementOptions(line.calculator->drivers.size());
     bool pdfGiven = false, designGiven = false, powerGiven = false, csvGiven = false, coilsGiven = false,
-         toleranceGiven = false, baffleGiven = false;
+         toleranceGiven = false, baffleGiven = false, levelGiven = false;
+    // Each band's --pad and --zobel, put on its driver once every driver is read.
+    std::vector<std::optional<bool>> pads(line.calculator->drivers.size());
+    std::vector<bool> zobels(line.calculator->drivers.size(), false);
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--csv")) {
@@ -489,6 +511,47 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
                 return failure(refusal);
             continue;
         }
+        if (argument == QLatin1String("--level")) {
+            if (levelGiven)
+                return failure(QStringLiteral("--level je zadáno dvakrát"));
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za --level chybí cílová úroveň v dB"));
+            levelGiven = true;
+            QString refusal;
+            const QString text = arguments[++i];
+            const std::optional<double> level = modelNumber(text, refusal, QStringLiteral("--level ") + text);
+            if (!level)
+                return failure(refusal);
+            if (!(*level >= kLowestTargetLevel && *level <= kHighestTargetLevel))
+                return failure(QStringLiteral("--level %1: cílová úroveň musí být od %2 do %3 dB")
+                                   .arg(text)
+                                   .arg(kLowestTargetLevel)
+                                   .arg(kHighestTargetLevel));
+            line.targetLevel = *level;
+            continue;
+        }
+        if (argument == QLatin1String("--pad") || argument == QLatin1String("--zobel")) {
+            const bool pad = argument == QLatin1String("--pad");
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return failure(QStringLiteral("za %1 chybí pásmo (%1 %2)")
+                                   .arg(argument, pad ? QStringLiteral("PÁSMO[:off]") : QStringLiteral("PÁSMO")));
+            const QString value = arguments[++i];
+            const qsizetype colon = pad ? value.indexOf(QLatin1Char(':')) : -1;
+            const QString band = colon < 0 ? value : value.left(colon);
+            if (colon >= 0 && value.mid(colon + 1) != QLatin1String("off"))
+                return failure(QStringLiteral("--pad „%1“ nemá tvar PÁSMO nebo PÁSMO:off").arg(value));
+            QString refusal;
+            const std::optional<std::size_t> index = additionBand(*line.calculator, arguments[1], argument, band, refusal);
+            if (!index)
+                return failure(refusal);
+            if (pad ? pads[*index].has_value() : bool(zobels[*index]))
+                return failure(QStringLiteral("%1 pro pásmo „%2“ je zadáno dvakrát").arg(argument, band));
+            if (pad)
+                pads[*index] = colon < 0;
+            else
+                zobels[*index] = true;
+            continue;
+        }
         if (isDriverOption(argument)) {
             if (fromDesign)
                 return failure(QStringLiteral("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
@@ -526,6 +589,20 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     for (const std::string_view input : inputs)
         if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
             return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
+    for (std::size_t b = 0; b < line.drivers.size(); ++b) {
+        Driver &driver = line.drivers[b];
+        if (pads[b])
+            driver.attenuator = pads[b];
+        if (!zobels[b])
+            continue;
+        // A compensation starts from the driver's impedance: a model's Le or a .zma.
+        const bool impedance = (driver.kind == Driver::Kind::Model && compensationFor(driver.model)) ||
+                               (driver.kind == Driver::Kind::Measured && driver.zma);
+        if (!impedance)
+            return failure(QStringLiteral("--zobel %1: kompenzace potřebuje model s Le nebo soubor .zma")
+                               .arg(nameText(bandKey(line.calculator->drivers[b]))));
+        driver.compensated = true;
+    }
     // A place on the baffle only with a baffle, and inside it.
     for (std::size_t band = 0; band < line.drivers.size(); ++band) {
         const QString key = nameText(bandKey(line.calculator->drivers[band]));

@@ -40,6 +40,7 @@ struct CommandLine {
     double amplifierPower = kDefaultAmplifierPower; // W: --power, else the design file's
     wound_coil::CoilChoice coils;                   // --coils, else the design file's
     PartTolerances tolerances; // per cent: --tolerance, over the design file's
+    std::optional<double> targetLevel;              // dB: --level, else the design file's; none: automatic
     QString pdfPath;
     QString designPath;
     QString csvPath; // the parts list as CSV (--csv)
@@ -72,6 +73,9 @@ struct CommandLine {
 // calculator's, or reversed), --position BAND:X,Y (mm from the baffle's
 // centre, strictly inside it; only with a baffle), and --baffle W,H (mm, from
 // 10 to 10000 each).
+// --level DB types the sheet's target level; --pad BAND forces a band's
+// attenuator on and --pad BAND:off off; --zobel BAND switches its
+// compensation on (a driver with an impedance: a model with Le or a .zma).
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The language --lang gives, when it gives one the program speaks; read

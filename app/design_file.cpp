@@ -85,6 +85,12 @@ QJsonObject driverObject(const Driver &driver)
                 object.insert(latin1(key.key), *value);
         object.insert(QStringLiteral("compensated"), driver.compensated);
     }
+    // A measured or nominal driver's compensation only where it is on; the
+    // attenuator only where it is forced (missing: automatic).
+    if (driver.kind != Driver::Kind::Model && driver.compensated)
+        object.insert(QStringLiteral("compensated"), true);
+    if (driver.attenuator)
+        object.insert(QStringLiteral("attenuator"), *driver.attenuator);
     if (driver.kind == Driver::Kind::Measured)
         for (const MeasurementKey &key : kMeasurementKeys)
             if (const auto &file = driver.*key.file)
@@ -275,11 +281,15 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
         }
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
             return refused(QString::fromStdString(fault->why));
-        const QJsonValue compensated = object.value(QStringLiteral("compensated"));
-        if (!compensated.isUndefined() && !compensated.isBool())
-            return refused(QStringLiteral("„compensated“ musí být true nebo false"));
-        driver.compensated = compensated.toBool();
     }
+    const QJsonValue compensated = object.value(QStringLiteral("compensated"));
+    if (!compensated.isUndefined() && !compensated.isBool())
+        return refused(QStringLiteral("„compensated“ musí být true nebo false"));
+    driver.compensated = compensated.toBool();
+    const QJsonValue attenuator = object.value(QStringLiteral("attenuator"));
+    if (!attenuator.isUndefined() && !attenuator.isBool())
+        return refused(QStringLiteral("„attenuator“ musí být true nebo false"));
+    driver.attenuator = attenuator.isBool() ? std::optional(attenuator.toBool()) : std::nullopt;
     if (driver.kind == Driver::Kind::Measured) {
         for (const MeasurementKey &key : kMeasurementKeys) {
             const QJsonValue file = object.value(latin1(key.key));
@@ -459,12 +469,16 @@ QByteArray designBytes(const Design &design, const WrittenBy &written)
     file.insert(QStringLiteral("inputs"), inputs);
     if (written.results)
         file.insert(QStringLiteral("results"), results);
-    file.insert(QStringLiteral("sheet"), QJsonObject{{QStringLiteral("series"), seriesKey(design.series)},
-                                                     {QStringLiteral("open"), design.sheetOpen},
-                                                     {QStringLiteral("curves"), curvesKey(design.curves)},
-                                                     {QStringLiteral("power"), design.amplifierPower},
-                                                     {QStringLiteral("coils"), coilsObject(design.coils)},
-                                                     {QStringLiteral("tolerance"), toleranceObject(design.tolerances)}});
+    QJsonObject sheet{{QStringLiteral("series"), seriesKey(design.series)},
+                      {QStringLiteral("open"), design.sheetOpen},
+                      {QStringLiteral("curves"), curvesKey(design.curves)},
+                      {QStringLiteral("power"), design.amplifierPower},
+                      {QStringLiteral("coils"), coilsObject(design.coils)},
+                      {QStringLiteral("tolerance"), toleranceObject(design.tolerances)}};
+    // The target level only where it was typed: missing is automatic.
+    if (design.targetLevel)
+        sheet.insert(QStringLiteral("targetLevel"), *design.targetLevel);
+    file.insert(QStringLiteral("sheet"), sheet);
     file.insert(QStringLiteral("drivers"), drivers);
     if (design.baffle)
         file.insert(QStringLiteral("baffle"), QJsonObject{{QStringLiteral("width"), design.baffle->width},
@@ -583,6 +597,14 @@ DesignReading parseDesign(const QByteArray &bytes)
         if (!baffle.isObject() || !width.isDouble() || !height.isDouble() || baffleFault(read))
             return refused(QStringLiteral("ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm"));
         design.baffle = read;
+    }
+    if (const QJsonValue level = sheet.value(QStringLiteral("targetLevel")); !level.isUndefined()) {
+        if (!level.isDouble() || !(level.toDouble() >= kLowestTargetLevel && level.toDouble() <= kHighestTargetLevel))
+            return refused(QStringLiteral("cílová úroveň „%1“ není číslo od %2 do %3 dB")
+                               .arg(shown(jsonText(level)))
+                               .arg(kLowestTargetLevel)
+                               .arg(kHighestTargetLevel));
+        design.targetLevel = level.toDouble();
     }
 
     const QJsonObject drivers = file.value(QStringLiteral("drivers")).toObject();

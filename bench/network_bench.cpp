@@ -7,6 +7,7 @@
 // what each part must stand. And the spread of 1000 builds from parts within
 // their tolerances. And every coil of a design wound by the inductor
 // design's rules, its wire's resistance put beside it.
+#include "calc/band_additions.h"
 #include "calc/crossover_2way_12db.h"
 #include "calc/crossover_3way_12db.h"
 #include "calc/driver_load.h"
@@ -281,6 +282,35 @@ void PartsFit3Way12dBMeasured(benchmark::State &state)
              threeMeasuredDrivers());
 }
 BENCHMARK(PartsFit3Way12dBMeasured)->Unit(benchmark::kMicrosecond);
+
+// Fitted to the sound: the three-way design into three measured drivers
+// with an attenuator before the midrange and the tweeter, every part at
+// once against each band's acoustic target and their sum. The corrected
+// design alone (exact values: no search), its target 50 ms; with the best
+// E12 combination searched beside rounding, 300 ms.
+void acousticFit(benchmark::State &state, Series series)
+{
+    const CircuitDrivers drivers = threeMeasuredDrivers();
+    SheetModel model{crossover_3way_12db::network(*crossover_3way_12db::design(k3way)), CircuitPurpose::Crossover,
+                     {500, 4000}, std::nullopt};
+    CircuitAdditions additions;
+    additions[std::size_t(network::Role::Midrange)].attenuator = true;
+    additions[std::size_t(network::Role::Tweeter)].attenuator = true;
+    const std::optional<double> level = targetLevelOf(*model.network, drivers, model.crossovers, std::nullopt);
+    model.network = withAdditions(*model.network, true, drivers, additions, model.crossovers, level);
+    const network::Network loaded = withDrivers(*model.network, drivers, model.crossovers);
+    for (auto _ : state) {
+        std::optional<PartsFit> fit = fitParts(model, loaded, series, {}, level);
+        if (!fit || !fit->acoustic)
+            state.SkipWithError("not fitted to the sound");
+        benchmark::DoNotOptimize(fit->parts.data());
+        benchmark::ClobberMemory();
+    }
+}
+void AcousticFitCorrected3Way12dBTwoPads(benchmark::State &state) { acousticFit(state, Series::Exact); }
+BENCHMARK(AcousticFitCorrected3Way12dBTwoPads)->Unit(benchmark::kMicrosecond);
+void AcousticFitBest3Way12dBTwoPads(benchmark::State &state) { acousticFit(state, Series::E12); }
+BENCHMARK(AcousticFitBest3Way12dBTwoPads)->Unit(benchmark::kMicrosecond);
 
 // What every part of the three-way design must stand, and what each of its
 // three measured drivers receives, at 100 W: the sine's worst over the

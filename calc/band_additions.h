@@ -11,6 +11,7 @@
 #include "calc/driver_load.h"
 #include "calc/network.h"
 
+#include <algorithm>
 #include <array>
 #include <complex>
 #include <cstddef>
@@ -31,7 +32,9 @@ struct BandAdditions {
 using CircuitAdditions = std::array<BandAdditions, 4>;
 
 inline constexpr double kAttenuatorFromDb = 1.0;
-// Where the band's passband is, for its driver's own level: its target above this.
+// The target level a builder may type (dB): the range of a model's sensitivity.
+inline constexpr double kLowestTargetLevel = 50, kHighestTargetLevel = 130;
+// Where a band's passband is, for its driver's own level: its target above this.
 inline constexpr double kPassbandDb = -3.0;
 
 // Whether a section is one of the additions, and the number of the branch's
@@ -45,12 +48,30 @@ int ownSections(const network::Branch &branch);
 std::optional<std::complex<double>> alignmentTarget(network::Role role, int order, std::span<const double> crossovers,
                                                     double hz);
 
+// The crossover region, where the bands are judged: from a quarter of the
+// lowest to four times the highest typed frequency. A driver's own roll-off
+// beyond it (a woofer's below its resonance) is no crossover's to mend.
+inline bool inCrossoverRegion(double hz, std::span<const double> crossovers)
+{
+    if (crossovers.empty())
+        return true;
+    const auto [low, high] = std::ranges::minmax(crossovers);
+    return hz >= low / 4 && hz <= high * 4;
+}
+
 // A driver's own level: the mean of 20·log10 of its sound over the sheet's
-// frequencies where its band's target is above kPassbandDb and the driver has
-// a value; for a band without a target (a single driver) the whole axis.
+// frequencies in the crossover region where its band's target is above
+// kPassbandDb and the driver has a value; for a band without a target (a
+// single driver) the whole axis.
 // None where it has no value there.
 std::optional<double> passbandLevel(const DriverLoad &driver, const network::Branch &branch,
                                     std::span<const double> crossovers);
+
+// Each band's own level (passbandLevel), by network::Role; none for a band
+// whose driver has no level of its own.
+using BandLevels = std::array<std::optional<double>, 4>;
+BandLevels bandLevels(const network::Network &circuit, const CircuitDrivers &drivers, std::span<const double> crossovers);
+std::optional<double> targetLevelOf(const BandLevels &levels, std::optional<double> typed);
 
 // The level every band is aimed at (dB): the typed one, else the lowest of
 // the bands' own levels (so that no band needs gain); none where no band's
@@ -61,10 +82,10 @@ std::optional<double> targetLevelOf(const network::Network &circuit, const Circu
 // Whether each band of the circuit has a driver with a sound level of its own.
 bool everyBandSounds(const network::Network &circuit, const CircuitDrivers &drivers);
 
-// Where a compensation starts: a model's R = Re, C = Le/Re² (compensationFor),
-// a measured impedance's smallest value above its resonance as R and the
-// coil's rise above it, as an inductance, for C = L/R²; none for a driver
-// without an impedance or a rise.
+// Where a compensation starts: a model's R = Re, C = Le/Re² (compensationFor);
+// a measured impedance's smallest value above its resonance as R, and the
+// coil's rise above it at the file's highest frequency up to 20 kHz as an
+// inductance L, for C = L/R²; none for a driver without an impedance or a rise.
 std::optional<ImpedanceCompensation> compensationStart(const DriverLoad &driver);
 
 // The L-pad that lowers a driver of nominal resistance rv by `decibels`
@@ -72,13 +93,17 @@ std::optional<ImpedanceCompensation> compensationStart(const DriverLoad &driver)
 // R2 = rv·g/(1 − g), g = 10^(−decibels/20).
 std::array<double, 2> lPad(double decibels, double rv);
 
-// The circuit (a crossover's, before the drivers are put in) with each band's
-// additions at their start values, after its filter's sections: the
-// attenuator from the L-pad formula for its driver's level above the target
-// level (at least kAttenuatorFromDb where it is forced on), then the
-// compensation. Only a crossover's bands get an attenuator.
+// The circuit without any band's additions: the calculator's own.
+network::Network withoutAdditions(network::Network circuit);
+
+// The circuit (before the drivers are put in) with each band's additions at
+// their start values, after its filter's sections: for a crossover's band
+// the attenuator from the L-pad formula for its driver's level above the
+// target level (at least kAttenuatorFromDb where it is forced on), then the
+// compensation, for any circuit's driver that has one to start from.
+// `levels`, where given, are the bands' own levels already found (bandLevels).
 network::Network withAdditions(network::Network circuit, bool crossover, const CircuitDrivers &drivers,
                                const CircuitAdditions &additions, std::span<const double> crossovers,
-                               std::optional<double> targetLevel);
+                               std::optional<double> targetLevel, const BandLevels *levels = nullptr);
 
 } // namespace zp

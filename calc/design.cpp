@@ -30,7 +30,8 @@ void makeLoad(Driver &driver, network::Role role)
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
             driver.note = modelNote(role, fault->why);
         else
-            driver.load = DriverLoad::fromModel(driver.model, driver.compensated);
+            // The compensation is parts of the branch (calc/band_additions.h), not of the load.
+            driver.load = DriverLoad::fromModel(driver.model);
         return;
     case Driver::Kind::Measured:
         break;
@@ -183,6 +184,7 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
         sheet.ratedPowers[std::size_t(roles[i])] = drivers[i].ratedPower;
         sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
+        sheet.additions[std::size_t(roles[i])] = {drivers[i].attenuator, drivers[i].compensated};
         if (!drivers[i].note.empty())
             sheet.notes.push_back(drivers[i].note);
     }
@@ -194,7 +196,10 @@ SheetDrivers sheetDriversOf(const Design &design)
     return sheetDriversOf(design.calculator->drivers, design.drivers, design.baffle);
 }
 
-SheetChoices sheetChoicesOf(const Design &design) { return {design.amplifierPower, design.coils, design.tolerances}; }
+SheetChoices sheetChoicesOf(const Design &design)
+{
+    return {design.amplifierPower, design.coils, design.tolerances, design.targetLevel};
+}
 
 SheetText sheetTextOf(const Design &design)
 {

@@ -53,7 +53,7 @@ struct Driver {
     DriverModel model;                  // for Model (calc/driver_model.h)
     std::optional<MeasurementFile> zma; // for Measured: impedance
     std::optional<MeasurementFile> frd; // for Measured: response
-    bool compensated = false;           // for Model with Le: its impedance compensation across it
+    bool compensated = false;           // an impedance compensation across it (where it has an impedance)
     std::optional<double> ratedPower = {}; // W, the driver's own rating (Pe) where the builder gave one
     // Where the driver stands: its acoustic centre this deep behind the baffle
     // (mm; delayed by depth/343 m/s), connected the other way round than its
@@ -67,6 +67,7 @@ struct Driver {
     bool timeReference = false;
     bool infiniteBaffle = false;
     std::array<double, 2> position = {0, 0};
+    std::optional<bool> attenuator = {}; // an L-pad before it forced on or off; none: automatic
     // Made from the choice once per change of it (makeLoad): the load at the
     // end of the band's branch, none for a nominal driver or one that cannot
     // be used; the note then says why ("Basy: …; počítá se s nominální zátěží.").
@@ -81,7 +82,8 @@ struct Driver {
         return kind == other.kind && model == other.model && zma == other.zma && frd == other.frd &&
                compensated == other.compensated && ratedPower == other.ratedPower && depth == other.depth &&
                reversed == other.reversed && timeReference == other.timeReference &&
-               infiniteBaffle == other.infiniteBaffle && position == other.position;
+               infiniteBaffle == other.infiniteBaffle && position == other.position &&
+               attenuator == other.attenuator;
     }
 };
 
@@ -119,6 +121,7 @@ struct Design {
     double amplifierPower = kDefaultAmplifierPower; // W, what the sheet rates the parts and drivers for
     wound_coil::CoilChoice coils;         // how the sheet takes the circuit's coils
     PartTolerances tolerances;            // the parts' tolerances, per cent
+    std::optional<double> targetLevel = {}; // dB, the level the bands are aimed at; none: automatic
     std::vector<Driver> drivers;          // one per driver of the row, in its order
     std::optional<Baffle> baffle = {};    // none: the drivers' sound as it is, without a baffle's edge
 

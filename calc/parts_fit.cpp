@@ -1,5 +1,6 @@
 #include "calc/parts_fit.h"
 
+#include "calc/band_additions.h"
 #include "calc/circuit_response.h"
 
 #include <algorithm>
@@ -92,11 +93,12 @@ struct BranchTarget {
     std::vector<double> omega;
     std::vector<double> admittanceRe, admittanceIm; // of the load, per frequency
     std::vector<double> transferDb, impedanceDb;  // per frequency; empty where it is not aimed at
+    std::vector<unsigned char> stopSide;          // per frequency, acoustically: beyond the band's typed frequency
     std::vector<double> ideal;                    // per part of `parts`: the value that meets the target into
                                                   // the nominal resistance (the computed one but for a midrange)
 };
 
-constexpr std::size_t kMostPartsInABranch = 4;
+constexpr std::size_t kMostPartsInABranch = 8;
 constexpr std::size_t kMostSectionsFitted = 8;
 constexpr double kDbPerNeper = 20 / std::numbers::ln10; // 20·log10(x) = kDbPerNeper·ln(x)
 
@@ -137,8 +139,13 @@ void deviationsAt(const BranchTarget &t, const network::LadderWalk &w, std::size
             transferSlopes[a] = -kDbPerNeper * dLnV;
             impedanceSlopes[a] = kDbPerNeper * (dLnV - dLnI);
         }
-    if (!t.transferDb.empty())
-        out(-10 * std::log10(vv) - t.transferDb[k], transferSlopes);
+    if (!t.transferDb.empty()) {
+        const double d = -10 * std::log10(vv) - t.transferDb[k];
+        if (!t.stopSide.empty() && t.stopSide[k] && d < 0)
+            out(0.0, Slopes{});
+        else
+            out(d, transferSlopes);
+    }
     if (!t.impedanceDb.empty())
         out(10 * std::log10(vv / iI) - t.impedanceDb[k], impedanceSlopes);
 }
@@ -189,10 +196,31 @@ double largestDeviation(const BranchTarget &t, std::span<const double> values,
 }
 
 // The targets of the circuit's branches that have one.
-std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Network &loaded,
-                                    const std::vector<PartPlace> &places)
+// Acoustically a band may be quieter than its target beyond its typed
+// frequency, in its stop band: a driver's own roll-off there (a tweeter's
+// resonance below the crossover) only adds to the filter's, and the sum of
+// the bands judges the crossing. Louder counts there as anywhere.
+bool beyondTypedFrequency(network::Role role, double hz, std::span<const double> crossovers)
 {
-    const network::Network &nominal = *model.network;
+    if (crossovers.empty())
+        return false;
+    const auto [f1, f2] = std::ranges::minmax(crossovers);
+    switch (role) {
+    case network::Role::Woofer:
+        return hz > f1;
+    case network::Role::Tweeter:
+        return hz < f2;
+    case network::Role::Midrange:
+        return hz < f1 || hz > f2;
+    case network::Role::Driver:
+        break;
+    }
+    return false;
+}
+
+// The fit's frequencies: 1/24 octave over the sheet's axis.
+std::vector<double> fitGrid()
+{
     std::vector<double> grid;
     for (int k = 0;; ++k) {
         const double f = network::kLowestFrequency * std::exp2(k / kPointsPerOctave);
@@ -200,12 +228,25 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             break;
         grid.push_back(f);
     }
+    return grid;
+}
 
+// `offsetDb`, where given: per branch and frequency of fitGrid() what its
+// transfer's target is moved by (dB; NaN where the band is not judged): the
+// acoustic target's level less the driver's sound, or an attenuator's loss;
+// `withinRegion`: a crossover's bands only within the crossover region.
+std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Network &loaded,
+                                    const std::vector<PartPlace> &places,
+                                    const std::vector<std::vector<double>> *offsetDb = nullptr,
+                                    bool withinRegion = false)
+{
+    const network::Network &nominal = *model.network;
+    const std::vector<double> grid = fitGrid();
     std::vector<BranchTarget> targets;
     for (std::size_t b = 0; b < loaded.branches.size(); ++b) {
         const network::Branch &branch = loaded.branches[b];
         const network::Branch &nominalBranch = nominal.branches[b];
-        const int sections = int(branch.sections.size());
+        const int sections = ownSections(branch);
         // The level aimed at for the transfer (dB) at f; empty for none.
         std::function<double(double)> transfer;
         std::optional<double> impedanceDb;
@@ -239,7 +280,7 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         if (!transfer && !impedanceDb)
             continue;
 
-        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BranchTarget t{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         t.valueIndex.assign(branch.sections.size(), {-1, -1});
         for (std::size_t i = 0; i < places.size(); ++i)
             if (places[i].branch == b) {
@@ -252,7 +293,8 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
         for (const std::size_t i : t.parts) {
             const network::Section &section = nominalBranch.sections[places[i].section];
             const network::Part &part = section.parts[places[i].slot];
-            t.ideal.push_back(model.purpose == CircuitPurpose::Crossover && branch.role == network::Role::Midrange
+            t.ideal.push_back(model.purpose == CircuitPurpose::Crossover && branch.role == network::Role::Midrange &&
+                                      !isAddition(section)
                                   ? idealMidrangePart(section, part, sections / 2, model.crossovers.front(),
                                                       model.crossovers.back(), nominalBranch.load.resistance)
                                   : part.value);
@@ -270,12 +312,15 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
                     from = f;
                 }
         }
-        for (const double f : grid) {
-            const double omega = 2 * std::numbers::pi * f;
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            const double f = grid[k], omega = 2 * std::numbers::pi * f;
             const Complex z = network::impedance(branch.load, omega);
-            const double level = transfer ? transfer(f) : kNone;
+            const double level = transfer ? transfer(f) + (offsetDb ? (*offsetDb)[b][k] : 0.0) : kNone;
             // A crossover's band is judged where its target is above −30 dB.
-            const bool outOfBand = model.purpose == CircuitPurpose::Crossover && !(level > kLowestTargetDb);
+            // Acoustically, within the crossover region (inCrossoverRegion).
+            const bool outOfBand = model.purpose == CircuitPurpose::Crossover &&
+                                   !(transfer(f) > kLowestTargetDb && !std::isnan(level) &&
+                                     (!withinRegion || inCrossoverRegion(f, model.crossovers)));
             if (std::isnan(z.real()) || std::isnan(z.imag()) || outOfBand || f < from)
                 continue;
             t.omega.push_back(omega);
@@ -284,6 +329,8 @@ std::vector<BranchTarget> targetsOf(const SheetModel &model, const network::Netw
             t.admittanceIm.push_back(-z.imag() * scale);
             if (transfer)
                 t.transferDb.push_back(level);
+            if (withinRegion)
+                t.stopSide.push_back(beyondTypedFrequency(branch.role, f, model.crossovers));
             if (impedanceDb)
                 t.impedanceDb.push_back(*impedanceDb);
         }
@@ -417,6 +464,9 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
     return cost;
 }
 
+// The coarse grid's steps for a branch of n parts (none beyond four: too many points).
+constexpr std::size_t kStepsForParts[kMostPartsInABranch + 1] = {0, 9, 9, 5, 4, 0, 0, 0, 0};
+
 // The few best points of a coarse grid over the branch's reach, by the fit's
 // measure: each part from a tenth of its ideal value to ten times it, evenly
 // on the logarithm, in as many steps as keep the grid small (9 each for up to
@@ -426,7 +476,6 @@ std::optional<double> leastSquares(const BranchTarget &t, std::vector<double> &v
 std::vector<std::vector<double>> bestOnACoarseGrid(const BranchTarget &t, const std::vector<double> &values,
                                                    std::stop_token stop)
 {
-    constexpr std::size_t kStepsForParts[kMostPartsInABranch + 1] = {0, 9, 9, 5, 4};
     constexpr std::size_t kKept = 3;
     const std::size_t n = t.parts.size(), steps = kStepsForParts[n];
     std::vector<std::pair<double, std::vector<double>>> best; // ascending cost
@@ -498,8 +547,10 @@ bool fitBranch(const BranchTarget &t, std::vector<double> &values, std::stop_tok
         }
         return !stop.stop_requested();
     };
-    // The grid's points only where the fixed starts have not met the target.
-    return fitFrom(starts) && (bestCost <= kMet || fitFrom(bestOnACoarseGrid(t, computed, stop)));
+    // The grid's points only where the fixed starts have not met the target,
+    // and only for a branch of few parts, where the grid stays small.
+    return fitFrom(starts) && (bestCost <= kMet || kStepsForParts[n] == 0 ||
+                               fitFrom(bestOnACoarseGrid(t, computed, stop)));
 }
 
 // The series' values around `value`: kCandidatesEachSide below and as many
@@ -567,6 +618,486 @@ bool searchBranch(const BranchTarget &t, const std::vector<double> &corrected, S
     }
 }
 
+// The bands of a crossover judged together: each band's acoustic output H
+// (the driver's voltage over the amplifier's, times what the evaluator makes
+// of it: polarity, the driver's sound and level) against its target at the
+// target level, and their sum against the sum of the targets, all on one
+// grid, equal weights. For the electrical fit the same with H the voltage
+// times the polarity, at 0 dB: then it only reports.
+struct JointBand {
+    std::size_t branch;
+    network::Branch ladder;
+    std::vector<std::array<int, 2>> valueIndex; // per section and slot: the part's index, −1 for none
+    std::vector<std::size_t> parts;             // the indices of its parts with a positive value
+    std::vector<network::PartSlot> slots;
+    std::vector<std::size_t> additions;         // which of `parts` are additions (their positions)
+    std::vector<double> yr, yi;                 // the load's admittance per frequency
+    std::vector<double> pr, pi;                 // what the driver's voltage is multiplied by
+    std::vector<double> targetDb;               // NaN where the band is not judged
+    std::vector<unsigned char> stopSide;        // acoustically: may be quieter there (beyondTypedFrequency)
+};
+
+struct JointTarget {
+    std::vector<double> omega;
+    std::vector<JointBand> bands; // lowest band first
+    std::vector<double> sumTargetDb; // NaN where the sum is not judged
+    std::vector<std::size_t> parts;  // every band's parts, in the bands' order
+    std::vector<double> ideal;       // per part of `parts`
+    std::vector<std::size_t> column; // per part index: its place in `parts`
+};
+
+// One band's output H = p·conj(v)/|v|² at every frequency, and with slopes
+// the logarithmic slopes dv/v by each of its parts, [a·n + k].
+struct BandOutput {
+    std::vector<double> hr, hi, dr, di;
+};
+
+void outputOf(const JointBand &band, std::span<const double> omega, std::span<const double> values, bool withSlopes,
+              BandOutput &out)
+{
+    thread_local std::vector<network::Section> sections;
+    thread_local network::LadderWalk walk;
+    sections.assign(band.ladder.sections.begin(), band.ladder.sections.end());
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        for (std::size_t p = 0; p < 2; ++p)
+            if (const int index = band.valueIndex[s][p]; index >= 0)
+                sections[s].parts[p].value = values[std::size_t(index)];
+    network::walkLadder(sections, omega, band.yr.data(), band.yi.data(), walk,
+                        withSlopes ? std::span<const network::PartSlot>(band.slots) : std::span<const network::PartSlot>{});
+    const std::size_t n = omega.size(), m = withSlopes ? band.parts.size() : 0;
+    out.hr.resize(n);
+    out.hi.resize(n);
+    out.dr.resize(m * n);
+    out.di.resize(m * n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double vr = walk.vr[k], vi = walk.vi[k], perNorm = 1 / (vr * vr + vi * vi);
+        out.hr[k] = (band.pr[k] * vr + band.pi[k] * vi) * perNorm;
+        out.hi[k] = (band.pi[k] * vr - band.pr[k] * vi) * perNorm;
+        for (std::size_t a = 0; a < m; ++a) {
+            const double dvr = walk.dvr[a * n + k], dvi = walk.dvi[a * n + k];
+            out.dr[a * n + k] = (dvr * vr + dvi * vi) * perNorm;
+            out.di[a * n + k] = (dvi * vr - dvr * vi) * perNorm;
+        }
+    }
+}
+
+double levelDb(double re, double im) { return 10 * std::log10(re * re + im * im); }
+
+// The size of a band's deviation at k, none where it may be quieter (stopSide).
+double bandDeviation(const JointBand &band, const BandOutput &o, std::size_t k)
+{
+    const double d = levelDb(o.hr[k], o.hi[k]) - band.targetDb[k];
+    return band.stopSide[k] && d < 0 ? 0.0 : std::abs(d);
+}
+
+// The joint measure: the sum of the squared deviations (with the normal
+// matrix JᵀJ and the descent −Jᵀr, m × m row by row, where asked for), and
+// the largest deviation; the number of judged points.
+struct JointMeasure {
+    double squares = 0, largest = 0;
+    std::size_t points = 0;
+};
+
+JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, std::vector<double> *normal = nullptr,
+                          std::vector<double> *descent = nullptr)
+{
+    thread_local std::vector<BandOutput> outputs;
+    thread_local std::vector<double> row;
+    const std::size_t n = j.omega.size(), m = j.parts.size();
+    outputs.resize(j.bands.size());
+    for (std::size_t b = 0; b < j.bands.size(); ++b)
+        outputOf(j.bands[b], j.omega, values, normal != nullptr, outputs[b]);
+    if (normal) {
+        normal->assign(m * m, 0.0);
+        descent->assign(m, 0.0);
+        row.assign(m, 0.0);
+    }
+    JointMeasure measure;
+    auto add = [&](double d) {
+        measure.squares += d * d;
+        measure.largest = std::max(measure.largest, std::abs(d));
+        ++measure.points;
+        if (!normal)
+            return;
+        for (std::size_t a = 0; a < m; ++a)
+            if (row[a] != 0) {
+                (*descent)[a] -= row[a] * d;
+                for (std::size_t c = 0; c < m; ++c)
+                    (*normal)[a * m + c] += row[a] * row[c];
+            }
+    };
+    for (std::size_t b = 0; b < j.bands.size(); ++b) {
+        const JointBand &band = j.bands[b];
+        const BandOutput &o = outputs[b];
+        for (std::size_t k = 0; k < n; ++k) {
+            if (std::isnan(band.targetDb[k]))
+                continue;
+            const double d = levelDb(o.hr[k], o.hi[k]) - band.targetDb[k];
+            const bool clipped = band.stopSide[k] && d < 0;
+            if (normal) {
+                std::ranges::fill(row, 0.0);
+                for (std::size_t a = 0; a < band.parts.size() && !clipped; ++a)
+                    row[j.column[band.parts[a]]] = -kDbPerNeper * o.dr[a * n + k];
+            }
+            add(clipped ? 0.0 : d);
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::isnan(j.sumTargetDb[k]))
+            continue;
+        double sr = 0, si = 0;
+        for (const BandOutput &o : outputs)
+            sr += o.hr[k], si += o.hi[k];
+        if (normal) {
+            // d ln|S| = Re(dS/S), dS = −H·dv/v for each of the band's parts.
+            const double perNorm = 1 / (sr * sr + si * si);
+            std::ranges::fill(row, 0.0);
+            for (std::size_t b = 0; b < j.bands.size(); ++b) {
+                const BandOutput &o = outputs[b];
+                for (std::size_t a = 0; a < j.bands[b].parts.size(); ++a) {
+                    const double dsr = -(o.hr[k] * o.dr[a * n + k] - o.hi[k] * o.di[a * n + k]);
+                    const double dsi = -(o.hr[k] * o.di[a * n + k] + o.hi[k] * o.dr[a * n + k]);
+                    row[j.column[j.bands[b].parts[a]]] = kDbPerNeper * (dsr * sr + dsi * si) * perNorm;
+                }
+            }
+        }
+        add(levelDb(sr, si) - j.sumTargetDb[k]);
+    }
+    return measure;
+}
+
+// Solves the symmetric positive definite m × m system a·x = b in place (Cholesky).
+bool solveDense(std::vector<double> &a, std::vector<double> &b, std::size_t m)
+{
+    for (std::size_t c = 0; c < m; ++c) {
+        double d = a[c * m + c];
+        for (std::size_t k = 0; k < c; ++k)
+            d -= a[c * m + k] * a[c * m + k];
+        if (!(d > 0))
+            return false;
+        a[c * m + c] = std::sqrt(d);
+        for (std::size_t i = c + 1; i < m; ++i) {
+            double s = a[i * m + c];
+            for (std::size_t k = 0; k < c; ++k)
+                s -= a[i * m + k] * a[c * m + k];
+            a[i * m + c] = s / a[c * m + c];
+        }
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t k = 0; k < i; ++k)
+            b[i] -= a[i * m + k] * b[k];
+        b[i] /= a[i * m + i];
+    }
+    for (std::size_t i = m; i-- > 0;) {
+        for (std::size_t k = i + 1; k < m; ++k)
+            b[i] -= a[k * m + i] * b[k];
+        b[i] /= a[i * m + i];
+    }
+    return true;
+}
+
+// Levenberg–Marquardt on the logarithms of every band's parts at once, as
+// leastSquares does for one branch (the same reach, the same edges, the same
+// steps), on the joint measure. Its sum of squares; none when stopped.
+std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double> &values, std::stop_token stop)
+{
+    const std::size_t m = j.parts.size();
+    std::vector<double> lowest(m), highest(m);
+    for (std::size_t a = 0; a < m; ++a) {
+        lowest[a] = j.ideal[a] / kFarthestFactor;
+        highest[a] = j.ideal[a] * kFarthestFactor;
+        values[j.parts[a]] = std::clamp(values[j.parts[a]], lowest[a], highest[a]);
+    }
+    std::vector<double> normal, descent, trialNormal, trialDescent, reduced, step;
+    std::vector<double> trial = values;
+    std::vector<std::size_t> free;
+    double cost = jointMeasure(j, values, &normal, &descent).squares;
+    double damping = 1e-3;
+    for (int iteration = 0; iteration < 100 && cost > 1e-24; ++iteration) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        free.clear();
+        for (std::size_t a = 0; a < m; ++a) {
+            const double value = values[j.parts[a]];
+            if (!(value <= lowest[a] && descent[a] < 0) && !(value >= highest[a] && descent[a] > 0))
+                free.push_back(a);
+        }
+        const std::size_t f = free.size();
+        if (f == 0)
+            break;
+        bool improved = false, converged = false;
+        while (!improved && damping < 1e12) {
+            reduced.assign(f * f, 0.0);
+            step.assign(f, 0.0);
+            for (std::size_t a = 0; a < f; ++a) {
+                step[a] = descent[free[a]];
+                for (std::size_t c = 0; c < f; ++c)
+                    reduced[a * f + c] = normal[free[a] * m + free[c]];
+                reduced[a * f + a] += damping * std::max(normal[free[a] * m + free[a]], 1e-12);
+            }
+            if (!solveDense(reduced, step, f)) {
+                damping *= 4;
+                continue;
+            }
+            double largestStep = 0;
+            trial = values;
+            for (std::size_t a = 0; a < f; ++a) {
+                const std::size_t p = free[a];
+                const double s = std::clamp(step[a], -1.0, 1.0);
+                const double moved = std::clamp(values[j.parts[p]] * std::exp(s), lowest[p], highest[p]);
+                largestStep = std::max(largestStep, std::abs(std::log(moved / values[j.parts[p]])));
+                trial[j.parts[p]] = moved;
+            }
+            const double trialCost = jointMeasure(j, trial, &trialNormal, &trialDescent).squares;
+            if (trialCost < cost) { // (false for NaN)
+                converged = largestStep < 1e-10 || cost - trialCost < 1e-10 * cost;
+                values = trial;
+                cost = trialCost;
+                std::swap(normal, trialNormal);
+                std::swap(descent, trialDescent);
+                damping = std::max(damping / 3, 1e-9);
+                improved = true;
+            } else {
+                damping *= 4;
+            }
+        }
+        if (!improved || converged)
+            break;
+    }
+    if (stop.stop_requested())
+        return std::nullopt;
+    return cost;
+}
+
+// The bands judged together, from the loaded circuit with the computed
+// values. Acoustic: each band's target is its alignment at `level` dB, its
+// output what the evaluator (network::respond) makes of 1 V on its driver;
+// electrical: the alignment at 0 dB less an attenuator's loss (`offsetDb`),
+// the output the voltage times the polarity. The sum is judged from a quarter
+// of the lowest to four times the highest typed frequency where every band
+// has a value.
+JointTarget jointTargetOf(const SheetModel &model, const network::Network &loaded, const std::vector<PartPlace> &places,
+                          const std::vector<BranchTarget> &targets, bool acoustic, double level,
+                          const std::vector<std::vector<double>> &offsetDb)
+{
+    JointTarget j;
+    if (model.purpose != CircuitPurpose::Crossover || model.crossovers.empty())
+        return j;
+    const std::vector<double> grid = fitGrid();
+    const std::size_t n = grid.size();
+    for (const double f : grid)
+        j.omega.push_back(2 * std::numbers::pi * f);
+    // What the evaluator makes of 1 V on each driver: the branches without their parts.
+    network::Network bare = loaded;
+    for (network::Branch &branch : bare.branches)
+        branch.sections.clear();
+    network::CircuitResponse sound;
+    network::respond(bare, grid, sound);
+
+    std::vector<std::size_t> order(loaded.branches.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t b) { return int(loaded.branches[b].role); });
+    const auto [f1, f2] = std::ranges::minmax(model.crossovers);
+    std::vector<double> sumRe(n, 0.0), sumIm(n, 0.0);
+    std::vector<unsigned char> everyBand(n, 1);
+    j.column.assign(places.size(), 0);
+    for (const std::size_t b : order) {
+        const network::Branch &branch = loaded.branches[b];
+        const auto fitted = std::ranges::find(targets, b, &BranchTarget::branch);
+        JointBand band{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        band.valueIndex.assign(branch.sections.size(), {-1, -1});
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].branch == b) {
+                band.valueIndex[places[i].section][places[i].slot] = int(i);
+                if (branch.sections[places[i].section].parts[places[i].slot].value > 0) {
+                    if (isAddition(branch.sections[places[i].section]))
+                        band.additions.push_back(band.parts.size());
+                    band.parts.push_back(i);
+                    band.slots.push_back({places[i].section, places[i].slot});
+                }
+            }
+        const int sections = ownSections(branch);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Complex z = network::impedance(branch.load, j.omega[k]);
+            const double scale = 1 / std::norm(z);
+            band.yr.push_back(z.real() * scale);
+            band.yi.push_back(-z.imag() * scale);
+            const Complex p = acoustic ? Complex{sound.hr[b * n + k], sound.hi[b * n + k]} : Complex(branch.polarity);
+            band.pr.push_back(p.real());
+            band.pi.push_back(p.imag());
+            const std::optional<Complex> target = alignmentTarget(branch.role, sections, model.crossovers, grid[k]);
+            const bool known = !std::isnan(z.real() + z.imag() + p.real() + p.imag());
+            const double targetDb = target ? network::magnitudeDb(*target) : kNone;
+            const bool judged = known && targetDb > kLowestTargetDb && (!acoustic || inCrossoverRegion(grid[k], model.crossovers));
+            // Electrically an attenuator's loss moves the target; acoustically the output has the driver's sound.
+            band.targetDb.push_back(judged ? targetDb + level + (acoustic ? 0.0 : offsetDb[b][k]) : kNone);
+            band.stopSide.push_back(acoustic && beyondTypedFrequency(branch.role, grid[k], model.crossovers));
+            if (!known) {
+                band.yr.back() = 1, band.yi.back() = 0, band.pr.back() = 1, band.pi.back() = 0;
+                everyBand[k] = 0;
+            }
+            if (target) {
+                const double moved = level + (acoustic ? 0.0 : offsetDb[b][k]);
+                const Complex t = *target * double(branch.polarity) * std::pow(10.0, moved / 20);
+                sumRe[k] += t.real();
+                sumIm[k] += t.imag();
+            } else {
+                everyBand[k] = 0;
+            }
+        }
+        for (std::size_t a = 0; a < band.parts.size(); ++a) {
+            j.column[band.parts[a]] = j.parts.size();
+            j.parts.push_back(band.parts[a]);
+            // The branch's own fit knows each part's ideal value; where it has none, the value itself.
+            double ideal = loaded.branches[b].sections[band.slots[a].section].parts[band.slots[a].slot].value;
+            if (fitted != targets.end())
+                if (const auto p = std::ranges::find(fitted->parts, band.parts[a]); p != fitted->parts.end())
+                    ideal = fitted->ideal[std::size_t(p - fitted->parts.begin())];
+            j.ideal.push_back(ideal);
+        }
+        j.bands.push_back(std::move(band));
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool inRegion = grid[k] >= f1 / 4 && grid[k] <= f2 * 4;
+        const double sumDb = levelDb(sumRe[k], sumIm[k]);
+        j.sumTargetDb.push_back(inRegion && everyBand[k] && j.bands.size() > 1 && std::isfinite(sumDb) ? sumDb : kNone);
+    }
+    return j;
+}
+
+// The corrected values of every band at once: the joint least squares from
+// the calculator's values and from each band's own best (fitBranch on its
+// acoustic target alone, itself from several spread starts), the better by
+// the joint measure; the calculator's own where neither does better. False when stopped.
+bool fitJoint(const JointTarget &j, const std::vector<double> &computed, std::vector<double> &values,
+              std::stop_token stop)
+{
+    double bestCost = jointMeasure(j, computed).squares;
+    std::vector<double> best = computed;
+    for (const std::vector<double> *from : std::array<const std::vector<double> *, 2>{&values, &computed}) {
+        std::vector<double> fitted = *from;
+        const std::optional<double> cost = jointLeastSquares(j, fitted, stop);
+        if (!cost)
+            return false;
+        if (*cost < bestCost) {
+            bestCost = *cost;
+            best = std::move(fitted);
+        }
+    }
+    values = std::move(best);
+    return true;
+}
+
+// The best combination by the joint measure's largest deviation: from the
+// rounded values, block by block (each band's filter, each band's
+// additions), every combination of the block's candidates with the others
+// held, the best kept, round after round until none improves. Never worse
+// than the rounded values it starts from. False when stopped.
+bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Series series, std::vector<double> &best,
+                 std::stop_token stop)
+{
+    const std::size_t n = j.omega.size();
+    std::vector<BandOutput> outputs(j.bands.size());
+    std::vector<double> ownLargest(j.bands.size(), 0.0);
+    auto bandLargest = [&](const JointBand &band, const BandOutput &o, double bound) {
+        double largest = 0;
+        for (std::size_t k = 0; k < n && largest <= bound; ++k)
+            if (!std::isnan(band.targetDb[k]))
+                largest = std::max(largest, bandDeviation(band, o, k));
+        return largest;
+    };
+    // The largest deviation with band `changed`'s output `trial` in place of its own.
+    auto measureWith = [&](std::size_t changed, const BandOutput &trial, double bound) {
+        double largest = 0;
+        for (std::size_t b = 0; b < j.bands.size(); ++b)
+            if (b != changed)
+                largest = std::max(largest, ownLargest[b]);
+        if (largest > bound)
+            return largest;
+        largest = std::max(largest, bandLargest(j.bands[changed], trial, bound));
+        for (std::size_t k = 0; k < n && largest <= bound; ++k) {
+            if (std::isnan(j.sumTargetDb[k]))
+                continue;
+            double sr = trial.hr[k], si = trial.hi[k];
+            for (std::size_t b = 0; b < j.bands.size(); ++b)
+                if (b != changed)
+                    sr += outputs[b].hr[k], si += outputs[b].hi[k];
+            largest = std::max(largest, std::abs(levelDb(sr, si) - j.sumTargetDb[k]));
+        }
+        return largest;
+    };
+    for (std::size_t b = 0; b < j.bands.size(); ++b) {
+        outputOf(j.bands[b], j.omega, best, false, outputs[b]);
+        ownLargest[b] = bandLargest(j.bands[b], outputs[b], std::numeric_limits<double>::infinity());
+    }
+    double bound = j.bands.empty() ? 0 : measureWith(0, outputs[0], std::numeric_limits<double>::infinity());
+
+    // The blocks: per band its filter's parts, then its additions'.
+    struct Block {
+        std::size_t band;
+        std::vector<std::size_t> parts;             // part indices
+        std::vector<std::vector<double>> candidates; // per part
+    };
+    std::vector<Block> blocks;
+    for (std::size_t b = 0; b < j.bands.size(); ++b) {
+        const JointBand &band = j.bands[b];
+        Block own{b, {}, {}}, added{b, {}, {}};
+        for (std::size_t a = 0; a < band.parts.size(); ++a) {
+            const std::size_t i = band.parts[a];
+            const double ideal = j.ideal[j.column[i]];
+            std::vector<double> around = candidatesAround(corrected[i], series);
+            std::erase_if(around, [&](double v) { return !withinReach(v, ideal); });
+            if (around.empty())
+                around.push_back(nearestStandard(corrected[i], series).value);
+            Block &block = std::ranges::find(band.additions, a) != band.additions.end() ? added : own;
+            block.parts.push_back(i);
+            block.candidates.push_back(std::move(around));
+        }
+        for (Block *block : {&own, &added})
+            if (!block->parts.empty())
+                blocks.push_back(std::move(*block));
+    }
+    BandOutput trialOutput;
+    std::vector<double> trial = best;
+    for (int round = 0; round < 6; ++round) {
+        bool improved = false;
+        for (const Block &block : blocks) {
+            const JointBand &band = j.bands[block.band];
+            trial = best;
+            std::vector<double> blockBest;
+            std::vector<std::size_t> choice(block.parts.size(), 0);
+            for (;;) {
+                if (stop.stop_requested())
+                    return false;
+                for (std::size_t p = 0; p < block.parts.size(); ++p)
+                    trial[block.parts[p]] = block.candidates[p][choice[p]];
+                outputOf(band, j.omega, trial, false, trialOutput);
+                if (const double error = measureWith(block.band, trialOutput, bound); error < bound) {
+                    bound = error;
+                    blockBest.clear();
+                    for (const std::size_t i : block.parts)
+                        blockBest.push_back(trial[i]);
+                }
+                std::size_t p = 0;
+                while (p < choice.size() && ++choice[p] == block.candidates[p].size())
+                    choice[p++] = 0;
+                if (p == choice.size())
+                    break;
+            }
+            if (blockBest.empty())
+                continue;
+            for (std::size_t p = 0; p < block.parts.size(); ++p)
+                best[block.parts[p]] = blockBest[p];
+            outputOf(band, j.omega, best, false, outputs[block.band]);
+            ownLargest[block.band] = bandLargest(band, outputs[block.band], std::numeric_limits<double>::infinity());
+            improved = true;
+        }
+        if (!improved)
+            break;
+    }
+    return true;
+}
+
 network::Network withValues(network::Network circuit, const std::vector<PartPlace> &places,
                             std::span<const double> values)
 {
@@ -575,8 +1106,30 @@ network::Network withValues(network::Network circuit, const std::vector<PartPlac
     return circuit;
 }
 
+// The crossing's phase difference and the null of the pair with the upper
+// band's polarity reversed (crossingFigures).
+CrossingFigures figuresAt(const network::Network &circuit, std::size_t lower, std::size_t upper, double at)
+{
+    constexpr std::size_t kPoints = 81; // an octave either side, the crossing in the middle
+    std::vector<double> frequencies(kPoints);
+    network::logFrequencies(frequencies, at / 2, at * 2);
+    frequencies[kPoints / 2] = at;
+    network::CircuitResponse r;
+    network::respond(circuit, frequencies, r);
+    auto output = [&](std::size_t b, std::size_t k) { return Complex{r.hr[b * r.n + k], r.hi[b * r.n + k]}; };
+    const Complex l = output(lower, kPoints / 2), u = output(upper, kPoints / 2);
+    double deepest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < kPoints; ++k)
+        if (const double norm = std::norm(output(lower, k) - output(upper, k)); norm == norm)
+            deepest = std::min(deepest, norm);
+    const double reference = std::norm(l + u);
+    const double nullDb = 10 * std::log10(deepest / reference);
+    return {network::phaseDegrees(l / u), std::max(std::isnan(nullDb) ? 0.0 : nullDb, kDeepestNullDb)};
+}
+
 PartSet setOf(const SheetModel &model, const network::Network &loaded, const std::vector<PartPlace> &places,
-              const std::vector<BranchTarget> &targets, std::span<const double> values)
+              const std::vector<BranchTarget> &targets, const JointTarget &joint, bool acoustic,
+              std::span<const double> values)
 {
     PartSet set{0, {}};
     double squares = 0;
@@ -587,22 +1140,60 @@ PartSet setOf(const SheetModel &model, const network::Network &loaded, const std
         points += t.omega.size() * ((t.transferDb.empty() ? 0 : 1) + (t.impedanceDb.empty() ? 0 : 1));
     }
     set.rmsDb = points > 0 ? std::sqrt(squares / double(points)) : 0;
+    if (!joint.bands.empty()) {
+        // Each band's and the sum's own largest deviation, from one output of each band.
+        std::vector<BandOutput> outputs(joint.bands.size());
+        for (std::size_t b = 0; b < joint.bands.size(); ++b) {
+            outputOf(joint.bands[b], joint.omega, values, false, outputs[b]);
+            double largest = 0;
+            for (std::size_t k = 0; k < joint.omega.size(); ++k)
+                if (!std::isnan(joint.bands[b].targetDb[k]))
+                    largest = std::max(largest, bandDeviation(joint.bands[b], outputs[b], k));
+            set.bandErrorDb.push_back(largest);
+
+        }
+        std::optional<double> sum;
+        for (std::size_t k = 0; k < joint.omega.size(); ++k)
+            if (!std::isnan(joint.sumTargetDb[k])) {
+                double sr = 0, si = 0;
+                for (const BandOutput &o : outputs)
+                    sr += o.hr[k], si += o.hi[k];
+                sum = std::max(sum.value_or(0), std::abs(levelDb(sr, si) - joint.sumTargetDb[k]));
+            }
+        set.sumErrorDb = sum;
+        if (acoustic) {
+            const JointMeasure measure = jointMeasure(joint, values);
+            set.errorDb = measure.largest;
+            set.rmsDb = measure.points > 0 ? std::sqrt(measure.squares / double(measure.points)) : 0;
+        }
+    }
+    const network::Network circuit = withValues(loaded, places, values);
+    // The lowest impedance the amplifier sees on the sheet's axis.
+    network::CircuitResponse r;
+    network::respond(circuit, network::sheetFrequencies(), r);
+    for (std::size_t k = 0; k < r.n; ++k)
+        if (const double ohms = 1 / std::hypot(r.ar[k], r.ai[k]); ohms == ohms)
+            if (!set.lowestImpedance || ohms < set.lowestImpedance->ohms)
+                set.lowestImpedance = LowestImpedance{ohms, network::sheetFrequencies()[k]};
     if (model.purpose != CircuitPurpose::Crossover || model.crossovers.empty())
         return set;
-    const network::Network circuit = withValues(loaded, places, values);
     std::vector<std::size_t> bands(circuit.branches.size());
     std::iota(bands.begin(), bands.end(), std::size_t{0});
     std::ranges::stable_sort(bands, {}, [&](std::size_t b) { return int(circuit.branches[b].role); });
-    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
-        set.crossings.push_back(crossing(circuit, bands[i], bands[i + 1],
-                                         model.crossovers[std::min(i, model.crossovers.size() - 1)]));
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        const std::optional<Crossing> c = crossing(circuit, bands[i], bands[i + 1],
+                                                   model.crossovers[std::min(i, model.crossovers.size() - 1)]);
+        set.crossings.push_back(c);
+        set.crossingFigures.push_back(c ? std::optional(figuresAt(circuit, bands[i], bands[i + 1], c->frequency))
+                                        : std::nullopt);
+    }
     return set;
 }
 
 } // namespace
 
 std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network &loaded, Series series,
-                                 std::stop_token stop)
+                                 std::stop_token stop, std::optional<double> targetLevel)
 {
     if (!model.network || !sameShape(*model.network, loaded))
         return std::nullopt;
@@ -610,33 +1201,82 @@ std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network
     std::vector<double> computed;
     for (const PartPlace &p : places)
         computed.push_back(model.network->branches[p.branch].sections[p.section].parts[p.slot].value);
-    const std::vector<BranchTarget> targets = targetsOf(model, withValues(loaded, places, computed), places);
+    const network::Network start = withValues(loaded, places, computed);
+    const bool acoustic = model.purpose == CircuitPurpose::Crossover && targetLevel &&
+                          std::ranges::all_of(loaded.branches, [](const network::Branch &b) {
+                              return b.load.driver && b.load.driver->hasSoundLevel();
+                          });
+
+    // What each band's transfer target is moved by: acoustic, the target level
+    // less the driver's sound (what the evaluator makes of 1 V on it);
+    // electrical, an attenuator's loss at its start values into the nominal resistance.
+    const std::vector<double> grid = fitGrid();
+    std::vector<std::vector<double>> offsetDb(loaded.branches.size(), std::vector<double>(grid.size(), 0.0));
+    if (acoustic) {
+        network::Network bare = start;
+        for (network::Branch &branch : bare.branches)
+            branch.sections.clear();
+        network::CircuitResponse sound;
+        network::respond(bare, grid, sound);
+        for (std::size_t b = 0; b < loaded.branches.size(); ++b)
+            for (std::size_t k = 0; k < grid.size(); ++k)
+                offsetDb[b][k] = *targetLevel - network::magnitudeDb({sound.hr[b * grid.size() + k], sound.hi[b * grid.size() + k]});
+    } else {
+        for (std::size_t b = 0; b < loaded.branches.size(); ++b) {
+            const network::Branch &branch = model.network->branches[b];
+            double r1 = 0, r2 = std::numeric_limits<double>::infinity();
+            for (const network::Section &section : branch.sections)
+                if (isAddition(section) && section.parts[1].name.empty())
+                    (section.placement == network::Section::Placement::Series ? r1 : r2) = section.parts[0].value;
+            const double across = r2 * branch.load.resistance / (r2 + branch.load.resistance);
+            if (r1 > 0)
+                std::ranges::fill(offsetDb[b], 20 * std::log10(across / (r1 + across)));
+        }
+    }
+    const std::vector<BranchTarget> targets = targetsOf(model, start, places, &offsetDb, acoustic);
+    const JointTarget joint = jointTargetOf(model, start, places, targets, acoustic, acoustic ? *targetLevel : 0.0,
+                                            offsetDb);
 
     std::vector<double> corrected = computed;
     for (const BranchTarget &t : targets)
         if (!fitBranch(t, corrected, stop))
             return std::nullopt;
+    if (acoustic && !fitJoint(joint, computed, corrected, stop))
+        return std::nullopt;
 
     std::vector<double> rounded(corrected.size());
     std::ranges::transform(corrected, rounded.begin(), [&](double v) { return nearestStandard(v, series).value; });
-    // A branch's response depends on its own parts alone, and a set's error
-    // is the largest of its branches': the best set is each branch's best.
+    // Judged electrically, a branch's response depends on its own parts alone,
+    // and a set's error is the largest of its branches': the best set is each
+    // branch's best. Acoustically the sum ties the bands together.
     std::vector<double> best = rounded;
-    if (series != Series::Exact)
-        for (const BranchTarget &t : targets)
-            if (!searchBranch(t, corrected, series, best, stop))
+    if (series != Series::Exact) {
+        if (acoustic) {
+            if (!searchJoint(joint, corrected, series, best, stop))
                 return std::nullopt;
+        } else {
+            for (const BranchTarget &t : targets)
+                if (!searchBranch(t, corrected, series, best, stop))
+                    return std::nullopt;
+        }
+    }
 
     PartsFit fit;
+    fit.acoustic = acoustic;
+    fit.smallestTypedImpedance = std::numeric_limits<double>::infinity();
+    for (const network::Branch &branch : model.network->branches)
+        fit.smallestTypedImpedance = std::min(fit.smallestTypedImpedance, branch.load.resistance);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const PartPlace &p = places[i];
         fit.parts.push_back({model.network->branches[p.branch].sections[p.section].parts[p.slot].name, computed[i],
                              corrected[i], nearestStandard(corrected[i], series), best[i]});
     }
-    fit.computed = setOf(model, loaded, places, targets, computed);
-    fit.corrected = setOf(model, loaded, places, targets, corrected);
-    fit.rounded = setOf(model, loaded, places, targets, rounded);
-    fit.best = setOf(model, loaded, places, targets, best);
+    for (const JointBand &band : joint.bands)
+        fit.bands.push_back(loaded.branches[band.branch].role);
+    fit.computed = setOf(model, loaded, places, targets, joint, acoustic, computed);
+    fit.corrected = setOf(model, loaded, places, targets, joint, acoustic, corrected);
+    fit.rounded = setOf(model, loaded, places, targets, joint, acoustic, rounded);
+    fit.best = setOf(model, loaded, places, targets, joint, acoustic, best);
     // A stop asked for while the sets were judged leaves nothing behind either.
     if (stop.stop_requested())
         return std::nullopt;

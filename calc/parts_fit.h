@@ -39,6 +39,9 @@
 // amplifier's (into the load the sheet uses: the nominal one, or the real
 // driver's impedance), without the driver's own sound: the parts can only
 // shape the voltage, and a driver's sound has a level of its own, not 0 dB.
+// Where every band of a crossover has a sound level of its own, the fit is
+// to the sound instead (fitParts below): each band's alignment at one target
+// level, and the sum of the bands.
 //
 // Frequencies: 1/24 octave from 10 Hz up to 40 kHz, less those where a
 // measured driver has no value; for a crossover's band those where its target
@@ -75,22 +78,49 @@ struct FittedPart {
     double best;            // of the best combination of standard values
 };
 
+// Two neighbouring bands at their crossing: the phase of the lower less the
+// upper's (degrees, in (−180, 180]), and the null of their sum with the
+// upper's polarity reversed: its lowest level within an octave either side
+// of the crossing less the level of their sum at it (dB, at most as deep as
+// kDeepestNullDb).
+struct CrossingFigures {
+    double phaseDifference = 0;
+    double reverseNullDb = 0;
+};
+inline constexpr double kDeepestNullDb = -100;
+
+// The lowest impedance the amplifier sees on the sheet's axis, and where.
+struct LowestImpedance {
+    double ohms, frequency;
+};
+
 // One set of values for every part: how far its branches' levels stray from
 // the target (the largest deviation over every branch and frequency, dB, and
 // the root mean square of the deviations over all of them, the measure the
-// corrected design is the least of), and where its neighbouring bands cross,
+// corrected design is the least of; fitted acoustically, over the bands and
+// the sum), and where its neighbouring bands cross,
 // into the loads the sheet uses and with the drivers' sound where they have
 // one, as the sheet's crossings (crossing(); lowest pair first; empty for an
-// L-pad or a compensation).
+// L-pad or a compensation), with their figures; for a crossover each band's
+// largest deviation from its target (PartsFit::bands) and the sum's from the
+// sum of the targets, from a quarter of the lowest to four times the highest
+// typed frequency; and the lowest impedance for the amplifier.
 struct PartSet {
     double errorDb;
     std::vector<std::optional<Crossing>> crossings;
     double rmsDb = 0;
+    std::vector<std::optional<CrossingFigures>> crossingFigures = {};
+    std::vector<double> bandErrorDb = {};
+    std::optional<double> sumErrorDb = {};
+    std::optional<LowestImpedance> lowestImpedance = {};
 };
 
 struct PartsFit {
     std::vector<FittedPart> parts;
     PartSet computed, corrected, rounded, best; // rounded: each corrected part to its nearest value
+    bool acoustic = false;                      // fitted to the acoustic targets
+    std::vector<network::Role> bands;           // the bands of PartSet::bandErrorDb, lowest first
+    double smallestTypedImpedance = 0;          // Ohm, the smallest nominal load of the branches
 };
 
 // The corrected design of `model`'s circuit into the loads of `loaded` (the
@@ -106,9 +136,22 @@ struct PartsFit {
 // error among the combinations of each part's two series values below and
 // two above its corrected value, which include the nearest, within the same
 // reach of the ideal value; so it is never worse than rounding where the
-// rounded values are within reach. None for a model without a circuit, a
+// rounded values are within reach.
+// Acoustic, where `targetLevel` is given and every band of a crossover has a
+// driver with a level of its own: each band's target is its alignment at the
+// target level, its response what the evaluator makes of its driver's
+// voltage (network::respond: polarity, the driver's sound and whatever else
+// the load carries), and the sum of the bands is aimed at the sum of the
+// targets from a quarter of the lowest to four times the highest typed
+// frequency; the least squares of all those deviations, equal weights, over
+// every part at once, from the calculator's values and from each band's own
+// fit (the starts above), the better kept. The best combination then from
+// the rounded values, band by band (its filter's parts, then its
+// additions'), every combination of the block's candidates with the rest
+// held, round after round until none improves: never worse than rounding.
+// None for a model without a circuit, a
 // `loaded` of another shape, or when `stop` is requested before the end.
 std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network &loaded, Series series,
-                                 std::stop_token stop = {});
+                                 std::stop_token stop = {}, std::optional<double> targetLevel = {});
 
 } // namespace zp

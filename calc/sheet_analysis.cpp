@@ -1,5 +1,6 @@
 #include "calc/sheet_analysis.h"
 
+#include "calc/band_additions.h"
 #include "calc/circuit_response.h"
 #include "calc/fast_math.h"
 
@@ -53,7 +54,9 @@ std::optional<Crossing> crossing(const network::Network &circuit, std::size_t lo
     if (!best)
         return std::nullopt;
     double low = *best, high = *best * ratio;
-    for (int i = 0; i < 60; ++i) {
+    // 40 halvings leave the scan's step of 4.7 % at 4·10⁻¹⁴ of the frequency,
+    // far below any digit the sheet writes.
+    for (int i = 0; i < 40; ++i) {
         const double middle = std::sqrt(low * high);
         network::respond(circuit, {&middle, 1}, r);
         (gapAt(0) > 0 ? low : high) = middle;
@@ -155,7 +158,7 @@ std::vector<PartValues> partValues(const network::Network &circuit, Series serie
 }
 
 CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const CircuitDrivers &drivers,
-                               const CircuitAcoustics &acoustics)
+                               const CircuitAcoustics &acoustics, std::optional<double> typedLevel)
 {
     const network::Network &circuit = *model.network;
     const std::span<const double> frequencies = network::sheetFrequencies();
@@ -165,7 +168,11 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
     a.frequencies.assign(frequencies.begin(), frequencies.end());
     a.markers = model.crossovers;
     const bool real = std::ranges::any_of(drivers, [](const auto &d) { return d != nullptr; });
-    const network::Network loaded = withAcoustics(real ? withDrivers(circuit, drivers, model.crossovers) : circuit, acoustics);
+    a.targetLevel = real ? targetLevelOf(circuit, drivers, model.crossovers, typedLevel) : std::nullopt;
+    const network::Network loaded =
+        withAcoustics(real ? withDrivers(circuit, drivers, model.crossovers, a.targetLevel) : circuit, acoustics);
+    a.targetTyped = typedLevel.has_value();
+    a.acoustic = model.purpose == CircuitPurpose::Crossover && everyBandSounds(circuit, drivers) && a.targetLevel;
 
     a.bands.resize(circuit.branches.size());
     std::iota(a.bands.begin(), a.bands.end(), std::size_t{0});
@@ -194,9 +201,11 @@ CircuitAnalysis analyseCircuit(const SheetModel &model, Series series, const Cir
             const std::size_t lower = a.bands[i], upper = a.bands[i + 1];
             // The i-th pair of bands was typed as the i-th crossover frequency.
             const double typed = model.crossovers[std::min(i, model.crossovers.size() - 1)];
+            // The calculator's own values and their standard ones, without what the bands gained.
+            const network::Network own = withoutAdditions(circuit);
             a.crossovers.push_back({circuit.branches[lower].role, circuit.branches[upper].role, typed,
-                                    crossing(circuit, lower, upper, typed),
-                                    a.standard ? crossing(standardised(circuit, series), lower, upper, typed)
+                                    crossing(own, lower, upper, typed),
+                                    a.standard ? crossing(standardised(own, series), lower, upper, typed)
                                                : std::nullopt,
                                     real ? crossing(loaded, lower, upper, typed) : std::nullopt, real});
         }
@@ -252,55 +261,19 @@ FrequencyRange passband(network::Role role, std::span<const double> crossovers)
     return {low, high};
 }
 
-namespace {
-
-// A driver's own level over a band's passband (withDrivers); none where it
-// has no value there.
-std::optional<double> passbandLevel(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
+network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers,
+                             std::optional<double> typedLevel)
 {
-    const auto [low, high] = passband(role, crossovers);
-    const std::span<const double> frequencies = network::sheetFrequencies();
-    const DriverLoad::OnGrid &grid = driver.onGrid();
-    auto levelAt = [&](std::size_t k) {
-        return network::magnitudeDb({grid.responseRe[k], grid.responseIm[k]});
-    };
-    double sum = 0;
-    std::size_t count = 0, inside = 0;
-    for (std::size_t k = 0; k < frequencies.size(); ++k)
-        if (frequencies[k] >= low && frequencies[k] <= high) {
-            ++inside;
-            if (const double level = levelAt(k); !std::isnan(level))
-                sum += level, ++count;
-        }
-    if (count > 0)
-        return sum / double(count);
-    if (inside > 0)
-        return std::nullopt;
-    const double middle = std::sqrt(low * high);
-    const auto nearest = std::ranges::min_element(
-        frequencies, {}, [&](double f) { return std::abs(std::log(f / middle)); });
-    const double level = levelAt(std::size_t(nearest - frequencies.begin()));
-    return std::isnan(level) ? std::nullopt : std::optional(level);
-}
-
-} // namespace
-
-network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers)
-{
-    double sum = 0;
-    int bands = 0;
+    const std::optional<double> level = targetLevelOf(circuit, drivers, crossovers, typedLevel);
+    const bool anyLevel = std::ranges::any_of(circuit.branches, [&](const network::Branch &b) {
+        const auto &driver = drivers[std::size_t(b.role)];
+        return driver && driver->hasSoundLevel();
+    });
     for (network::Branch &branch : circuit.branches) {
         branch.load.driver = drivers[std::size_t(branch.role)];
-        if (branch.load.driver && branch.load.driver->hasSoundLevel())
-            if (const auto level = passbandLevel(*branch.load.driver, branch.role, crossovers)) {
-                sum += *level;
-                ++bands;
-            }
+        if (anyLevel && level && (!branch.load.driver || !branch.load.driver->hasSoundLevel()))
+            branch.load.assumedLevelDb = level;
     }
-    if (bands > 0)
-        for (network::Branch &branch : circuit.branches)
-            if (!branch.load.driver || !branch.load.driver->hasSoundLevel())
-                branch.load.assumedLevelDb = sum / bands;
     return circuit;
 }
 
@@ -313,11 +286,11 @@ network::Network withAcoustics(network::Network circuit, const CircuitAcoustics 
 }
 
 SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers,
-                      const CircuitAcoustics &acoustics)
+                      const CircuitAcoustics &acoustics, std::optional<double> typedLevel)
 {
     SheetAnalysis analysis;
     if (model.network)
-        analysis.circuit = analyseCircuit(model, series, drivers, acoustics);
+        analysis.circuit = analyseCircuit(model, series, drivers, acoustics, typedLevel);
     else if (model.coil)
         analysis.coil = coilReport(*model.coil);
     return analysis;

@@ -78,17 +78,11 @@ struct CrossoverNote {
 // The real drivers put at the ends of the circuit's branches, by role; a
 // branch without one keeps its nominal load. Where at least one band's driver
 // has a sound level of its own (DriverLoad::hasSoundLevel), every other band
-// (nominal, a .zma alone, a model without sensitivity) is given the mean of
-// those bands' passband levels as its assumed level (Load::assumedLevelDb),
-// so that all bands are compared at one level. A band's passband runs between
-// its crossover frequencies: a woofer's from the axis's 10 Hz up to the first,
-// a midrange's from the first to the last, a tweeter's from the last up to
-// 40 kHz; without crossover frequencies, and for a single driver, the whole axis.
-// Its level is the mean of 20·log10 of the driver's sound over the sheet's
-// frequencies in it where the driver has a value (a measurement's range),
-// or, where none lies in it, at the one nearest its middle on the log axis.
+// (nominal, a .zma alone, a model without sensitivity) sounds as a flat
+// driver at the target level (Load::assumedLevelDb): the typed one, else the
+// lowest of the bands' own levels (calc/band_additions.h targetLevelOf).
 network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers,
-                             std::span<const double> crossovers = {});
+                             std::span<const double> crossovers = {}, std::optional<double> typedLevel = {});
 
 // A band's passband as withDrivers takes it, from its role and the typed
 // crossover frequencies (Hz).
@@ -131,6 +125,12 @@ struct CircuitAnalysis {
     std::vector<PartValues> parts;   // in the circuit's order
     std::vector<CrossoverNote> crossovers;
     std::optional<Attenuation> attenuation;
+    // The level the bands are aimed at (dB), where a driver has a level of
+    // its own; whether it was typed; whether the parts to buy are fitted to
+    // the acoustic targets (a crossover whose every band has its level).
+    std::optional<double> targetLevel;
+    bool targetTyped = false;
+    bool acoustic = false;
 
     const PartValues *part(std::string_view name) const;
 };
@@ -150,7 +150,7 @@ struct SheetAnalysis {
 };
 
 SheetAnalysis analyse(const SheetModel &model, Series series, const CircuitDrivers &drivers = {},
-                      const CircuitAcoustics &acoustics = {});
+                      const CircuitAcoustics &acoustics = {}, std::optional<double> typedLevel = {});
 
 // 10 kg of copper: a coil beyond it is a mistake in the inputs rather than a crossover part.
 inline constexpr double kHeaviestSensibleCoil = 10000; // g

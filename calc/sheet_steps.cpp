@@ -51,7 +51,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         return {withPartsListHeader(faultSheet(state.fault, series)), std::nullopt};
     const std::vector<std::u16string_view> inputs = views(state.inputs);
     // A fault here is the recalculation's, which the state already tells.
-    const std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
+    std::optional<SheetModel> model = guarded([&] { return row.sheetModel(inputs); }).value.value_or(std::nullopt);
     if (!model)
         return {withPartsListHeader(emptySheet(series)), std::nullopt};
     std::vector<PartField> fields;
@@ -68,7 +68,27 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         if (choices.coils.kind != wound_coil::CoilChoice::Kind::Ideal)
             wound.network = wound_coil::withWoundCoils(*model->network, coils);
     }
-    const SheetAnalysis analysis = analyse(wound, series, drivers.loads, drivers.acoustics);
+    // Each band's attenuator and compensation join its branch with their
+    // start values, and the parts table after the calculator's parts.
+    // The target level found once (the additions leave the bands' own levels
+    // as they are): the analysis takes it as given, and says whether it was typed.
+    const BandLevels levels = wound.network ? bandLevels(*wound.network, drivers.loads, wound.crossovers) : BandLevels{};
+    const std::optional<double> level = targetLevelOf(levels, choices.targetLevel);
+    if (wound.network) {
+        wound.network = withAdditions(std::move(*wound.network), wound.purpose == CircuitPurpose::Crossover,
+                                      drivers.loads, drivers.additions, wound.crossovers, level, &levels);
+        for (const network::PartPlace &p : network::namedParts(*wound.network)) {
+            const network::Section &section = wound.network->branches[p.branch].sections[p.section];
+            if (!isAddition(section))
+                continue;
+            const network::Part &part = section.parts[p.slot];
+            const bool capacitor = part.kind == network::PartKind::Capacitor;
+            fields.push_back({part.name, numberText(part.value, 2), capacitor ? "uF" : "Ohm"});
+        }
+    }
+    SheetAnalysis analysis = analyse(wound, series, drivers.loads, drivers.acoustics, level);
+    if (analysis.circuit)
+        analysis.circuit->targetTyped = choices.targetLevel.has_value();
     SheetSteps steps{sheetText(analysis, fields, series, choices.amplifierPower, drivers.ratedPowers), std::nullopt};
     if (withCoils && analysis.circuit)
         addCoils(steps.quick, *model->network, coils, choices.coils);
@@ -79,7 +99,7 @@ SheetSteps sheetStepsOf(const CalculatorFormula &row, const CalculatorState &sta
         steps.quick.placement = drivers.placement;
     if (analysis.circuit && wound.network)
         steps.partsToBuy = PartsToBuyInput{wound, analysis.circuit->exact.circuit, model->purpose, series, choices,
-                                           drivers.ratedPowers};
+                                           drivers.ratedPowers, analysis.circuit->targetLevel};
     return steps;
 }
 
@@ -87,7 +107,7 @@ std::optional<SheetText> withPartsToBuy(SheetText quick, const PartsToBuyInput &
 {
     // The pair's figure stands where the quick sheet has it, searched for, in the window as on the page.
     addSpreadSearching(quick, input.purpose, input.choices.tolerances);
-    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop);
+    const std::optional<PartsFit> fit = fitParts(input.model, input.loaded, input.series, stop, input.targetLevel);
     if (stop.stop_requested())
         return std::nullopt;
     if (fit)

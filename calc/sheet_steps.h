@@ -4,6 +4,7 @@
 // the clipboard and the command line all come here; none needs a widget.
 #pragma once
 
+#include "calc/band_additions.h"
 #include "calc/driver_load.h"
 #include "calc/sheet_text.h"
 #include "calc/tolerance_spread.h"
@@ -42,6 +43,7 @@ struct SheetDrivers {
     DriverRatedPowers ratedPowers = {}; // each driver's own Pe, W, by band as the loads
     CircuitAcoustics acoustics = {}; // where each band's driver stands
     TextTable placement = {};        // the same as the sheet lists it (SheetText::placement)
+    CircuitAdditions additions = {}; // what each band's branch gains (calc/band_additions.h)
 };
 
 // What the builder chose for the sheet beside the series and the drivers.
@@ -49,6 +51,7 @@ struct SheetChoices {
     double amplifierPower = kDefaultAmplifierPower; // W, what the parts and drivers are rated for
     wound_coil::CoilChoice coils = {};              // the coils' wire
     PartTolerances tolerances = {};                 // the parts' tolerances, per cent
+    std::optional<double> targetLevel = {};         // dB, the bands' level; none: the lowest of theirs
     bool operator==(const SheetChoices &) const = default;
 };
 
@@ -62,6 +65,7 @@ struct PartsToBuyInput {
     Series series;
     SheetChoices choices;
     DriverRatedPowers ratedPowers = {}; // the drivers' own Pe, as SheetDrivers
+    std::optional<double> targetLevel = {}; // dB, as the analysis found it
 };
 
 // A calculator's sheet in two steps: the quick one, without the parts to buy,

@@ -1,5 +1,7 @@
 #include "calc/sheet_text.h"
 
+#include "calc/band_additions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -102,11 +104,36 @@ SheetText withHeaders(Series series)
     sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
     sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
     sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
+    sheet.setFigures.header = {"Veličina"};
     sheet.ratings.header = {"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"};
     sheet.driverPower.header = driverPowerHeader(false);
     sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
                    TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
     return sheet;
+}
+
+std::string pairName(const CrossoverNote &c) { return bandName(c.lower) + '/' + lowered(bandName(c.upper)); }
+
+// Each set's figures beyond its error and crossings (setFigures): per band
+// and for the sum the largest deviation, per crossing its level, the phase
+// difference and the reversed null, the lowest impedance and where; a row
+// each, a column per set, so that the sheet stays as wide as it was.
+std::vector<std::string> figureRows(const CircuitAnalysis &a)
+{
+    std::vector<std::string> rows;
+    if (!a.crossovers.empty()) {
+        for (const std::size_t b : a.bands)
+            rows.push_back("Odchylka: " + lowered(bandName(a.exact.circuit.branches[b].role)));
+        rows.push_back("Odchylka: součet");
+        for (const CrossoverNote &c : a.crossovers) {
+            rows.push_back(pairName(c) + ": úroveň křížení");
+            rows.push_back(pairName(c) + ": rozdíl fází");
+            rows.push_back(pairName(c) + ": nula s obrácenou polaritou");
+        }
+    }
+    rows.push_back("Nejnižší impedance");
+    rows.push_back("Nejnižší impedance při");
+    return rows;
 }
 
 TextTable partsTable(const CircuitAnalysis &a, std::span<const PartField> fields)
@@ -165,14 +192,29 @@ std::string modelText(const DriverModel &m)
     return text;
 }
 
+// The band's compensation (calc/band_additions.h) at its start values, as
+// the panel offers it: "; kompenzace impedance 6.40 Ohm a 19.53 µF". (The
+// attenuator's parts stand in the parts table.)
+std::string additionsText(const network::Branch &branch)
+{
+    std::string text;
+    for (const network::Section &section : branch.sections)
+        if (isAddition(section) && !section.parts[1].name.empty())
+            text += fill("; kompenzace impedance %1 Ohm a %2 µF",
+                         {numberText(section.parts[0].value, 2), numberText(section.parts[1].value, 2)});
+    return text;
+}
+
 TextTable driversTable(const CircuitAnalysis &a)
 {
     TextTable table;
     if (std::ranges::none_of(a.drivers, [](const BranchDriver &d) { return d.driver != nullptr; }))
         return table;
-    for (const BranchDriver &d : a.drivers) {
+    for (std::size_t i = 0; i < a.drivers.size(); ++i) {
+        const BranchDriver &d = a.drivers[i];
+        const std::string added = i < a.bands.size() ? additionsText(a.exact.circuit.branches[a.bands[i]]) : std::string();
         if (!d.driver) {
-            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm"}});
+            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm" + added}});
             continue;
         }
         const DriverLoad &driver = *d.driver;
@@ -181,7 +223,7 @@ TextTable driversTable(const CircuitAnalysis &a)
             if (const auto &c = driver.compensation())
                 text += fill("; kompenzace impedance %1 Ohm a %2 µF",
                              {numberText(c->resistance, 2), numberText(c->capacitance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"model"}, {text}});
+            table.rows.push_back({{bandName(d.role)}, {"model"}, {text + added}});
         } else {
             std::string text;
             for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
@@ -189,7 +231,7 @@ TextTable driversTable(const CircuitAnalysis &a)
                     text += (text.empty() ? "" : "; ") + measurementFileText(**file);
             if (!driver.impedanceFile())
                 text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text}});
+            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text + added}});
         }
     }
     return table;
@@ -235,9 +277,11 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
             level = load.assumedLevelDb;
         }
     if (level)
-        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (průměr úrovní pásem s odezvou v jejich "
-                             "propustných pásmech).",
-                             {assumed, numberText(*level, 2)}));
+        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (cílová úroveň).", {assumed, numberText(*level, 2)}));
+    if (a.targetLevel && !a.crossovers.empty())
+        notes.push_back(fill("Cílová úroveň pásem: %1 dB SPL (%2); součástky k nákupu se hledají k %3 cílům.",
+                             {numberText(*a.targetLevel, 2), a.targetTyped ? "zadaná" : "nejnižší z úrovní pásem",
+                              a.acoustic ? "akustickým" : "elektrickým"}));
     if (a.attenuation) {
         notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
         notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
@@ -490,6 +534,14 @@ std::vector<std::string> setNames(Series series)
             "Nejlepší kombinace " + seriesName(series)};
 }
 
+// The figures' columns: the sets by short names, as narrow as the page needs them.
+std::vector<std::string> figureHeader(Series series)
+{
+    if (series == Series::Exact)
+        return {"Veličina", "Vypočtené", "Opravené"};
+    return {"Veličina", "Vypočtené", "Opravené", "Zaokrouhlené", "Nejlepší " + seriesName(series)};
+}
+
 // Takes back what addPartsSearching added, so that the parts to buy go in once.
 void withoutPartsToBuy(SheetText &sheet)
 {
@@ -500,6 +552,9 @@ void withoutPartsToBuy(SheetText &sheet)
             row.resize(row.size() - 2);
     }
     sheet.sets.rows.clear();
+    for (std::vector<TextCell> &row : sheet.setFigures.rows)
+        row.resize(1);
+    sheet.setFigures.header.resize(1);
 }
 
 void addFitHeader(SheetText &sheet, Series series)
@@ -691,7 +746,12 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
         sheet.notes = circuitNotes(a);
         sheet.crossoverNotes = a.crossovers.size();
         for (const CrossoverNote &c : a.crossovers)
-            sheet.sets.header.push_back(bandName(c.lower) + '/' + lowered(bandName(c.upper)));
+            sheet.sets.header.push_back(pairName(c));
+        // Which target the parts to buy are fitted to, where it is the sound.
+        if (a.acoustic)
+            sheet.sets.header[0] = "Sada (akustický cíl)";
+        for (const std::string &name : figureRows(a))
+            sheet.setFigures.rows.push_back({{name}});
         sheet.drivers.rows = driversTable(a).rows;
         ratingsSearching(a, amplifierPower, ratedPowers, sheet);
         circuitPlots(a, sheet);
@@ -785,14 +845,45 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
     auto decimalsOf = [&](std::size_t i) {
         return sheet.markers.empty() ? 0 : decimalsToShow(sheet.markers[std::min(i, sheet.markers.size() - 1)]);
     };
+    const std::size_t pairs = sheet.crossoverNotes;
     for (std::size_t s = 0; s < names.size(); ++s) {
-        std::vector<TextCell> row{{names[s]}, {numberText(sets[s]->errorDb, 2), "dB"}, {numberText(sets[s]->rmsDb, 2), "dB"}};
-        for (std::size_t i = 0; i + 3 < sheet.sets.header.size(); ++i) {
-            const std::optional<Crossing> c = i < sets[s]->crossings.size() ? sets[s]->crossings[i] : std::nullopt;
+        const PartSet &set = *sets[s];
+        std::vector<TextCell> row{{names[s]}, {numberText(set.errorDb, 2), "dB"}, {numberText(set.rmsDb, 2), "dB"}};
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
             row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
         }
         sheet.sets.rows.push_back(std::move(row));
+
+        // The set's column of figures, row by row as sheetText named them.
+        std::vector<TextCell> column;
+        if (pairs > 0) {
+            for (const std::vector<TextCell> &figure : sheet.setFigures.rows) {
+                if (!figure.front().text.starts_with("Odchylka: ") || figure.front().text == "Odchylka: součet")
+                    continue;
+                const auto band = std::ranges::find_if(fit.bands, [&](Role role) {
+                    return figure.front().text == "Odchylka: " + lowered(bandName(role));
+                });
+                const std::size_t b = std::size_t(band - fit.bands.begin());
+                column.push_back(b < set.bandErrorDb.size() ? TextCell{numberText(set.bandErrorDb[b], 2), "dB"}
+                                                            : TextCell{kNothing});
+            }
+            column.push_back(set.sumErrorDb ? TextCell{numberText(*set.sumErrorDb, 2), "dB"} : TextCell{kNothing});
+            for (std::size_t i = 0; i < pairs; ++i) {
+                const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
+                const std::optional<CrossingFigures> f = i < set.crossingFigures.size() ? set.crossingFigures[i] : std::nullopt;
+                column.push_back(c ? TextCell{numberText(c->levelDb, 2), "dB"} : TextCell{kNothing});
+                column.push_back(f ? TextCell{numberText(f->phaseDifference, 1), "°"} : TextCell{kNothing});
+                column.push_back(f ? TextCell{numberText(f->reverseNullDb, 1), "dB"} : TextCell{kNothing});
+            }
+        }
+        column.push_back(set.lowestImpedance ? TextCell{numberText(set.lowestImpedance->ohms, 2), "Ohm"} : TextCell{kNothing});
+        column.push_back(set.lowestImpedance ? TextCell{frequencyNumber(set.lowestImpedance->frequency), "Hz"}
+                                             : TextCell{kNothing});
+        for (std::size_t r = 0; r < sheet.setFigures.rows.size() && r < column.size(); ++r)
+            sheet.setFigures.rows[r].push_back(column[r]);
     }
+    sheet.setFigures.header = figureHeader(series);
 
     for (std::size_t i = 0; i < sheet.crossoverNotes && i < sheet.notes.size(); ++i) {
         auto crossingOf = [&](const PartSet &set) {
@@ -801,7 +892,19 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         sheet.notes[i] += ", s opraveným návrhem " + crossingOf(fit.corrected);
         if (!exact)
             sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
+        // Fitted to the sound: where the set to buy crosses acoustically.
+        const PartSet &bought = exact ? fit.corrected : fit.best;
+        if (fit.acoustic && i < bought.crossings.size() && bought.crossings[i])
+            sheet.notes[i] += ", akusticky " + frequencyText(bought.crossings[i]->frequency, decimalsOf(i));
     }
+    // An amplifier sees less than the drivers promised: the set to buy's lowest impedance.
+    const PartSet &bought = exact ? fit.corrected : fit.best;
+    if (bought.lowestImpedance && bought.lowestImpedance->ohms < kLowestImpedanceShare * fit.smallestTypedImpedance)
+        sheet.notes.push_back(fill("Pozor: impedance pro zesilovač klesá na %1 Ohm při %2, pod 80 % nejmenší zadané "
+                                   "impedance %3 Ohm.",
+                                   {numberText(bought.lowestImpedance->ohms, 2),
+                                    frequencyText(bought.lowestImpedance->frequency),
+                                    numberText(fit.smallestTypedImpedance, 2)}));
     if (fit.corrected.errorDb > kUnreachableTargetDb)
         sheet.notes.push_back(fill("Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory "
                                    "dosáhnout.",
@@ -821,10 +924,13 @@ void addPartsSearching(SheetText &sheet, Series series)
     addFitHeader(sheet, series);
     for (std::vector<TextCell> &row : sheet.parts.rows)
         row.insert(row.end(), {{searching}, {searching}});
+    sheet.setFigures.header = figureHeader(series);
     for (const std::string &name : setNames(series)) {
         std::vector<TextCell> row{{name}};
         row.resize(sheet.sets.header.size(), {searching});
         sheet.sets.rows.push_back(std::move(row));
+        for (std::vector<TextCell> &figure : sheet.setFigures.rows)
+            figure.push_back({searching});
     }
 }
 

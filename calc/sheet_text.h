@@ -29,6 +29,9 @@ inline constexpr double kDriverCrossingTolerance = 0.10;
 // How far the corrected design may stray from its target (its largest
 // deviation, dB) before the sheet says the target is out of reach: 3 dB.
 inline constexpr double kUnreachableTargetDb = 3;
+// How low the impedance for the amplifier may fall, as a share of the
+// smallest typed impedance, before the sheet warns: 80 %.
+inline constexpr double kLowestImpedanceShare = 0.8;
 
 // `value` with `decimals` decimals: "−3.01", never "−0.00".
 std::string numberText(double value, int decimals);
@@ -116,6 +119,11 @@ struct SheetText {
     // largest and the root mean square) and where its bands cross; rows only
     // once they are added (or searched for).
     TextTable sets;
+    // Each set's figures (calc/parts_fit.h PartSet): a row each (each band's
+    // and the sum's deviation, each crossing's level, phase difference and
+    // reversed null, the lowest impedance and where), a column per set; the
+    // rows' names come with the quick sheet, the columns with the sets.
+    TextTable setFigures;
     // What each part must stand and each driver receives from the amplifier
     // (calc/part_ratings.h), under the line that says the amplifier's power,
     // load and voltage; empty for a coil.

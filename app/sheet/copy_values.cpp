@@ -32,7 +32,7 @@ std::vector<QStringList> valueRows(const SheetPage &page, bool withSheet)
     };
     if (!sheet->status.empty())
         section({{sheet->status}});
-    for (const TextTable *table : {&sheet->parts, &sheet->sets, &sheet->drivers, &sheet->placement})
+    for (const TextTable *table : {&sheet->parts, &sheet->sets, &sheet->setFigures, &sheet->drivers, &sheet->placement})
         section(copyRows(*table));
     // The ratings under the amplifier they are for.
     if (std::vector<std::vector<std::string>> ratings = copyRows(sheet->ratings); !ratings.empty()) {

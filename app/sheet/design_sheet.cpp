@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -51,6 +53,8 @@ const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
 
 // The power as the field shows it: "100", "12.5".
 QString powerText(double watts) { return QString::number(watts, 'g', 15); }
+// The target level as its field shows it: "84.5", empty for automatic.
+QString levelText(std::optional<double> decibels) { return decibels ? QString::number(*decibels, 'g', 15) : QString(); }
 
 // Each kind of part's tolerance field: its label and its share of the design's tolerances.
 struct ToleranceField {
@@ -251,6 +255,30 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         partsList_ = addTable(listTables, QStringLiteral("partsList"), QStringLiteral("Seznam součástek"));
         listTables->addStretch();
         lowerTabs_->addTab(listPage, QStringLiteral("&Seznam součástek"));
+        // Each set's deviations, crossings' phases and nulls and lowest
+        // impedance: a tab of their own, scrolled within the others' height
+        // rather than making the tabs taller.
+        auto *figuresScroll = new QScrollArea(lowerTabs_);
+        figuresScroll->setObjectName(QStringLiteral("setFiguresArea"));
+        figuresScroll->setFrameShape(QFrame::NoFrame);
+        figuresScroll->setWidgetResizable(true);
+        figuresScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        auto *figuresPage = new QWidget(figuresScroll);
+        auto *figureTables = new QHBoxLayout(figuresPage);
+        figureTables->setContentsMargins(4, 4, 4, 4);
+        setFigures_ = addTable(figureTables, QStringLiteral("setFigures"), QStringLiteral("Odchylky a fáze sad"));
+        // Beside them the level the bands are aimed at; empty: the lowest of their own.
+        auto *level = new QHBoxLayout;
+        level->setAlignment(Qt::AlignTop);
+        buildTargetLevel(level);
+        figureTables->addLayout(level);
+        figureTables->addStretch();
+        figuresScroll->setWidget(figuresPage);
+        lowerTabs_->addTab(figuresScroll, QStringLiteral("Odchylky a &fáze"));
+        connect(lowerTabs_, &QTabWidget::currentChanged, this, [this, figuresScroll](int index) {
+            if (lowerTabs_->widget(index) == figuresScroll)
+                fillTable(setFigures_, text_.setFigures, Columns::AsWideAsWords);
+        });
         layout->addWidget(lowerTabs_);
         searching_ = new QLabel(this);
         searching_->setObjectName(QStringLiteral("searching"));
@@ -548,6 +576,31 @@ void DesignSheet::showTolerances()
         }
 }
 
+void DesignSheet::buildTargetLevel(QBoxLayout *layout)
+{
+    // Its caption's Alt+R also from the other tabs: it shows the field's tab first.
+    auto *levelCaption = new QLabel(QStringLiteral("Cílová úroveň [dB]:"), this);
+    auto *reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    connect(reach, &QShortcut::activated, this, [this] {
+        for (QWidget *page = targetLevel_; page; page = page->parentWidget())
+            if (lowerTabs_->indexOf(page) >= 0)
+                lowerTabs_->setCurrentWidget(page);
+        targetLevel_->setFocus(Qt::ShortcutFocusReason);
+    });
+    targetLevel_ = new QLineEdit(this);
+    targetLevel_->setObjectName(QStringLiteral("targetLevel"));
+    targetLevel_->setAccessibleName(QStringLiteral("Cílová úroveň [dB]"));
+    targetLevel_->setPlaceholderText(QStringLiteral("samočinně"));
+    targetLevel_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), targetLevel_));
+    targetLevel_->setMaxLength(7);
+    targetLevel_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("samočinně")) + 10);
+    targetLevel_->setText(levelText(design_.targetLevel));
+    levelCaption->setBuddy(targetLevel_);
+    connect(targetLevel_, &QLineEdit::textEdited, this, &DesignSheet::setTargetLevel);
+        layout->addWidget(levelCaption);
+    layout->addWidget(targetLevel_);
+}
+
 QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
 {
     QTableWidget *table = textTable(this);
@@ -703,6 +756,31 @@ void DesignSheet::tolerancesChanged()
     refresh();
 }
 
+void DesignSheet::setTargetLevel(const QString &text)
+{
+    bool number = false;
+    const double decibels = text.toDouble(&number);
+    const bool taken = text.isEmpty() || (number && decibels >= kLowestTargetLevel && decibels <= kHighestTargetLevel);
+    targetLevel_->setToolTip(taken ? QString()
+                                   : QStringLiteral("cílová úroveň musí být od %1 do %2 dB, nebo prázdná (samočinně)")
+                                         .arg(kLowestTargetLevel)
+                                         .arg(kHighestTargetLevel));
+    targetLevel_->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    const std::optional<double> level = text.isEmpty() ? std::nullopt : std::optional(decibels);
+    if (taken && level != design_.targetLevel)
+        emit targetLevelChosen(level);
+}
+
+void DesignSheet::targetLevelChanged()
+{
+    if (targetLevel_ && !targetLevel_->hasFocus()) {
+        targetLevel_->setText(levelText(design_.targetLevel));
+        targetLevel_->setToolTip(QString());
+        targetLevel_->setStyleSheet(QString());
+    }
+    refresh();
+}
+
 void DesignSheet::powerChanged()
 {
     // A power typed here is already in the field as typed ("50." stays).
@@ -742,6 +820,11 @@ void DesignSheet::showChoices()
         power_->setStyleSheet(QString());
     }
     showTolerances();
+    if (targetLevel_) {
+        targetLevel_->setText(levelText(design_.targetLevel));
+        targetLevel_->setToolTip(QString());
+        targetLevel_->setStyleSheet(QString());
+    }
     if (driverPanel_)
         driverPanel_->showDrivers();
     showCoilChoice();
@@ -840,6 +923,7 @@ void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 QString DesignSheet::statusText() const { return qtText(text_.status); }
 QStringList DesignSheet::partsLines() const { return tableLines(text_.parts); }
 QStringList DesignSheet::setLines() const { return tableLines(text_.sets); }
+QStringList DesignSheet::setFigureLines() const { return tableLines(text_.setFigures); }
 QStringList DesignSheet::coilLines() const { return tableLines(text_.coil); }
 QStringList DesignSheet::wireLines() const { return tableLines(text_.wires); }
 QStringList DesignSheet::noteLines() const { return qtTexts(text_.notes); }
@@ -895,6 +979,9 @@ void DesignSheet::showText()
     }
     for (const auto &[table, text, columns] :
          {std::tuple(parts_, &text_.parts, Columns::AsWideAsWords), std::tuple(sets_, &text_.sets, Columns::AsWideAsWords),
+          // The sets' figures only while their tab is shown (its change fills them).
+          std::tuple(setFigures_ && setFigures_->isVisible() ? setFigures_ : nullptr, &text_.setFigures,
+                     Columns::AsWideAsWords),
           std::tuple(ratings_, &text_.ratings, Columns::AsWideAsWords),
           std::tuple(driverPower_, &text_.driverPower, Columns::AsWideAsWords),
           std::tuple(partsList_, &text_.partsList, Columns::AsWideAsWords),
@@ -987,7 +1074,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
     // The notes keep the most room they have taken, and from the start a
     // line under the crossings for each warning a real driver may bring
     // ("Pozor: …"), and until one is chosen a line more for each crossing's
-    // note, which then goes on "…, s reproduktory …": the plots and the
+    // note, which then goes on "…, s reproduktory …", and a line for the
+    // warning of an amplifier's load below the typed impedance: the plots and the
     // drivers above them stay where they are while the builder types and
     // chooses, when the search ends, and when a choice widens the sheet.
     // Measured at the sheet's narrowest, the room is never short of what the
@@ -996,7 +1084,8 @@ void DesignSheet::keepNotesRoom(int notesHeight)
         const int crossings = int(text_.crossoverNotes);
         // The pair's figure has a line of its own, under the notes.
         const int others = int(std::ranges::count_if(text_.notes, [](const std::string &n) { return !isSpreadNote(n); })) - crossings;
-        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) - others);
+        const int lowImpedance = crossings > 0 ? 1 : 0;
+        const int linesToCome = std::max(0, crossings * (text_.drivers.rows.empty() ? 2 : 1) + lowImpedance - others);
         notesRoom_ = std::max(notesRoom_, notesHeight + linesToCome * notes_->fontMetrics().lineSpacing());
     }
     notes_->setMinimumHeight(notesRoom_);

@@ -83,6 +83,11 @@ public:
     // "Tolerance [%]": asked of the design's owner (tolerancesChosen) when it
     // lies in [0, 100); else the field says why.
     void setTolerance(network::PartKind kind, const QString &text);
+    // The bands' target level (dB) as if typed into "Cílová úroveň [dB]":
+    // empty is automatic; a number from kLowestTargetLevel to
+    // kHighestTargetLevel is asked of the design's owner (targetLevelChosen);
+    // else the field says why.
+    void setTargetLevel(const QString &text);
 
     // What the design's owner calls after changing it: its texts (a
     // recalculation), its series, its curves, all its drivers (a design
@@ -93,6 +98,7 @@ public:
     void powerChanged();
     void coilsChanged();
     void tolerancesChanged();
+    void targetLevelChanged();
     void driversChanged();
     void driverChanged(std::size_t band);
     void baffleChanged();
@@ -113,6 +119,7 @@ public:
     QString statusText() const;
     QStringList partsLines() const;
     QStringList setLines() const;
+    QStringList setFigureLines() const;
     QStringList coilLines() const;
     QStringList wireLines() const;
     QStringList noteLines() const;
@@ -134,6 +141,7 @@ signals:
     // A coil's row activated: the inductor design with these input texts.
     void coilDesignAsked(const std::vector<std::u16string> &inputs);
     void tolerancesChosen(zp::PartTolerances tolerances);
+    void targetLevelChosen(std::optional<double> decibels);
     void driverChosen(std::size_t band, const zp::Driver &driver);
     void baffleChosen(std::optional<zp::Baffle> baffle);
     // F2 or "Uložit návrh…": the design is to be saved, asked over the sheet.
@@ -155,6 +163,7 @@ private:
     void buildTolerances(QHBoxLayout *row);
     // The fields from the design's tolerances, none of them refused.
     void showTolerances();
+    void buildTargetLevel(QBoxLayout *layout);
     QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
@@ -185,11 +194,13 @@ private:
     QComboBox *curveChoice_ = nullptr;
     QLineEdit *power_ = nullptr;
     std::array<QLineEdit *, 3> tolerances_{}; // coils, capacitors, resistors
+    QLineEdit *targetLevel_ = nullptr;
     SheetWorker *worker_ = nullptr;
     std::optional<PartsToBuyInput> pendingSearch_; // to start on the event loop's next turn
     QTabWidget *lowerTabs_ = nullptr; // the tables, and the drivers where the circuit has them
     QTableWidget *parts_ = nullptr;
     QTableWidget *sets_ = nullptr;
+    QTableWidget *setFigures_ = nullptr;
     QLabel *amplifier_ = nullptr;
     QTableWidget *ratings_ = nullptr;
     QTableWidget *driverPower_ = nullptr;

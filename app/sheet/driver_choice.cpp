@@ -78,6 +78,8 @@ std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
             }
             if (!note.empty())
                 driver = Driver{};
+            else
+                driver.compensated = store.value(QStringLiteral("compensated")).toBool();
         }
         // The driver's own rating, kept whatever became of the rest.
         if (const std::optional<double> pe = numberOf(store.value(QStringLiteral("Pe"))); pe && *pe > 0 && std::isfinite(*pe))
@@ -93,6 +95,9 @@ std::vector<Driver> rememberedDrivers(const CalculatorFormula &row)
             if (const std::optional<double> mm = numberOf(store.value(QString::fromLatin1(axis == 0 ? "x" : "y")));
                 mm && std::isfinite(*mm))
                 driver.position[axis] = *mm;
+        // The attenuator's choice for every kind; none stored is automatic.
+        if (const QVariant attenuator = store.value(QStringLiteral("attenuator")); attenuator.isValid())
+            driver.attenuator = attenuator.toBool();
         store.endGroup();
         makeLoad(driver, row.drivers[band]);
         if (!note.empty())
@@ -123,6 +128,7 @@ void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver
         for (const auto &[key, file] : {std::pair("zma", &driver.zma), std::pair("frd", &driver.frd)})
             if (*file && !(*file)->path.empty())
                 store.setValue(QString::fromLatin1(key), QString::fromStdString((*file)->path));
+        store.setValue(QStringLiteral("compensated"), driver.compensated);
         break;
     }
     if (driver.ratedPower)
@@ -136,6 +142,8 @@ void rememberDriver(const CalculatorFormula &row, std::size_t band, const Driver
     for (std::size_t axis = 0; axis < 2; ++axis)
         if (driver.position[axis] != 0)
             store.setValue(QString::fromLatin1(axis == 0 ? "x" : "y"), numberText(driver.position[axis]));
+    if (driver.attenuator)
+        store.setValue(QStringLiteral("attenuator"), *driver.attenuator);
     store.endGroup();
 }
 

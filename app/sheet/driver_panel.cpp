@@ -142,6 +142,15 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     band.pages->addWidget(modelPage(index, name));
     band.pages->addWidget(measuredPage(index, name));
     grid->addWidget(band.pages, line, 2, 2, 1);
+    // The attenuator of a crossover's band, under its kind, after its page in the focus's order: automatic (on
+    // where the driver is louder than the target level), on or off.
+    band.attenuator = new QComboBox(this);
+    band.attenuator->setObjectName(name + QStringLiteral("Attenuator"));
+    band.attenuator->setAccessibleName(name + QStringLiteral(": útlumový článek"));
+    for (const char *choice : {"útlum samočinně", "útlum zapnout", "útlum vypnout"})
+        band.attenuator->addItem(QString::fromUtf8(choice));
+    band.attenuator->setVisible(row_.drivers.size() > 1);
+    connect(band.attenuator, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
 
     // The driver's own rating under its kind, whatever the kind: what it
     // receives of a program is held against it.
@@ -157,6 +166,7 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     ratedPower->addWidget(peCaption);
     ratedPower->addWidget(band.ratedPower);
     ratedPower->addStretch();
+    ratedPower->addWidget(band.attenuator);
     grid->addLayout(ratedPower, line + 1, 0, 1, 2);
     connect(band.ratedPower, &QLineEdit::textEdited, this, [this, index] { ratedPowerEdited(index); });
     // Where the driver stands, on the line below: after Pe in the Tab order too.
@@ -235,16 +245,23 @@ QWidget *DriverPanel::measuredPage(std::size_t index, const QString &name)
         connect(band.choose[f], &QPushButton::clicked, this, [this, index, f] { chooseFile(index, f); });
         connect(band.drop[f], &QPushButton::clicked, this, [this, index, f] { dropFile(index, f); });
     }
-    band.timeReference = new QCheckBox(QStringLiteral("fáze se společnou časovou referencí"), page);
+    band.timeReference = new QCheckBox(QStringLiteral("společná časová reference"), page);
     band.timeReference->setObjectName(name + QStringLiteral("TimeReference"));
     band.timeReference->setAccessibleName(name + QStringLiteral(": fáze .frd měřena se společnou časovou referencí (hloubka je v ní)"));
-    band.infiniteBaffle = new QCheckBox(QStringLiteral("měřeno na nekonečné ozvučnici"), page);
+    band.infiniteBaffle = new QCheckBox(QStringLiteral("nekonečná ozvučnice"), page);
     band.infiniteBaffle->setObjectName(name + QStringLiteral("InfiniteBaffle"));
     band.infiniteBaffle->setAccessibleName(name + QStringLiteral(": .frd měřena na nekonečné ozvučnici (působí na ni hrana ozvučnice)"));
-    grid->addWidget(band.timeReference, 0, 3);
-    grid->addWidget(band.infiniteBaffle, 1, 3);
+    // Beside the .frd they are of; the .zma's row keeps its compensation.
+    grid->addWidget(band.timeReference, 1, 3);
+    grid->addWidget(band.infiniteBaffle, 1, 4);
     for (QCheckBox *box : {band.timeReference, band.infiniteBaffle})
         connect(box, &QCheckBox::toggled, this, [this, index] { changed(index); });
+    // The compensation starts from the .zma's smallest impedance and its rise.
+    band.measuredCompensation = new QCheckBox(QStringLiteral("Kompenzace (s .zma)"), page);
+    band.measuredCompensation->setObjectName(name + QStringLiteral("MeasuredCompensation"));
+    band.measuredCompensation->setAccessibleName(name + QStringLiteral(": kompenzace impedance měření"));
+    grid->addWidget(band.measuredCompensation, 0, 3, 1, 2);
+    connect(band.measuredCompensation, &QCheckBox::toggled, this, [this, index] { changed(index); });
     grid->setColumnStretch(1, 1);
     return page;
 }
@@ -513,8 +530,11 @@ Driver DriverPanel::driverOf(const Band &band) const
     } else if (driver.kind == Driver::Kind::Measured) {
         driver.zma = band.measurements[0];
         driver.frd = band.measurements[1];
+        driver.compensated = band.measuredCompensation->isChecked() && driver.zma.has_value();
     }
     driver.ratedPower = ratedPowerOf(std::size_t(&band - bands_.data()));
+    if (const int attenuator = band.attenuator->currentIndex(); attenuator > 0)
+        driver.attenuator = attenuator == 1;
     return driver;
 }
 
@@ -551,7 +571,8 @@ void DriverPanel::showDrivers()
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         Band &band = bands_[i];
         const Driver driver = i < design_.drivers.size() ? design_.drivers[i] : Driver{};
-        const QSignalBlocker quietKind(band.kind), quietCompensation(band.compensation);
+        const QSignalBlocker quietKind(band.kind), quietCompensation(band.compensation),
+            quietMeasured(band.measuredCompensation), quietAttenuator(band.attenuator);
         band.kind->setCurrentIndex(int(driver.kind));
         const DriverModel &model = driver.model;
         band.numbers[0]->setText(model.re > 0 ? numberText(model.re) : QString());
@@ -559,7 +580,9 @@ void DriverPanel::showDrivers()
             const std::optional<double> &value = model.*kModelNumbers[n];
             band.numbers[n]->setText(value ? numberText(*value) : QString());
         }
-        band.compensation->setChecked(driver.compensated);
+        band.compensation->setChecked(driver.compensated && driver.kind == Driver::Kind::Model);
+        band.measuredCompensation->setChecked(driver.compensated && driver.kind == Driver::Kind::Measured);
+        band.attenuator->setCurrentIndex(!driver.attenuator ? 0 : *driver.attenuator ? 1 : 2);
         band.ratedPower->setText(driver.ratedPower ? numberText(*driver.ratedPower) : QString());
         band.ratedPower->setToolTip(QString());
         band.ratedPower->setStyleSheet(QString());
@@ -625,6 +648,7 @@ void DriverPanel::showChoice(std::size_t index)
                                             : QStringLiteral("Kompenzace (s Le)"));
     for (std::size_t f = 0; f < 2; ++f)
         band.drop[f]->setEnabled(band.measurements[f].has_value());
+    band.measuredCompensation->setEnabled(band.measurements[0].has_value());
 }
 
 void DriverPanel::changed(std::size_t index)

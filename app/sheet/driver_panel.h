@@ -62,7 +62,9 @@ private:
         QComboBox *kind = nullptr;
         QStackedWidget *pages = nullptr;
         std::array<QLineEdit *, kNumbers> numbers{};
-        QCheckBox *compensation = nullptr;
+        QCheckBox *compensation = nullptr;         // a model's
+        QCheckBox *measuredCompensation = nullptr; // a measured impedance's
+        QComboBox *attenuator = nullptr;           // automatic, on, off
         // The .zma, then the .frd.
         std::array<QPushButton *, 2> choose{}, drop{};
         std::array<QLabel *, 2> files{};

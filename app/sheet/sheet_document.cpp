@@ -196,20 +196,21 @@ double drawNotes(QPainter &p, QPointF at, const std::vector<std::string> &notes,
 // The inputs and the results, as the window shows them: caption, the text as
 // the field shows it, unit. Side by side where both fit beside the schematic,
 // so that the plots keep their room; else the results under the inputs.
-double drawValues(QPainter &p, QPointF at, const SheetPage &page)
+double drawValues(QPainter &p, QPointF at, const SheetPage &page, int size = 9)
 {
     const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     const double width = kMargin + kContentWidth - at.x(), gap = 24;
-    const double inputsWidth = tableWidth(columnWidths({}, page.inputs, alignments.size()));
-    const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size()));
+    const double inputsWidth = tableWidth(columnWidths({}, page.inputs, alignments.size(), size));
+    const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size(), size));
     const bool beside = inputsWidth + gap + resultsWidth <= width;
     double y = at.y();
     y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
-    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width).height() + 8;
+    y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width, size).height() + 8;
     const QPointF results = beside ? QPointF(at.x() + inputsWidth + gap, at.y()) : QPointF(at.x(), y);
     const double headingHeight = drawHeading(p, results, QStringLiteral("Výsledky"));
     const double resultsHeight =
-        drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x())
+        drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x(),
+                  size)
             .height();
     return std::max(y - 8, results.y() + headingHeight + resultsHeight) - at.y();
 }
@@ -271,7 +272,7 @@ void drawPlots(QPainter &p, const QRectF &area, const SheetText &sheet)
 // they leave room, the sets of the parts to buy, the parts' and the drivers'
 // ratings, the coils as wound, the parts list where asked for) and its notes, in a font of
 // `size` points; returns where the plots may start.
-double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size, bool withPartsList)
+double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size, bool withPartsList, bool figures = true)
 {
     const QSizeF parts = drawTable(p, QPointF(kMargin, y), qtTexts(text.parts.header), shownRows(text.parts),
                                    numberColumns(text.parts.header.size()), kContentWidth, size);
@@ -304,6 +305,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
         blocks.push_back(table(text.placement));
     if (!text.sets.rows.empty())
         blocks.push_back(table(text.sets));
+    if (figures && !text.setFigures.rows.empty() && text.setFigures.header.size() > 1)
+        blocks.push_back(table(text.setFigures));
     // The amplifier's line heads what the drivers receive, which is shorter
     // than the parts' ratings: beside them it costs the page no height.
     if (!text.ratings.rows.empty()) {
@@ -349,7 +352,8 @@ double drawCircuitTables(QPainter &p, double y, const SheetText &text, int size,
     }
     if (rowHeight > 0)
         y += rowHeight + 4;
-    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + 12;
+    // The smallest type keeps the smaller gap too.
+    y += drawNotes(p, QPointF(kMargin, y), text.notes, size) + (size <= 6 ? 6 : 12);
     return y;
 }
 
@@ -387,28 +391,37 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     // keep the room they need.
     const SheetText &text = page.sheet;
     const bool circuit = text.status.empty() && !text.parts.rows.empty();
+    // The sets' figures too, where the plots keep their room with them at the smallest type.
+    bool figures = true;
     auto tablesHeight = [&](int size, bool withPartsList) {
         QPicture probe;
         QPainter trial(&probe);
-        return drawCircuitTables(trial, 0, text, size, withPartsList);
+        return drawCircuitTables(trial, 0, text, size, withPartsList, figures);
     };
     const bool partsList = circuit && !text.partsList.rows.empty();
     constexpr double kSchematicHeight = 190, kSmallSchematicHeight = 125;
     const bool crowded = circuit && kBottom - (y + kSchematicHeight + 14 + tablesHeight(9, partsList)) < kRoomForPlots;
 
+    // The most crowded page (every band's additions too) takes a smaller
+    // schematic still and writes its inputs and results smaller.
+    constexpr double kSmallestSchematicHeight = 80;
+    const bool mostCrowded = crowded && kBottom - (y + kSmallSchematicHeight + 14 + tablesHeight(7, partsList)) < kRoomForPlots;
     // The schematic beside the inputs and results.
     const QImage schematic = schematicOf(page.picture);
     double left = kMargin, blockHeight = 0;
     if (!schematic.isNull()) {
         // The schematic's pixels at about their size on screen, within a box.
         QSizeF size = schematic.deviceIndependentSize() * 0.8;
-        size.scale(size.boundedTo(QSizeF(200, crowded ? kSmallSchematicHeight : kSchematicHeight)), Qt::KeepAspectRatio);
+        size.scale(size.boundedTo(QSizeF(200, mostCrowded ? kSmallestSchematicHeight
+                                              : crowded   ? kSmallSchematicHeight
+                                                          : kSchematicHeight)),
+                   Qt::KeepAspectRatio);
         p.drawImage(QRectF(QPointF(kMargin, y), size), schematic);
         left += size.width() + 24;
         blockHeight = size.height();
     }
-    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page));
-    y += blockHeight + 14;
+    blockHeight = std::max(blockHeight, drawValues(p, QPointF(left, y), page, mostCrowded ? 6 : 9));
+    y += blockHeight + (mostCrowded ? 6 : 14);
 
     if (!text.status.empty()) {
         drawParagraph(p, QPointF(kMargin, y), kContentWidth, qtText(text.status), pageFont(10, true));
@@ -425,9 +438,11 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     const int smallest = text.coils.rows.empty() ? 7 : 6;
     const bool listHere = partsList && kBottom - (y + tablesHeight(smallest, true)) >= kRoomForPlots;
     if (circuit) {
+        figures = !crowded || kBottom - (y + tablesHeight(6, listHere)) >= kRoomForPlots;
+        // A page with every band's additions or the coils' table too takes 6 points where 7 would crowd out the plots.
         const auto leavesRoom = [&](int size) { return kBottom - (y + tablesHeight(size, listHere)) >= kRoomForPlots; };
-        const int size = !crowded ? 9 : leavesRoom(8) ? 8 : leavesRoom(7) || text.coils.rows.empty() ? 7 : 6;
-        y = drawCircuitTables(p, y, text, size, listHere);
+        const int size = !crowded ? 9 : leavesRoom(8) ? 8 : leavesRoom(7) ? 7 : 6;
+        y = drawCircuitTables(p, y, text, size, listHere, figures);
     }
 
     // A coil's wire, then the standard wires nearest to it.

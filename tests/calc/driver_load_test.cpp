@@ -188,13 +188,15 @@ TEST(DriverLoad, AFlatMeasuredDriverIsTheNominalLoadNinetyDecibelsUp)
 }
 
 // A band without a sound level of its own (nominal, a .zma alone, a model
-// without sensitivity) beside one with it sounds at that band's passband
-// level: its curve is its nominal curve that much higher, and into flat 8 Ohm
-// loads the first-order pair crosses at the typed 3000 Hz, 3.01 dB below it,
-// for the sheet and for the parts fit, which gets the loaded circuit. A
-// response rising 10 dB a decade from 80 dB at 10 Hz has the mean
-// 80 + 5·log10(3000/10) = 92.39 dB over the woofer's passband, 10 Hz – 3 kHz
-// (within half a step of the sheet's frequencies, 0.05 dB).
+// without sensitivity) beside one with it sounds at the target level, the
+// lowest of the others' passband levels: its curve is its nominal curve that
+// much higher, and into flat 8 Ohm loads the first-order pair crosses at the
+// typed 3000 Hz, 3.01 dB below it, for the sheet and for the parts fit, which
+// gets the loaded circuit. A response rising 10 dB a decade from 80 dB at
+// 10 Hz has the mean 80 + 10·log10(√(750·3000)/10) = 101.76 dB over the
+// woofer's passband within the crossover region, 750 Hz (a quarter of the
+// typed frequency) – 3 kHz (its first-order target's −3 dB), within half a
+// step of the sheet's frequencies, 0.05 dB.
 TEST(DriverLoad, ABandWithoutASoundLevelTakesTheOthersLevel)
 {
     const auto flat = [](double value) { return [value](double) { return std::pair(value, 0.0); }; };
@@ -217,11 +219,12 @@ TEST(DriverLoad, ABandWithoutASoundLevelTakesTheOthersLevel)
     };
     const Case cases[] = {
         {"nominal tweeter", ninety, nullptr, Role::Tweeter, 90, 1e-9, true,
-         "Úroveň bez vlastní odezvy: Výšky 90.00 dB SPL (průměr úrovní pásem s odezvou v jejich propustných pásmech)."},
+         "Úroveň bez vlastní odezvy: Výšky 90.00 dB SPL (cílová úroveň)."},
         {"tweeter .zma alone", ninety, zmaAlone, Role::Tweeter, 90, 1e-9, true, nullptr},
         {"woofer model without sensitivity", withoutSensitivity, ninety, Role::Woofer, 90, 1e-9, true,
-         "Úroveň bez vlastní odezvy: Basy 90.00 dB SPL (průměr úrovní pásem s odezvou v jejich propustných pásmech)."},
-        {"rising woofer", rising, nullptr, Role::Tweeter, 80 + 5 * std::log10(300.0), 0.05, false, nullptr},
+         "Úroveň bez vlastní odezvy: Basy 90.00 dB SPL (cílová úroveň)."},
+        {"rising woofer", rising, nullptr, Role::Tweeter, 80 + 10 * std::log10(std::sqrt(750.0 * 3000) / 10), 0.05, false,
+         nullptr},
     };
     const SheetModel model = twoWay();
     const CircuitAnalysis nominal = analyse(model, Series::E12).circuit.value();

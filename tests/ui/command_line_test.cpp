@@ -600,6 +600,37 @@ private slots:
         }
     }
 
+    // The target level, a band's attenuator and its compensation go into the
+    // design as given, and the page of that design fits the same parts: the
+    // tweeter forced off keeps no attenuator, the woofer forced on gains one,
+    // the woofer's compensation starts from R = Re, C = Le/Re² = 19.53 µF.
+    void the_target_level_and_each_bands_additions_go_into_the_design()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf"), design = dir.filePath("fit.zuv");
+        const QString drivers = QFINDTESTDATA("../../resources/drivers/");
+        const Run run = runProgram({"--sheet", "Tzuvario1", "fd=3000", "rv=8", "rh=8", "--model", "basy:Re=6.4,Le=0.8,dB=87",
+                                    "--frd", "vysky:" + drivers + "vysky.frd", "--zma", "vysky:" + drivers + "vysky.zma",
+                                    "--level", "84.5", "--pad", "basy", "--pad", "vysky:off", "--zobel", "basy",
+                                    "--pdf", pdf, "--design", design},
+                                   runtime_.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const DesignReading reading = parseDesign(contentsOf(design));
+        QVERIFY2(reading.design, qPrintable(reading.refusal));
+        QCOMPARE(reading.design->targetLevel, std::optional<double>(84.5));
+        QCOMPARE(reading.design->drivers[0].attenuator, std::optional<bool>(true));
+        QVERIFY(reading.design->drivers[0].compensated);
+        QCOMPARE(reading.design->drivers[1].attenuator, std::optional<bool>(false));
+        QVERIFY(!reading.design->drivers[1].compensated);
+        const QString text = pdfText(contentsOf(pdf)).simplified();
+        for (const QString &wanted : {QStringLiteral("Ra1b"), QStringLiteral("Ra2b"), QStringLiteral("Rkb"), QStringLiteral("Ckb"),
+                                      QStringLiteral("kompenzace impedance 6.40 Ohm a 19.53 µF"),
+                                      QStringLiteral("Cílová úroveň pásem: 84.50 dB SPL (zadaná)"), QStringLiteral(", akusticky ")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
+        QVERIFY(!text.contains(QStringLiteral("Ra1v")));
+    }
+
     void help_lists_every_window_and_its_fields()
     {
         const Run run = runProgram({"--help"}, runtime_.path());
@@ -648,6 +679,32 @@ private slots:
         QTest::newRow("field without a value") << QStringList{"--sheet", "Tzuvario1", "fd", "--pdf", "@"}
                                                << QStringLiteral("zuvario: u pole „fd“ chybí hodnota (pole=text)");
         QTest::newRow("no --pdf") << crossover << QStringLiteral("zuvario: chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR");
+        QTest::newRow("a target level below the least") << (crossover + QStringList{"--level", "49.9", "--pdf", "@"})
+                                                        << QStringLiteral("zuvario: --level 49.9: cílová úroveň musí být od 50 do 130 dB");
+        QTest::newRow("a target level beyond the most") << (crossover + QStringList{"--level", "131", "--pdf", "@"})
+                                                        << QStringLiteral("zuvario: --level 131: cílová úroveň musí být od 50 do 130 dB");
+        QTest::newRow("a target level twice") << (crossover + QStringList{"--level", "85", "--level", "86", "--pdf", "@"})
+                                              << QStringLiteral("zuvario: --level je zadáno dvakrát");
+        QTest::newRow("no target level after --level") << (crossover + QStringList{"--pdf", "@", "--level"})
+                                                       << QStringLiteral("zuvario: za --level chybí cílová úroveň v dB");
+        QTest::newRow("an attenuator of no band") << (crossover + QStringList{"--pad", "hloubky", "--pdf", "@"})
+                                                  << QStringLiteral("zuvario: --pad: neznámé pásmo „hloubky“ (zná „basy“, „stredy“, "
+                                                                    "„vysky“ a „reproduktor“)");
+        QTest::newRow("an attenuator of a band the window lacks") << (crossover + QStringList{"--pad", "stredy", "--pdf", "@"})
+                                                                  << QStringLiteral("zuvario: okno „Tzuvario1“ nemá pásmo „stredy“ "
+                                                                                    "(má „basy“ a „vysky“)");
+        QTest::newRow("an attenuator neither on nor off") << (crossover + QStringList{"--pad", "vysky:on", "--pdf", "@"})
+                                                          << QStringLiteral("zuvario: --pad „vysky:on“ nemá tvar PÁSMO nebo PÁSMO:off");
+        QTest::newRow("an attenuator twice") << (crossover + QStringList{"--pad", "vysky", "--pad", "vysky:off", "--pdf", "@"})
+                                             << QStringLiteral("zuvario: --pad pro pásmo „vysky“ je zadáno dvakrát");
+        QTest::newRow("no band after --zobel") << (crossover + QStringList{"--pdf", "@", "--zobel"})
+                                               << QStringLiteral("zuvario: za --zobel chybí pásmo (--zobel PÁSMO)");
+        QTest::newRow("a compensation of a nominal driver") << (crossover + QStringList{"--zobel", "basy", "--pdf", "@"})
+                                                            << QStringLiteral("zuvario: --zobel basy: kompenzace potřebuje model "
+                                                                              "s Le nebo soubor .zma");
+        QTest::newRow("a compensation twice") << (crossover + QStringList{"--model", "basy:Re=6.4,Le=0.8", "--zobel", "basy",
+                                                                          "--zobel", "basy", "--pdf", "@"})
+                                              << QStringLiteral("zuvario: --zobel pro pásmo „basy“ je zadáno dvakrát");
         // Where a driver stands.
         QTest::newRow("a polarity that is neither") << (crossover + QStringList{"--polarity", "vysky:x", "--pdf", "@"})
                                                     << QStringLiteral("zuvario: --polarity vysky:x: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)");

@@ -300,10 +300,10 @@ private slots:
         // What follows from the rest (the results and the fault from the
         // inputs, a file's measurement and refusal from its bytes, a driver's
         // load and note from its choice) is made again from it, checked below.
-        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, drivers, baffle] = Design{};
+        [[maybe_unused]] const auto &[calculator, inputs, results, fault, series, curves, sheetOpen, amplifierPower, coils, tolerances, targetLevel, drivers, baffle] = Design{};
         [[maybe_unused]] const auto &[writtenResults, program, date] = WrittenBy{};
         [[maybe_unused]] const auto &[kind, model, zma, frd, compensated, ratedPower, depth, reversed, timeReference, infiniteBaffle,
-                                         position, load, note, acoustics] = Driver{};
+                                         position, attenuator, load, note, acoustics] = Driver{};
         [[maybe_unused]] const auto &[re, le, fs, qms, qes, r2, l2, sensitivity] = DriverModel{};
         [[maybe_unused]] const auto &[name, bytes, path, measurement, refusal] = MeasurementFile{};
 
@@ -339,6 +339,13 @@ private slots:
             {"power 50", [](Design &d, WrittenBy &) { d.amplifierPower = 50; }},
             {"power 12.5", [](Design &d, WrittenBy &) { d.amplifierPower = 12.5; }},
             {"power at the most", [](Design &d, WrittenBy &) { d.amplifierPower = 10000; }},
+            {"targetLevel", [](Design &d, WrittenBy &) { d.targetLevel = 84.5; }},
+            {"targetLevel at the least", [](Design &d, WrittenBy &) { d.targetLevel = 50; }},
+            {"attenuator on", [](Design &d, WrittenBy &) { d.drivers[2].attenuator = true; }},
+            {"attenuator off", [](Design &d, WrittenBy &) { d.drivers[0].attenuator = false; }},
+            {"compensated measurement", [&](Design &d, WrittenBy &) {
+                 d.drivers[1] = Driver{Driver::Kind::Measured, {}, impedance, response, true};
+             }},
             {"coils ideal", [](Design &d, WrittenBy &) { d.coils.kind = wound_coil::CoilChoice::Kind::Ideal; }},
             {"coils typed", [](Design &d, WrittenBy &) { d.coils = {wound_coil::CoilChoice::Kind::Typed, {0.8, 0, 1.25}}; }},
             {"coils wound, wires kept", [](Design &d, WrittenBy &) { d.coils.wires = {0.315}; }},
@@ -571,6 +578,13 @@ private slots:
                 QStringLiteral("tolerance „C“: „%1“ není číslo od 0 do méně než 100 %").arg(text));
         row("an unknown tolerance", with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", QJsonObject{{"Q", 5}}}}),
             "neznámá tolerance „Q“ (zná „L“, „C“ a „R“)");
+        for (const auto &[name, level, text] : {std::tuple("a target level below the least", QJsonValue(49.5), "49.5"),
+                                                std::tuple("a target level beyond the most", QJsonValue(130.5), "130.5"),
+                                                std::tuple("a target level as a text", QJsonValue("85"), "85")})
+            row(name, with(crossoverDesign(), "sheet", QJsonObject{{"targetLevel", level}}),
+                QStringLiteral("cílová úroveň „%1“ není číslo od 50 do 130 dB").arg(text));
+        row("an attenuator that is text", withModel({{"Re", 6.4}, {"attenuator", "ano"}}),
+            "reproduktor „basy“: „attenuator“ musí být true nebo false");
         row("tolerances that are no object", with(crossoverDesign(), "sheet", QJsonObject{{"tolerance", 5}}),
             "tolerance součástek „5“ nejsou objekt {\"L\": 2, \"C\": 5, \"R\": 5}");
         row("a series that is none", with(crossoverDesign(), "sheet", QJsonObject{{"series", QJsonValue::Null}}),

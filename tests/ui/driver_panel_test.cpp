@@ -508,13 +508,15 @@ private slots:
         }
         // Line by line: the coil's numbers and the compensation, then the resonance's and the
         // level; the midrange's kind alone; the tweeter's files, each with its button to drop it
-        // (the response's has no file to drop); each band's Pe under its kind; then, under
-        // that, where its driver stands: the depth and the polarity (the estimate's button, the
-        // position and the .frd's switches only where they count); the baffle last.
+        // (the response's has no file to drop), and the compensation from its .zma; each band's
+        // attenuator and its Pe under its kind; then, under that, where its driver stands: the
+        // depth and the polarity (the estimate's button, the position and the .frd's switches
+        // only where they count); the baffle last.
         QCOMPARE(reached, (QStringList{"BasyKind", "BasyRe", "BasyLe", "BasyR2", "BasyL2", "BasyCompensation", "Basyfs",
-                                       "BasyQms", "BasyQes", "BasydB", "BasyPe", "BasyDepth", "BasyPolarity", "StředyKind",
-                                       "StředyPe", "StředyDepth", "StředyPolarity", "VýškyKind", "VýškyZma", "VýškyZmaDrop",
-                                       "VýškyFrd", "VýškyPe", "VýškyDepth", "VýškyPolarity", "baffle"}));
+                                       "BasyQms", "BasyQes", "BasydB", "BasyAttenuator", "BasyPe", "BasyDepth", "BasyPolarity",
+                                       "StředyKind", "StředyAttenuator", "StředyPe", "StředyDepth", "StředyPolarity",
+                                       "VýškyKind", "VýškyZma", "VýškyZmaDrop", "VýškyFrd", "VýškyMeasuredCompensation",
+                                       "VýškyAttenuator", "VýškyPe", "VýškyDepth", "VýškyPolarity", "baffle"}));
     }
 
     void measurement_files_come_from_the_file_dialog_and_are_listed()
