@@ -9,6 +9,7 @@
 #include "calc/design.h"
 #include "calc/driver_model.h"
 #include "calc/measurement_file.h"
+#include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,36 @@ TEST(BandAcoustics, a_deeper_woofer_moves_the_linkwitz_riley_sum_as_its_delay_sa
     }
     EXPECT_GT(db(sumAt(twoWay(20, true).loaded, f)) - level, null + 10);
     EXPECT_GT(deepestSum(twoWay(20, true).loaded), deepestSum(twoWay(0, true).loaded) + 10);
+}
+
+// The woofer 20 mm deeper tilts the Linkwitz–Riley sum about the crossing:
+// with the calculator's values the sum strays from the targets' sum (a flat
+// line at the drivers' 90 dB) by the largest of 20·log10|L·e^(−jωτ) + P·H|
+// over the crossover region, 750 Hz to 12 kHz, on the sheet's frequencies
+// (L, H the LR2 pair at 3 kHz, P the tweeter's polarity, τ = 0.02/343 s).
+// Fitted to the sound, the corrected set strays less.
+TEST(BandAcoustics, the_fit_to_the_sound_makes_up_for_a_deeper_woofer)
+{
+    const TwoWay t = twoWay(20, false);
+    const int tweeterPolarity = t.loaded.branches[1].polarity;
+    double expected = 0;
+    for (const double hz : network::sheetFrequencies())
+        if (hz >= 3000.0 / 4 && hz <= 3000.0 * 4) {
+            const Complex s{0, hz / 3000}, lowPass = 1.0 / ((1.0 + s) * (1.0 + s)), highPass = s * s / ((1.0 + s) * (1.0 + s));
+            const Complex delay = std::polar(1.0, -omegaOf(hz) * 0.02 / kC);
+            expected = std::max(expected, std::abs(db(lowPass * delay + double(tweeterPolarity) * highPass)));
+        }
+    const CalculatorFormula &row = *formulaOfClass("Tzuvario3");
+    const SheetSteps steps = sheetStepsOf(row, stateOf(t.design), Series::Exact, sheetDriversOf(t.design), sheetChoicesOf(t.design));
+    ASSERT_TRUE(steps.partsToBuy);
+    const PartsToBuyInput &in = *steps.partsToBuy;
+    const std::optional<PartsFit> fit = fitParts(in.model, in.loaded, Series::Exact, {}, in.targetLevel);
+    ASSERT_TRUE(fit && fit->acoustic);
+    ASSERT_TRUE(fit->computed.sumErrorDb && fit->corrected.sumErrorDb);
+    EXPECT_NEAR(*fit->computed.sumErrorDb, expected, 0.05);
+    EXPECT_LT(*fit->corrected.sumErrorDb, *fit->computed.sumErrorDb);
+    std::printf("woofer 20 mm deeper: the sum strays %.2f dB with the calculator's values (closed form %.2f dB), %.2f dB corrected\n",
+                *fit->computed.sumErrorDb, expected, *fit->corrected.sumErrorDb);
 }
 
 TEST(BandAcoustics, reversing_a_band_turns_its_phase_by_half_a_turn_and_keeps_its_level)
