@@ -456,11 +456,22 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
 
     drawPlots(p, QRectF(kMargin, y, kContentWidth, kBottom - y), text);
 
-    if (partsList && !listHere && pages && pages->newPage()) {
+    // What the first page had no room for, on a second one: the parts list
+    // and each set's figures.
+    const bool figuresLeft = circuit && !figures && !text.setFigures.rows.empty() && text.setFigures.header.size() > 1;
+    if (((partsList && !listHere) || figuresLeft) && pages && pages->newPage()) {
         y = drawPageHeading(p, page, date);
-        y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Seznam součástek pro pár reproduktorů"));
-        drawTable(p, QPointF(kMargin, y), qtTexts(text.partsList.header), shownRows(text.partsList),
-                  numberColumns(text.partsList.header.size()));
+        if (partsList && !listHere) {
+            y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Seznam součástek pro pár reproduktorů"));
+            y += drawTable(p, QPointF(kMargin, y), qtTexts(text.partsList.header), shownRows(text.partsList),
+                           numberColumns(text.partsList.header.size()))
+                     .height() + 18;
+        }
+        if (figuresLeft) {
+            y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Odchylky a fáze sad"));
+            drawTable(p, QPointF(kMargin, y), qtTexts(text.setFigures.header), shownRows(text.setFigures),
+                      numberColumns(text.setFigures.header.size()));
+        }
     }
     p.restore();
 }

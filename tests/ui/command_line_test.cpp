@@ -1108,6 +1108,9 @@ private slots:
               "vysky.zma" + range + "; vysky.frd" + range, QStringLiteral("Akustický tlak")})
             QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
         QCOMPARE(text.count(QStringLiteral(", s reproduktory ")), 2);
+        // Each set's figures, on this page or, where the plots need its room, on the next.
+        for (const QString &wanted : {QStringLiteral("Středy/výšky: nula s obrácenou polaritou"), QStringLiteral("Nejnižší impedance")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the pages:\n") + text));
 
         // Every word on the page within its margins (40 pt of 842), and the
         // phase axis's labels 180 and −180 at least an inch apart.
