@@ -428,13 +428,25 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     std::vector<bool> zobels(line.calculator->drivers.size(), false);
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        // The value of an option given once: it, or none with `refusal` saying
+        // why (the option twice, or nothing after it, where `what` should be).
+        QString refusal;
+        auto valueOf = [&](bool &given, const QString &what) -> std::optional<QString> {
+            if (given)
+                refusal = QStringLiteral("%1 je zadáno dvakrát").arg(argument);
+            else if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                refusal = QStringLiteral("za %1 chybí %2").arg(argument, what);
+            else {
+                given = true;
+                return arguments[++i];
+            }
+            return std::nullopt;
+        };
         if (argument == QLatin1String("--csv")) {
-            if (csvGiven)
-                return failure(QStringLiteral("--csv je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --csv chybí soubor"));
-            csvGiven = true;
-            line.csvPath = arguments[++i];
+            const std::optional<QString> path = valueOf(csvGiven, QStringLiteral("soubor"));
+            if (!path)
+                return failure(refusal);
+            line.csvPath = *path;
             continue;
         }
         if (argument == QLatin1String("--pdf") || argument == QLatin1String("--design")) {
@@ -448,13 +460,10 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--power")) {
-            if (powerGiven)
-                return failure(QStringLiteral("--power je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --power chybí výkon zesilovače ve W"));
-            powerGiven = true;
-            QString refusal;
-            const QString text = arguments[++i];
+            const std::optional<QString> given = valueOf(powerGiven, QStringLiteral("výkon zesilovače ve W"));
+            if (!given)
+                return failure(refusal);
+            const QString &text = *given;
             const std::optional<double> power = modelNumber(text, refusal, QStringLiteral("--power ") + text);
             if (!power)
                 return failure(refusal);
@@ -466,34 +475,26 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--coils")) {
-            if (coilsGiven)
-                return failure(QStringLiteral("--coils je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --coils chybí ideal, wound nebo průměry drátů v mm"));
-            coilsGiven = true;
-            const QString text = arguments[++i];
-            if (const QString refusal = readCoils(text, line.coils); !refusal.isEmpty())
+            const std::optional<QString> text = valueOf(coilsGiven, QStringLiteral("ideal, wound nebo průměry drátů v mm"));
+            if (!text)
                 return failure(refusal);
+            if (const QString why = readCoils(*text, line.coils); !why.isEmpty())
+                return failure(why);
             continue;
         }
         if (argument == QLatin1String("--tolerance")) {
-            if (toleranceGiven)
-                return failure(QStringLiteral("--tolerance je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --tolerance chybí tolerance součástek v procentech (L=2,C=5,R=5)"));
-            toleranceGiven = true;
-            if (const QString refusal = readTolerances(arguments[++i], line.tolerances); !refusal.isEmpty())
+            const std::optional<QString> text = valueOf(toleranceGiven, QStringLiteral("tolerance součástek v procentech (L=2,C=5,R=5)"));
+            if (!text)
                 return failure(refusal);
+            if (const QString why = readTolerances(*text, line.tolerances); !why.isEmpty())
+                return failure(why);
             continue;
         }
         if (argument == QLatin1String("--baffle")) {
-            if (baffleGiven)
-                return failure(QStringLiteral("--baffle je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --baffle chybí rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm"));
-            baffleGiven = true;
-            QString refusal;
-            const QString text = arguments[++i];
+            const std::optional<QString> given = valueOf(baffleGiven, QStringLiteral("rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm"));
+            if (!given)
+                return failure(refusal);
+            const QString &text = *given;
             const std::optional<std::array<double, 2>> sides = numberPair(text, refusal, QStringLiteral("--baffle ") + text, false);
             if (!sides)
                 return failure(refusal);
@@ -512,13 +513,10 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--level")) {
-            if (levelGiven)
-                return failure(QStringLiteral("--level je zadáno dvakrát"));
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za --level chybí cílová úroveň v dB"));
-            levelGiven = true;
-            QString refusal;
-            const QString text = arguments[++i];
+            const std::optional<QString> given = valueOf(levelGiven, QStringLiteral("cílová úroveň v dB"));
+            if (!given)
+                return failure(refusal);
+            const QString &text = *given;
             const std::optional<double> level = modelNumber(text, refusal, QStringLiteral("--level ") + text);
             if (!level)
                 return failure(refusal);
