@@ -109,6 +109,11 @@ QString readCoils(const QString &text, wound_coil::CoilChoice &coils)
         const std::optional<double> mm = modelNumber(wire, refusal, QStringLiteral("--coils ") + text);
         if (!mm)
             return refusal + QStringLiteral(" (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        if (*mm != 0 && !wound_coil::isTypedWire(*mm))
+            return QStringLiteral("--coils %1: průměr drátu „%2“ musí být od %3 do %4 mm (0 = podle návrhu)")
+                .arg(text, wire)
+                .arg(wound_coil::kThinnestTypedWire)
+                .arg(wound_coil::kThickestTypedWire);
         typed.wires.push_back(*mm);
     }
     coils = std::move(typed);

@@ -420,8 +420,11 @@ std::optional<wound_coil::CoilChoice> coilsFromFile(const QJsonValue &value, QSt
     wound_coil::CoilChoice coils{*found, {}};
     for (const QJsonValue wire : wires.toArray()) {
         // 0: as designed; a wire is never thinner than nothing.
-        if (!wire.isDouble() || !(wire.toDouble() >= 0 && std::isfinite(wire.toDouble()))) {
-            refusal = QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo větší").arg(shown(jsonText(wire)));
+        if (!wire.isDouble() || !(wire.toDouble() == 0 || wound_coil::isTypedWire(wire.toDouble()))) {
+            refusal = QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo od %2 do %3 mm")
+                          .arg(shown(jsonText(wire)))
+                          .arg(wound_coil::kThinnestTypedWire)
+                          .arg(wound_coil::kThickestTypedWire);
             return std::nullopt;
         }
         coils.wires.push_back(wire.toDouble());

@@ -94,7 +94,7 @@ std::optional<std::array<std::u16string, 2>> designInputs(double mh, double ohm)
 
 std::optional<WoundCoil> windCoil(double mh, double ohm, std::string_view name, std::optional<double> typedWire)
 {
-    if (typedWire && !(*typedWire > 0 && std::isfinite(*typedWire)))
+    if (typedWire && !isTypedWire(*typedWire))
         return std::nullopt;
     const auto texts = designInputs(mh, ohm);
     if (!texts)

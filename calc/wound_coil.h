@@ -15,6 +15,11 @@
 
 namespace zp::wound_coil {
 
+// A wire a builder may type, mm: magnet wire is made from hundredths of a
+// millimetre to a few millimetres; outside this no coil is wound of it.
+inline constexpr double kThinnestTypedWire = 0.01, kThickestTypedWire = 10;
+inline bool isTypedWire(double mm) { return mm >= kThinnestTypedWire && mm <= kThickestTypedWire; }
+
 // How the sheet takes the coils of its circuit: ideal (no resistance), wound
 // as the inductor design winds them, or wound of the wires the builder typed.
 struct CoilChoice {

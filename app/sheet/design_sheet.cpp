@@ -420,10 +420,12 @@ void DesignSheet::setCoilWire(std::size_t row, const QString &text)
     const bool none = typed.isEmpty() || typed == QString::fromUtf8(kNothingText);
     bool number = false;
     const double mm = none ? 0.0 : typed.toDouble(&number);
-    if (!none && !(number && mm > 0 && std::isfinite(mm))) {
-        coilRefusal_->setText(QStringLiteral("Průměr drátu „%1“: musí být kladné číslo v mm (s desetinnou tečkou); "
+    if (!none && !(number && wound_coil::isTypedWire(mm))) {
+        coilRefusal_->setText(QStringLiteral("Průměr drátu „%1“: musí být číslo od %2 do %3 mm (s desetinnou tečkou); "
                                              "počítá se s dosavadním drátem.")
-                                  .arg(typed));
+                                  .arg(typed)
+                                  .arg(wound_coil::kThinnestTypedWire)
+                                  .arg(wound_coil::kThickestTypedWire));
         coilRefusal_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
         return;
     }

@@ -751,6 +751,12 @@ private slots:
         QTest::newRow("a wire left out") << (crossover + QStringList{"--coils", "0.8,", "--pdf", "@"})
                                          << QStringLiteral("zuvario: „--coils 0.8,“ není číslo zapsané číslicemi a desetinnou tečkou "
                                                            "„.“ (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+        QTest::newRow("a wire thicker than any") << (crossover + QStringList{"--coils", "0.8,99999", "--pdf", "@"})
+                                                 << QStringLiteral("zuvario: --coils 0.8,99999: průměr drátu „99999“ musí být od 0.01 do "
+                                                                   "10 mm (0 = podle návrhu)");
+        QTest::newRow("a wire thinner than any") << (crossover + QStringList{"--coils", "0.00001", "--pdf", "@"})
+                                                 << QStringLiteral("zuvario: --coils 0.00001: průměr drátu „0.00001“ musí být od 0.01 do "
+                                                                   "10 mm (0 = podle návrhu)");
         QTest::newRow("no coils after --coils") << (crossover + QStringList{"--pdf", "@", "--coils"})
                                                 << QStringLiteral("zuvario: za --coils chybí ideal, wound nebo průměry drátů v mm");
         QTest::newRow("coils twice") << (crossover + QStringList{"--coils", "ideal", "--coils", "wound", "--pdf", "@"})

@@ -568,9 +568,11 @@ private slots:
                          R"({"kind":"typed","mm":1,"wires":[1]})")})
             row(name, with(crossoverDesign(), "sheet", QJsonObject{{"coils", coils}}), coilsRefusal.arg(text));
         for (const auto &[name, wire, text] : {std::tuple("a negative wire", QJsonValue(-1), "-1"),
+                                               std::tuple("a wire thinner than any", QJsonValue(0.005), "0.005"),
+                                               std::tuple("a wire thicker than any", QJsonValue(12), "12"),
                                                std::tuple("a wire as a text", QJsonValue("0.8"), "0.8")})
             row(name, with(crossoverDesign(), "sheet", QJsonObject{{"coils", QJsonObject{{"kind", "typed"}, {"wires", QJsonArray{0.8, wire}}}}}),
-                QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo větší").arg(text));
+                QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo od 0.01 do 10 mm").arg(text));
         for (const auto &[name, tolerance, text] : {std::tuple("a tolerance of 100 %", QJsonValue(100), "100"),
                                                     std::tuple("a negative tolerance", QJsonValue(-1), "-1"),
                                                     std::tuple("a tolerance as a text", QJsonValue("5"), "5")})

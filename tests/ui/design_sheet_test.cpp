@@ -816,12 +816,12 @@ private slots:
             QCoreApplication::processEvents(); // the editor closes
         };
         const wound_coil::CoilChoice before = window->design().coils;
-        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1")}) {
+        for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("11")}) {
             typeWire(refused);
             QCOMPARE(window->design().coils, before);
             QTRY_COMPARE(coils->item(1, typedColumn)->text(), QStringLiteral("–")); // the wire in use
             QVERIFY2(refusal->text().contains(QStringLiteral("„%1“").arg(refused)) &&
-                         refusal->text().contains(QStringLiteral("kladné číslo")),
+                         refusal->text().contains(QStringLiteral("od 0.01 do 10 mm")),
                      qPrintable(refusal->text()));
         }
         const QString wound = resistanceOf(QStringLiteral("L1"));
