@@ -618,6 +618,30 @@ bool searchBranch(const BranchTarget &t, const std::vector<double> &corrected, S
     }
 }
 
+// A band's attenuator, kept matched: R1 = Rv²/(R2 + Rv), so that
+// R1 + R2‖Rv = Rv (with g = R2/(R2 + Rv) the L-pad calculator's R1 = Rv(1 − g),
+// R2 = Rv·g/(1 − g)); its one free value is R2, and d ln R1 / d ln R2 = −g.
+struct PadTie {
+    std::size_t r1, r2; // part indices
+    double rv;          // the band's nominal resistance
+};
+
+double matchedR1(const PadTie &pad, double r2) { return pad.rv * pad.rv / (r2 + pad.rv); }
+
+// How far a pad's load strays from its match (dB, 20·log10(|R1 + R2‖Rv| / Rv)),
+// weighted in the joint measure: the corrected pads sit on the match, and a
+// pair of standard values off it by 10 % (0.83 dB) counts as 8.3 dB, more
+// than a band strays by, so the search keeps to the pairs nearest the match.
+constexpr double kPadMismatchWeight = 10;
+
+double padMismatchDb(const PadTie &pad, std::span<const double> values)
+{
+    const double r2 = values[pad.r2];
+    return kPadMismatchWeight * 20 * std::log10((values[pad.r1] + r2 * pad.rv / (r2 + pad.rv)) / pad.rv);
+}
+
+void matchPads(std::span<const struct JointBand> bands, std::span<double> values);
+
 // The bands of a crossover judged together: each band's acoustic output H
 // (the driver's voltage over the amplifier's, times what the evaluator makes
 // of it: polarity, the driver's sound and level) against its target at the
@@ -635,7 +659,15 @@ struct JointBand {
     std::vector<double> pr, pi;                 // what the driver's voltage is multiplied by
     std::vector<double> targetDb;               // NaN where the band is not judged
     std::vector<unsigned char> stopSide;        // acoustically: may be quieter there (beyondTypedFrequency)
+    std::optional<PadTie> pad;                  // its attenuator, where it has one
 };
+
+void matchPads(std::span<const JointBand> bands, std::span<double> values)
+{
+    for (const JointBand &band : bands)
+        if (band.pad)
+            values[band.pad->r1] = matchedR1(*band.pad, values[band.pad->r2]);
+}
 
 struct JointTarget {
     std::vector<double> omega;
@@ -719,6 +751,14 @@ JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, 
         ++measure.points;
         if (!normal)
             return;
+        // A pad's R1 follows its R2 (PadTie): its slope moves to R2's column.
+        for (const JointBand &band : j.bands)
+            if (band.pad) {
+                const std::size_t c1 = j.column[band.pad->r1], c2 = j.column[band.pad->r2];
+                const double r2 = values[band.pad->r2];
+                row[c2] -= r2 / (r2 + band.pad->rv) * row[c1];
+                row[c1] = 0;
+            }
         for (std::size_t a = 0; a < m; ++a)
             if (row[a] != 0) {
                 (*descent)[a] -= row[a] * d;
@@ -763,6 +803,12 @@ JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, 
         }
         add(levelDb(sr, si) - j.sumTargetDb[k]);
     }
+    // Along the matched line a pad's mismatch stays nothing: no slope.
+    if (normal)
+        std::ranges::fill(row, 0.0);
+    for (const JointBand &band : j.bands)
+        if (band.pad)
+            add(padMismatchDb(*band.pad, values));
     return measure;
 }
 
@@ -808,6 +854,11 @@ std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double
         highest[a] = j.ideal[a] * kFarthestFactor;
         values[j.parts[a]] = std::clamp(values[j.parts[a]], lowest[a], highest[a]);
     }
+    matchPads(j.bands, values);
+    std::vector<bool> tied(m, false);
+    for (const JointBand &band : j.bands)
+        if (band.pad)
+            tied[j.column[band.pad->r1]] = true;
     std::vector<double> normal, descent, trialNormal, trialDescent, reduced, step;
     std::vector<double> trial = values;
     std::vector<std::size_t> free;
@@ -819,7 +870,7 @@ std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double
         free.clear();
         for (std::size_t a = 0; a < m; ++a) {
             const double value = values[j.parts[a]];
-            if (!(value <= lowest[a] && descent[a] < 0) && !(value >= highest[a] && descent[a] > 0))
+            if (!tied[a] && !(value <= lowest[a] && descent[a] < 0) && !(value >= highest[a] && descent[a] > 0))
                 free.push_back(a);
         }
         const std::size_t f = free.size();
@@ -848,6 +899,7 @@ std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double
                 largestStep = std::max(largestStep, std::abs(std::log(moved / values[j.parts[p]])));
                 trial[j.parts[p]] = moved;
             }
+            matchPads(j.bands, trial);
             const double trialCost = jointMeasure(j, trial, &trialNormal, &trialDescent).squares;
             if (trialCost < cost) { // (false for NaN)
                 converged = largestStep < 1e-10 || cost - trialCost < 1e-10 * cost;
@@ -904,7 +956,7 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
     for (const std::size_t b : order) {
         const network::Branch &branch = loaded.branches[b];
         const auto fitted = std::ranges::find(targets, b, &BranchTarget::branch);
-        JointBand band{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        JointBand band{b, branch, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         band.valueIndex.assign(branch.sections.size(), {-1, -1});
         for (std::size_t i = 0; i < places.size(); ++i)
             if (places[i].branch == b) {
@@ -916,6 +968,15 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
                     band.slots.push_back({places[i].section, places[i].slot});
                 }
             }
+        // Its attenuator: the additions' resistors alone in a section, in the line and across.
+        std::optional<std::size_t> r1, r2;
+        for (const std::size_t a : band.additions) {
+            const network::Section &section = branch.sections[band.slots[a].section];
+            if (section.parts[1].name.empty())
+                (section.placement == network::Section::Placement::Series ? r1 : r2) = band.parts[a];
+        }
+        if (r1 && r2)
+            band.pad = PadTie{*r1, *r2, model.network->branches[b].load.resistance};
         const int sections = ownSections(branch);
         for (std::size_t k = 0; k < n; ++k) {
             const Complex z = network::impedance(branch.load, j.omega[k]);
@@ -999,22 +1060,22 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
     const std::size_t n = j.omega.size();
     std::vector<BandOutput> outputs(j.bands.size());
     std::vector<double> ownLargest(j.bands.size(), 0.0);
-    auto bandLargest = [&](const JointBand &band, const BandOutput &o, double bound) {
-        double largest = 0;
+    auto bandLargest = [&](const JointBand &band, const BandOutput &o, std::span<const double> values, double bound) {
+        double largest = band.pad ? std::abs(padMismatchDb(*band.pad, values)) : 0.0;
         for (std::size_t k = 0; k < n && largest <= bound; ++k)
             if (!std::isnan(band.targetDb[k]))
                 largest = std::max(largest, bandDeviation(band, o, k));
         return largest;
     };
     // The largest deviation with band `changed`'s output `trial` in place of its own.
-    auto measureWith = [&](std::size_t changed, const BandOutput &trial, double bound) {
+    auto measureWith = [&](std::size_t changed, const BandOutput &trial, std::span<const double> values, double bound) {
         double largest = 0;
         for (std::size_t b = 0; b < j.bands.size(); ++b)
             if (b != changed)
                 largest = std::max(largest, ownLargest[b]);
         if (largest > bound)
             return largest;
-        largest = std::max(largest, bandLargest(j.bands[changed], trial, bound));
+        largest = std::max(largest, bandLargest(j.bands[changed], trial, values, bound));
         for (std::size_t k = 0; k < n && largest <= bound; ++k) {
             if (std::isnan(j.sumTargetDb[k]))
                 continue;
@@ -1028,9 +1089,9 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
     };
     for (std::size_t b = 0; b < j.bands.size(); ++b) {
         outputOf(j.bands[b], j.omega, best, false, outputs[b]);
-        ownLargest[b] = bandLargest(j.bands[b], outputs[b], std::numeric_limits<double>::infinity());
+        ownLargest[b] = bandLargest(j.bands[b], outputs[b], best, std::numeric_limits<double>::infinity());
     }
-    double bound = j.bands.empty() ? 0 : measureWith(0, outputs[0], std::numeric_limits<double>::infinity());
+    double bound = j.bands.empty() ? 0 : measureWith(0, outputs[0], best, std::numeric_limits<double>::infinity());
 
     // The blocks: per band its filter's parts, then its additions'.
     struct Block {
@@ -1072,7 +1133,7 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
                 for (std::size_t p = 0; p < block.parts.size(); ++p)
                     trial[block.parts[p]] = block.candidates[p][choice[p]];
                 outputOf(band, j.omega, trial, false, trialOutput);
-                if (const double error = measureWith(block.band, trialOutput, bound); error < bound) {
+                if (const double error = measureWith(block.band, trialOutput, trial, bound); error < bound) {
                     bound = error;
                     blockBest.clear();
                     for (const std::size_t i : block.parts)
@@ -1089,7 +1150,7 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
             for (std::size_t p = 0; p < block.parts.size(); ++p)
                 best[block.parts[p]] = blockBest[p];
             outputOf(band, j.omega, best, false, outputs[block.band]);
-            ownLargest[block.band] = bandLargest(band, outputs[block.band], std::numeric_limits<double>::infinity());
+            ownLargest[block.band] = bandLargest(band, outputs[block.band], best, std::numeric_limits<double>::infinity());
             improved = true;
         }
         if (!improved)

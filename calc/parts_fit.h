@@ -42,6 +42,18 @@
 // Where every band of a crossover has a sound level of its own, the fit is
 // to the sound instead (fitParts below): each band's alignment at one target
 // level, and the sum of the bands.
+// A band's attenuator stays matched in that fit, as a builder's L-pad is: it
+// presents the driver's nominal resistance Rv, R1 + R2‖Rv = Rv, so that the
+// filter before it sees the load it was designed into (a pad free to do so
+// would meet the target by loading the filter with a small R2, and the
+// amplifier would see an Ohm or so and the pad burn most of its power). Its
+// one free value is R2, and R1 = Rv²/(R2 + Rv) follows it: with
+// g = R2/(R2 + Rv) that is the L-pad calculator's R1 = Rv·(1 − g),
+// R2 = Rv·g/(1 − g), and d ln R1 = −g·d ln R2 gives R1's slope to R2.
+// Standard values seldom lie on that line: the joint measure also counts each
+// pad's mismatch, 20·log10(|R1 + R2‖Rv| / Rv), ten times over (nothing for
+// the corrected pads, 8.3 dB for a pair presenting 10 % more), so that the search keeps
+// to the pairs nearest the match and rounding is judged by the same measure.
 //
 // Frequencies: 1/24 octave from 10 Hz up to 40 kHz, less those where a
 // measured driver has no value; for a crossover's band those where its target
@@ -144,7 +156,8 @@ struct PartsFit {
 // the load carries), and the sum of the bands is aimed at the sum of the
 // targets from a quarter of the lowest to four times the highest typed
 // frequency; the least squares of all those deviations, equal weights, over
-// every part at once, from the calculator's values and from each band's own
+// every part at once (each attenuator's R1 tied to its R2, and its mismatch
+// counted, as above), from the calculator's values and from each band's own
 // fit (the starts above), the better kept. The best combination then from
 // the rounded values, band by band (its filter's parts, then its
 // additions'), every combination of the block's candidates with the rest

@@ -6,6 +6,7 @@
 #include "calc/calculator_table.h"
 #include "calc/circuit_response.h"
 #include "calc/measurement_file.h"
+#include "calc/part_ratings.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_steps.h"
 
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -101,6 +104,45 @@ const Design kCrossovers[] = {
     {"TZuvario5", {u"3000", u"8", u"8"}},
 };
 
+// One of the example drivers the program ships (resources/drivers): its
+// impedance (.zma) and its response (.frd).
+std::shared_ptr<const DriverLoad> exampleDriver(const std::string &stem)
+{
+    auto read = [&](const std::string &name, MeasurementKind kind) {
+        std::ifstream file(std::string(ZUVARIO_DRIVERS_DIR) + "/" + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        MeasurementReading reading = readMeasurement(name, bytes.str(), kind);
+        EXPECT_TRUE(reading.measurement) << name << reading.refusal;
+        return withPhase(name, reading.measurement.value_or(Measurement{kind, {}, {}, {}}));
+    };
+    return DriverLoad::fromMeasurements(read(stem + ".zma", MeasurementKind::Impedance),
+                                        read(stem + ".frd", MeasurementKind::Response));
+}
+
+// The loaded circuit with the fit's values of one set in it.
+network::Network withFitted(network::Network circuit, const PartsFit &fit, double FittedPart::*which)
+{
+    for (network::Branch &branch : circuit.branches)
+        for (network::Section &section : branch.sections)
+            for (network::Part &part : section.parts)
+                for (const FittedPart &fitted : fit.parts)
+                    if (!part.name.empty() && part.name == fitted.name)
+                        part.value = fitted.*which;
+    return circuit;
+}
+
+double lowestOhms(const network::Network &circuit)
+{
+    network::CircuitResponse r;
+    network::respond(circuit, network::sheetFrequencies(), r);
+    double lowest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < r.n; ++k)
+        if (const double ohms = 1 / std::hypot(r.ar[k], r.ai[k]); ohms == ohms)
+            lowest = std::min(lowest, ohms);
+    return lowest;
+}
+
 } // namespace
 
 // Drivers flat at 90 dB and 8 Ohm with zero phase turn the acoustic targets
@@ -163,6 +205,53 @@ TEST(AcousticFit, ALouderTweeterGetsTheLPadThatMeetsTheTargetLevel)
     drivers.additions[std::size_t(network::Role::Tweeter)].attenuator = std::nullopt;
     for (const FittedPart &part : fittedInto("Tzuvario1", {u"3000", u"8", u"8"}, drivers).fit.parts)
         EXPECT_FALSE(part.name.starts_with("Ra")) << part.name;
+}
+
+// A builder's L-pad presents its driver's nominal resistance Rv:
+// R1 + R2‖Rv = Rv, so that the filter before it sees the load it was
+// designed into. With the example drivers the loudest bands get attenuators
+// (the two-way's tweeter, the three-way's midrange and tweeter); fitted with
+// the filter, corrected and in standard values, each still presents its Rv
+// within 10 % (from its two fitted resistors, by that closed form); the
+// amplifier then sees no less than the calculator's circuit into the same
+// drivers presents without any pad, and no pad resistor takes more than the
+// amplifier's 100 W.
+TEST(AcousticFit, AnAttenuatorKeepsPresentingItsDriversImpedance)
+{
+    SheetDrivers drivers;
+    drivers.loads[std::size_t(network::Role::Woofer)] = exampleDriver("basy");
+    drivers.loads[std::size_t(network::Role::Midrange)] = exampleDriver("stredy");
+    drivers.loads[std::size_t(network::Role::Tweeter)] = exampleDriver("vysky");
+    struct Row {
+        Design design;
+        std::vector<std::pair<std::string_view, double>> pads; // the band's letter and its Rv
+    } rows[] = {
+        {{"Tzuvario3", {u"2500", u"6", u"4"}}, {{"v", 6}}},
+        {{"Tzuvario4", {u"500", u"4000", u"6", u"8", u"4"}}, {{"s", 8}, {"v", 6}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.design.windowClass));
+        const Fitted f = fittedInto(row.design.windowClass, row.design.inputs, drivers);
+        ASSERT_TRUE(f.fit.acoustic);
+        const double unpadded = lowestOhms(withoutAdditions(f.input.loaded));
+        for (const auto &[letter, rv] : row.pads)
+            for (double FittedPart::*which : {&FittedPart::corrected, &FittedPart::best}) {
+                const double r1 = partValue(f.fit, "Ra1" + std::string(letter), which);
+                const double r2 = partValue(f.fit, "Ra2" + std::string(letter), which);
+                EXPECT_NEAR((r1 + r2 * rv / (r2 + rv)) / rv, 1, 0.1) << letter << " R1 " << r1 << " R2 " << r2;
+            }
+        ASSERT_TRUE(f.fit.best.lowestImpedance);
+        EXPECT_GT(f.fit.best.lowestImpedance->ohms, unpadded);
+        EXPECT_NEAR(lowestOhms(withFitted(f.input.loaded, f.fit, &FittedPart::best)), f.fit.best.lowestImpedance->ohms, 1e-9);
+        const PartRatings ratings = rateParts(withFitted(f.input.loaded, f.fit, &FittedPart::best), kDefaultAmplifierPower);
+        int pads = 0;
+        for (const PartRating &part : ratings.parts)
+            if (part.name.starts_with("Ra")) {
+                EXPECT_LE(part.worst, kDefaultAmplifierPower) << part.name;
+                ++pads;
+            }
+        EXPECT_EQ(pads, int(2 * row.pads.size()));
+    }
 }
 
 // A tweeter whose own resonance, a second-order high-pass, lies an octave
