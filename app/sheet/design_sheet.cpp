@@ -138,7 +138,8 @@ void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
     // A new shape measures every column again; a keystroke's new numbers only
     // where one is wider than the text it replaces: measuring every cell of
     // every column is most of what a keystroke costs these tables.
-    bool reshaped = false, wider = false;
+    bool reshaped = false;
+    std::vector<int> widened; // the columns a keystroke made wider
     if (table->columnCount() != int(text.header.size())) {
         table->setColumnCount(int(text.header.size()));
         // Measured by hand below, once a keystroke: a column left to measure
@@ -165,7 +166,9 @@ void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
             const QString shown = qtText(text.rows[std::size_t(r)][std::size_t(c)].shown());
             if (QTableWidgetItem *item = table->item(r, c)) {
                 if (item->text() != shown) {
-                    wider = wider || metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(item->text());
+                    if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(item->text()) &&
+                        std::ranges::find(widened, c) == widened.end())
+                        widened.push_back(c);
                     item->setText(shown);
                 }
                 continue;
@@ -175,10 +178,15 @@ void fillTable(QTableWidget *table, const TextTable &text, Columns columns)
             table->setItem(r, c, item);
             reshaped = true;
         }
-    if (columns == Columns::AsWideAsWords && (reshaped || wider)) {
+    if (columns == Columns::AsWideAsWords && (reshaped || !widened.empty())) {
         // No value cut short ("5.09…" would be a wrong value); the room left
-        // over stays beside the table.
-        header->resizeSections(QHeaderView::ResizeToContents);
+        // over stays beside the table. Only the columns that grew are measured
+        // again: each measure lays out every cell of its column.
+        if (reshaped)
+            header->resizeSections(QHeaderView::ResizeToContents);
+        else
+            for (const int c : widened)
+                table->resizeColumnToContents(c);
         table->setFixedWidth(header->length() + 2 * table->frameWidth());
     }
     int height = header->height() + 2 * table->frameWidth();

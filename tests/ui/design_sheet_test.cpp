@@ -529,6 +529,46 @@ private slots:
         QVERIFY(sheet->noteLines().contains(automatic));
     }
 
+    // No value in a table is ever cut short ("5.09…" would be another value):
+    // whatever a keystroke writes into a cell, wider or narrower than before,
+    // and whichever tables it changes, every column keeps at least the width
+    // its widest cell and its header need.
+    void every_value_keeps_its_room_as_the_keys_change_it()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = calculatorOf(program, QStringLiteral("Tzuvario4"));
+        DesignSheet *sheet = openSheet(program, QStringLiteral("Tzuvario4"), {"500", "4000", "6", "8", "4"},
+                                       wound_coil::CoilChoice::Kind::Wound);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const auto tablesKeepTheirValues = [&](const QString &typed) {
+            // Each column as the view itself would size it to its contents, then put back as it was.
+            for (QTableWidget *table : sheet->findChildren<QTableWidget *>()) {
+                std::vector<int> kept;
+                for (int c = 0; c < table->columnCount(); ++c)
+                    kept.push_back(table->columnWidth(c));
+                table->resizeColumnsToContents();
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const int needed = table->columnWidth(c);
+                    table->setColumnWidth(c, kept[std::size_t(c)]);
+                    QVERIFY2(kept[std::size_t(c)] >= needed, qPrintable(QStringLiteral("%1, table %2, column %3: %4 px for %5")
+                                                                          .arg(typed, table->objectName())
+                                                                          .arg(c)
+                                                                          .arg(kept[std::size_t(c)])
+                                                                          .arg(needed)));
+                }
+            }
+        };
+        QLineEdit *first = window->inputFields()[0];
+        for (const QString &typed : {QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("5000"), QStringLiteral("51"),
+                                     QStringLiteral("12345"), QStringLiteral("500")}) {
+            type(first, typed);
+            tablesKeepTheirValues(typed);
+            QTRY_VERIFY(!sheet->searchingParts());
+            tablesKeepTheirValues(typed + QStringLiteral(", the parts to buy found"));
+        }
+    }
+
     // Everything in the sheet is reached with the keyboard: Tab and Ctrl+Tab
     // leave a table, the buttons have their Alt keys, F1 asks for the sheet's help.
     void the_sheet_is_used_with_the_keyboard_alone()
