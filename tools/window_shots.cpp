@@ -171,6 +171,13 @@ int main(int argc, char *argv[])
             if (!window->designSheet()->grab().save(list))
                 return 1;
             std::printf("%s\n", qPrintable(list));
+            // Each set's deviations, phases, nulls and lowest impedance, and the target level.
+            lower->setCurrentIndex(5);
+            QTest::qWait(100);
+            const QString figures = out.filePath(QString::fromLatin1(windowClass) + QStringLiteral("_sheet_set_figures.png"));
+            if (!window->designSheet()->grab().save(figures))
+                return 1;
+            std::printf("%s\n", qPrintable(figures));
         }
         window->hide();
     }
