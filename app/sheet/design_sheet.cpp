@@ -48,8 +48,8 @@ namespace {
 constexpr QSize kCircuitSize(920, 720);
 constexpr QSize kCoilSize(480, 380);
 const char kNothingText[] = "\u2013"; // "–", as the sheet's cells show no value
-const char kReadoutHint[] = "Hodnoty pod ukazatelem myši se zobrazí zde.";
-const char kSearchingNote[] = "Hledám nejlepší kombinaci hodnot…";
+const char kReadoutHint[] = QT_TRANSLATE_NOOP("zp::DesignSheet", "Hodnoty pod ukazatelem myši se zobrazí zde.");
+const char kSearchingNote[] = QT_TRANSLATE_NOOP("zp::DesignSheet", "Hledám nejlepší kombinaci hodnot…");
 
 // The power as the field shows it: "100", "12.5".
 QString powerText(double watts) { return QString::number(watts, 'g', 15); }
@@ -63,15 +63,15 @@ struct ToleranceField {
     double PartTolerances::*percent;
 };
 constexpr std::array<ToleranceField, 3> kToleranceFields{{
-    {network::PartKind::Coil, "L", "Tolerance cívek [%]", &PartTolerances::coilPercent},
-    {network::PartKind::Capacitor, "C", "Tolerance kondenzátorů [%]", &PartTolerances::capacitorPercent},
-    {network::PartKind::Resistor, "R", "Tolerance odporů [%]", &PartTolerances::resistorPercent},
+    {network::PartKind::Coil, "L", QT_TRANSLATE_NOOP("zp::DesignSheet", "Tolerance cívek [%]"), &PartTolerances::coilPercent},
+    {network::PartKind::Capacitor, "C", QT_TRANSLATE_NOOP("zp::DesignSheet", "Tolerance kondenzátorů [%]"), &PartTolerances::capacitorPercent},
+    {network::PartKind::Resistor, "R", QT_TRANSLATE_NOOP("zp::DesignSheet", "Tolerance odporů [%]"), &PartTolerances::resistorPercent},
 }};
 
 QString bestCurvesName(Series series)
 {
-    return series == Series::Exact ? QStringLiteral("nejlepší (přesné hodnoty)")
-                                   : QStringLiteral("nejlepší řady ") + qtText(seriesName(series));
+    return series == Series::Exact ? DesignSheet::tr("nejlepší (přesné hodnoty)")
+                                   : DesignSheet::tr("nejlepší řady %1").arg(qtText(seriesName(series)));
 }
 
 QStringList tableLines(const TextTable &table)
@@ -201,7 +201,7 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
     : QWidget(&calculator, Qt::Window), calculator_(calculator), row_(row), design_(design)
 {
     setObjectName(QStringLiteral("DesignSheet"));
-    setWindowTitle(QStringLiteral("Návrhový list – ") + calculator.windowTitle());
+    translate_([this] { setWindowTitle(tr("Návrhový list – %1").arg(calculator_.windowTitle())); });
     // The Parts' pixel fonts stay in the calculator; the sheet reads in the desktop's size.
     QFont font = QApplication::font();
     font.setPixelSize(12);
@@ -233,36 +233,36 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         auto *partsPage = new QWidget(lowerTabs_);
         auto *tables = new QHBoxLayout(partsPage);
         tables->setContentsMargins(4, 4, 4, 4);
-        parts_ = addTable(tables, QStringLiteral("parts"), QStringLiteral("Součástky"));
-        sets_ = addTable(tables, QStringLiteral("sets"), QStringLiteral("Sady hodnot"));
+        parts_ = addTable(tables, QStringLiteral("parts"), QT_TR_NOOP("Součástky"));
+        sets_ = addTable(tables, QStringLiteral("sets"), QT_TR_NOOP("Sady hodnot"));
         tables->addStretch();
-        lowerTabs_->addTab(partsPage, QStringLiteral("S&oučástky"));
+        addLowerTab(partsPage, QT_TR_NOOP("S&oučástky"));
         buildDrivers();
         // What each part must stand and what the drivers receive: a tab of
         // their own, so that the plots keep their height.
         auto *ratingsPage = new QWidget(lowerTabs_);
         auto *ratingTables = new QHBoxLayout(ratingsPage);
         ratingTables->setContentsMargins(4, 4, 4, 4);
-        ratings_ = addTable(ratingTables, QStringLiteral("ratings"), QStringLiteral("Zatížení součástek"));
+        ratings_ = addTable(ratingTables, QStringLiteral("ratings"), QT_TR_NOOP("Zatížení součástek"));
         // The amplifier's line over what the drivers receive, which has fewer
         // rows than the parts: so the tab is no taller than the parts' own.
         auto *amplifierAndDrivers = new QVBoxLayout;
         amplifier_ = new QLabel(ratingsPage);
         amplifier_->setObjectName(QStringLiteral("amplifier"));
         amplifierAndDrivers->addWidget(amplifier_);
-        driverPower_ = addTable(amplifierAndDrivers, QStringLiteral("driverPower"), QStringLiteral("Výkon do reproduktorů"));
+        driverPower_ = addTable(amplifierAndDrivers, QStringLiteral("driverPower"), QT_TR_NOOP("Výkon do reproduktorů"));
         amplifierAndDrivers->addStretch();
         ratingTables->addLayout(amplifierAndDrivers);
         ratingTables->addStretch();
-        lowerTabs_->addTab(ratingsPage, QStringLiteral("Z&atížení"));
+        addLowerTab(ratingsPage, QT_TR_NOOP("Z&atížení"));
         buildCoils();
         // What to buy for a pair of speakers: a row a part, as tall as the parts' tab.
         auto *listPage = new QWidget(lowerTabs_);
         auto *listTables = new QHBoxLayout(listPage);
         listTables->setContentsMargins(4, 4, 4, 4);
-        partsList_ = addTable(listTables, QStringLiteral("partsList"), QStringLiteral("Seznam součástek"));
+        partsList_ = addTable(listTables, QStringLiteral("partsList"), QT_TR_NOOP("Seznam součástek"));
         listTables->addStretch();
-        lowerTabs_->addTab(listPage, QStringLiteral("&Seznam součástek"));
+        addLowerTab(listPage, QT_TR_NOOP("&Seznam součástek"));
         // Each set's deviations, crossings' phases and nulls and lowest
         // impedance: a tab of their own, scrolled within the others' height
         // rather than making the tabs taller.
@@ -274,7 +274,7 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         auto *figuresPage = new QWidget(figuresScroll);
         auto *figureTables = new QHBoxLayout(figuresPage);
         figureTables->setContentsMargins(4, 4, 4, 4);
-        setFigures_ = addTable(figureTables, QStringLiteral("setFigures"), QStringLiteral("Odchylky a fáze sad"));
+        setFigures_ = addTable(figureTables, QStringLiteral("setFigures"), QT_TR_NOOP("Odchylky a fáze sad"));
         // Beside them the level the bands are aimed at; empty: the lowest of their own.
         auto *level = new QHBoxLayout;
         level->setAlignment(Qt::AlignTop);
@@ -282,7 +282,7 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
         figureTables->addLayout(level);
         figureTables->addStretch();
         figuresScroll->setWidget(figuresPage);
-        lowerTabs_->addTab(figuresScroll, QStringLiteral("Odchylky a &fáze"));
+        addLowerTab(figuresScroll, QT_TR_NOOP("Odchylky a &fáze"));
         connect(lowerTabs_, &QTabWidget::currentChanged, this, [this, figuresScroll](int index) {
             if (lowerTabs_->widget(index) == figuresScroll)
                 fillTable(setFigures_, text_.setFigures, Columns::AsWideAsWords);
@@ -308,8 +308,8 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
             showText();
         });
     } else {
-        coil_ = addTable(layout, QStringLiteral("coil"), QStringLiteral("Drát cívky"));
-        wires_ = addTable(layout, QStringLiteral("wires"), QStringLiteral("Normalizované dráty"));
+        coil_ = addTable(layout, QStringLiteral("coil"), QT_TR_NOOP("Drát cívky"));
+        wires_ = addTable(layout, QStringLiteral("wires"), QT_TR_NOOP("Normalizované dráty"));
         layout->addWidget(notes_);
         layout->addStretch();
         resize(kCoilSize);
@@ -322,20 +322,21 @@ DesignSheet::DesignSheet(QWidget &calculator, const Calculator &row, const Desig
 void DesignSheet::buildPlots(QVBoxLayout *layout)
 {
     plots_ = new QTabWidget(this);
-    const char *names[] = {"Graf kmitočtové charakteristiky", "Graf fáze", "Graf impedance pro zesilovač"};
+    const char *names[] = {QT_TR_NOOP("Graf kmitočtové charakteristiky"), QT_TR_NOOP("Graf fáze"),
+                           QT_TR_NOOP("Graf impedance pro zesilovač")};
     for (std::size_t i = 0; i < plotWidgets_.size(); ++i) {
         plotWidgets_[i] = new PlotWidget(plots_);
-        plotWidgets_[i]->setAccessibleName(QString::fromUtf8(names[i]));
+        translate_([plot = plotWidgets_[i], name = names[i]] { plot->setAccessibleName(tr(name)); });
         plots_->addTab(plotWidgets_[i], QString());
     }
     layout->addWidget(plots_, 1);
 
     auto *readout = new PlotReadout(this);
     readout->setObjectName(QStringLiteral("readout"));
-    readout->setReadout(QString::fromUtf8(kReadoutHint));
+    translate_([readout] { readout->setReadout(tr(kReadoutHint)); });
     for (PlotWidget *plot : plotWidgets_)
         connect(plot, &PlotWidget::readoutChanged, readout, [readout](const QString &text) {
-            readout->setReadout(text.isEmpty() ? QString::fromUtf8(kReadoutHint) : text);
+            readout->setReadout(text.isEmpty() ? tr(kReadoutHint) : text);
         });
     layout->addWidget(readout);
 }
@@ -348,7 +349,7 @@ void DesignSheet::buildDrivers()
     // Its tab names it.
     driverPanel_->setTitle(QString());
     driverPanel_->setFlat(true);
-    lowerTabs_->addTab(driverPanel_, QStringLiteral("Re&produktory"));
+    addLowerTab(driverPanel_, QT_TR_NOOP("Re&produktory"));
     driverPanel_->showDrivers();
     connect(driverPanel_, &DriverPanel::driverEdited, this, &DesignSheet::driverChosen);
     connect(driverPanel_, &DriverPanel::baffleEdited, this, &DesignSheet::baffleChosen);
@@ -361,12 +362,18 @@ void DesignSheet::buildCoils()
     auto *page = new QVBoxLayout(coilsPage_);
     page->setContentsMargins(4, 4, 4, 4);
     auto *choice = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("&Vinutí:"), coilsPage_);
+    auto *caption = new QLabel(coilsPage_);
     coilKind_ = new QComboBox(coilsPage_);
     coilKind_->setObjectName(QStringLiteral("coilKind"));
-    coilKind_->addItem(QStringLiteral("ideální cívky"), int(Kind::Ideal));
-    coilKind_->addItem(QStringLiteral("navinuté podle návrhu"), int(Kind::Wound));
-    coilKind_->addItem(QStringLiteral("drát zadaný ručně"), int(Kind::Typed));
+    coilKind_->addItem(QString(), int(Kind::Ideal));
+    coilKind_->addItem(QString(), int(Kind::Wound));
+    coilKind_->addItem(QString(), int(Kind::Typed));
+    translate_([this, caption] {
+        caption->setText(tr("&Vinutí:"));
+        coilKind_->setItemText(0, tr("ideální cívky"));
+        coilKind_->setItemText(1, tr("navinuté podle návrhu"));
+        coilKind_->setItemText(2, tr("drát zadaný ručně"));
+    });
     caption->setBuddy(coilKind_);
     connect(coilKind_, &QComboBox::currentIndexChanged, this,
             [this] { setCoilKind(Kind(coilKind_->currentData().toInt())); });
@@ -378,7 +385,7 @@ void DesignSheet::buildCoils()
     choice->addSpacing(16);
     choice->addWidget(coilRefusal_, 1);
     page->addLayout(choice);
-    coils_ = addTable(page, QStringLiteral("coils"), QStringLiteral("Cívky"));
+    coils_ = addTable(page, QStringLiteral("coils"), QT_TR_NOOP("Cívky"));
     // Only a typed wire's cell is edited (its items say so); a row activated opens its coil's design.
     coils_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -396,7 +403,7 @@ void DesignSheet::buildCoils()
             activateCoil(std::size_t(row));
     });
     page->addStretch();
-    lowerTabs_->addTab(coilsPage_, QStringLiteral("&Cívky"));
+    addLowerTab(coilsPage_, QT_TR_NOOP("&Cívky"));
     showCoilChoice();
 }
 
@@ -429,8 +436,8 @@ void DesignSheet::setCoilWire(std::size_t row, const QString &text)
     bool number = false;
     const double mm = none ? 0.0 : typed.toDouble(&number);
     if (!none && !(number && wound_coil::isTypedWire(mm))) {
-        coilRefusal_->setText(QStringLiteral("Průměr drátu „%1“: musí být číslo od %2 do %3 mm (s desetinnou tečkou); "
-                                             "počítá se s dosavadním drátem.")
+        coilRefusal_->setText(tr("Průměr drátu „%1“: musí být číslo od %2 do %3 mm (s desetinnou tečkou); "
+                                 "počítá se s dosavadním drátem.")
                                   .arg(typed)
                                   .arg(wound_coil::kThinnestTypedWire)
                                   .arg(wound_coil::kThickestTypedWire));
@@ -505,11 +512,11 @@ void DesignSheet::baffleChanged()
 void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
 {
     auto *choice = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Řada &hodnot:"), this);
+    auto *caption = new QLabel(this);
     seriesChoice_ = new QComboBox(this);
     seriesChoice_->setObjectName(QStringLiteral("series"));
     for (Series s : {Series::E6, Series::E12, Series::E24, Series::Exact})
-        seriesChoice_->addItem(s == Series::Exact ? QStringLiteral("Přesné hodnoty") : qtText(seriesName(s)), int(s));
+        seriesChoice_->addItem(qtText(seriesName(s)), int(s));
     seriesChoice_->setCurrentIndex(seriesChoice_->findData(int(design_.series)));
     caption->setBuddy(seriesChoice_);
     connect(seriesChoice_, &QComboBox::currentIndexChanged, this,
@@ -517,12 +524,11 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     choice->addWidget(caption);
     choice->addWidget(seriesChoice_);
     // Whose curves are drawn over the others': the calculator's, the corrected design's, the best standard values'.
-    auto *curvesCaption = new QLabel(QStringLiteral("&Křivky:"), this);
+    auto *curvesCaption = new QLabel(this);
     curveChoice_ = new QComboBox(this);
     curveChoice_->setObjectName(QStringLiteral("curves"));
-    curveChoice_->addItem(QStringLiteral("vypočtené"), int(CurveSet::Computed));
-    curveChoice_->addItem(QStringLiteral("opravené"), int(CurveSet::Corrected));
-    curveChoice_->addItem(bestCurvesName(design_.series), int(CurveSet::Best));
+    for (CurveSet curves : {CurveSet::Computed, CurveSet::Corrected, CurveSet::Best})
+        curveChoice_->addItem(QString(), int(curves));
     curveChoice_->setCurrentIndex(curveChoice_->findData(int(design_.curves)));
     curvesCaption->setBuddy(curveChoice_);
     connect(curveChoice_, &QComboBox::currentIndexChanged, this,
@@ -531,10 +537,19 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
     choice->addWidget(curvesCaption);
     choice->addWidget(curveChoice_);
     // The amplifier the parts are rated for, typed as the driver panel's numbers are.
-    auto *powerCaption = new QLabel(QStringLiteral("&Zesilovač [W]:"), this);
+    auto *powerCaption = new QLabel(this);
     power_ = new QLineEdit(this);
     power_->setObjectName(QStringLiteral("power"));
-    power_->setAccessibleName(QStringLiteral("Zesilovač [W]"));
+    translate_([this, caption, curvesCaption, powerCaption] {
+        caption->setText(tr("Řada &hodnot:"));
+        seriesChoice_->setItemText(seriesChoice_->findData(int(Series::Exact)), tr("Přesné hodnoty"));
+        curvesCaption->setText(tr("&Křivky:"));
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Computed)), tr("vypočtené"));
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Corrected)), tr("opravené"));
+        curveChoice_->setItemText(curveChoice_->findData(int(CurveSet::Best)), bestCurvesName(design_.series));
+        powerCaption->setText(tr("&Zesilovač [W]:"));
+        power_->setAccessibleName(tr("Zesilovač [W]"));
+    });
     power_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), power_));
     power_->setMaxLength(8);
     power_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10);
@@ -552,7 +567,8 @@ void DesignSheet::buildSeriesChoice(QVBoxLayout *layout)
 void DesignSheet::buildTolerances(QHBoxLayout *row)
 {
     // The parts' tolerances the bands and the pair's figure are found for, typed as the power is.
-    auto *caption = new QLabel(QStringLiteral("Tol&erance [%]:"), this);
+    auto *caption = new QLabel(this);
+    translate_([caption] { caption->setText(tr("Tol&erance [%]:")); });
     row->addSpacing(16);
     row->addWidget(caption);
     for (std::size_t i = 0; i < kToleranceFields.size(); ++i) {
@@ -560,7 +576,7 @@ void DesignSheet::buildTolerances(QHBoxLayout *row)
         auto *label = new QLabel(QString::fromLatin1(field.label), this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("tolerance") + QString::fromLatin1(field.label));
-        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        translate_([edit, name = field.accessibleName] { edit->setAccessibleName(tr(name)); });
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), edit));
         edit->setMaxLength(5);
         edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 10);
@@ -589,7 +605,7 @@ void DesignSheet::showTolerances()
 void DesignSheet::buildTargetLevel(QBoxLayout *layout)
 {
     // Its caption's Alt+R also from the other tabs: it shows the field's tab first.
-    auto *levelCaption = new QLabel(QStringLiteral("Cílová úroveň [dB]:"), this);
+    auto *levelCaption = new QLabel(this);
     auto *reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     connect(reach, &QShortcut::activated, this, [this] {
         for (QWidget *page = targetLevel_; page; page = page->parentWidget())
@@ -599,11 +615,14 @@ void DesignSheet::buildTargetLevel(QBoxLayout *layout)
     });
     targetLevel_ = new QLineEdit(this);
     targetLevel_->setObjectName(QStringLiteral("targetLevel"));
-    targetLevel_->setAccessibleName(QStringLiteral("Cílová úroveň [dB]"));
-    targetLevel_->setPlaceholderText(QStringLiteral("samočinně"));
+    translate_([this, levelCaption] {
+        levelCaption->setText(tr("Cílová úroveň [dB]:"));
+        targetLevel_->setAccessibleName(tr("Cílová úroveň [dB]"));
+        targetLevel_->setPlaceholderText(tr("samočinně"));
+        targetLevel_->setFixedWidth(fontMetrics().horizontalAdvance(tr("samočinně")) + 10);
+    });
     targetLevel_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), targetLevel_));
     targetLevel_->setMaxLength(7);
-    targetLevel_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("samočinně")) + 10);
     targetLevel_->setText(levelText(design_.targetLevel));
     levelCaption->setBuddy(targetLevel_);
     connect(targetLevel_, &QLineEdit::textEdited, this, &DesignSheet::setTargetLevel);
@@ -611,11 +630,11 @@ void DesignSheet::buildTargetLevel(QBoxLayout *layout)
     layout->addWidget(targetLevel_);
 }
 
-QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName)
+QTableWidget *DesignSheet::addTable(QBoxLayout *layout, const QString &name, const char *accessibleName)
 {
     QTableWidget *table = textTable(this);
     table->setObjectName(name);
-    table->setAccessibleName(accessibleName);
+    translate_([table, accessibleName] { table->setAccessibleName(tr(accessibleName)); });
     table->installEventFilter(this);
     layout->addWidget(table, 0, Qt::AlignTop);
     return table;
@@ -628,11 +647,15 @@ void DesignSheet::buildButtons(QVBoxLayout *layout)
         buttons->addWidget(searching_, 1);
     else
         buttons->addStretch();
-    auto *print = new QPushButton(QStringLiteral("&Tisk…"), this);
+    auto *print = new QPushButton(this);
     print->setObjectName(QStringLiteral("print"));
     connect(print, &QPushButton::clicked, this, &DesignSheet::printSheet);
     buttons->addWidget(print);
-    auto *savePdf = new QPushButton(QStringLiteral("&Uložit jako PDF…"), this);
+    auto *savePdf = new QPushButton(this);
+    translate_([print, savePdf] {
+        print->setText(tr("&Tisk…"));
+        savePdf->setText(tr("&Uložit jako PDF…"));
+    });
     savePdf->setObjectName(QStringLiteral("savePdf"));
     connect(savePdf, &QPushButton::clicked, this, &DesignSheet::saveAsPdf);
     buttons->addWidget(savePdf);
@@ -729,7 +752,7 @@ void DesignSheet::setAmplifierPower(const QString &text)
     const double watts = text.toDouble(&number);
     const bool taken = number && watts > 0 && watts <= kHighestAmplifierPower;
     power_->setToolTip(taken ? QString()
-                             : QStringLiteral("výkon zesilovače musí být větší než 0 a nejvýše %1 W; počítá se s %2 W")
+                             : tr("výkon zesilovače musí být větší než 0 a nejvýše %1 W; počítá se s %2 W")
                                    .arg(kHighestAmplifierPower)
                                    .arg(powerText(design_.amplifierPower)));
     power_->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
@@ -748,7 +771,7 @@ void DesignSheet::setTolerance(network::PartKind kind, const QString &text)
     const bool taken = number && percent >= 0 && percent < 100;
     const double kept = design_.tolerances.*field->percent;
     edit->setToolTip(taken ? QString()
-                           : QStringLiteral("tolerance musí být nejméně 0 a menší než 100 %; počítá se s %1 %")
+                           : tr("tolerance musí být nejméně 0 a menší než 100 %; počítá se s %1 %")
                                  .arg(QString::number(kept, 'g', 15)));
     edit->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
     if (taken && percent != kept) {
@@ -772,7 +795,7 @@ void DesignSheet::setTargetLevel(const QString &text)
     const double decibels = text.toDouble(&number);
     const bool taken = text.isEmpty() || (number && decibels >= kLowestTargetLevel && decibels <= kHighestTargetLevel);
     targetLevel_->setToolTip(taken ? QString()
-                                   : QStringLiteral("cílová úroveň musí být od %1 do %2 dB, nebo prázdná (samočinně)")
+                                   : tr("cílová úroveň musí být od %1 do %2 dB, nebo prázdná (samočinně)")
                                          .arg(kLowestTargetLevel)
                                          .arg(kHighestTargetLevel));
     targetLevel_->setStyleSheet(taken ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
@@ -922,11 +945,24 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void DesignSheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translate_.apply();
+    QWidget::changeEvent(event);
+}
+
+void DesignSheet::addLowerTab(QWidget *page, const char *title)
+{
+    lowerTabs_->addTab(page, QString());
+    translate_([this, page, title] { lowerTabs_->setTabText(lowerTabs_->indexOf(page), tr(title)); });
+}
+
 void DesignSheet::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Kopírovat hodnoty\tF6"), this, [this] { copyValues(page(), true); });
-    menu.addAction(QStringLiteral("Uložit návrh…\tF2"), this, &DesignSheet::saveAsked);
+    menu.addAction(tr("Kopírovat hodnoty\tF6"), this, [this] { copyValues(page(), true); });
+    menu.addAction(tr("Uložit návrh…\tF2"), this, &DesignSheet::saveAsked);
     menu.exec(event->globalPos());
 }
 
@@ -1022,7 +1058,7 @@ void DesignSheet::showText()
     // The line keeps its place while nothing is searched for, so that the
     // sheet does not jump with every keystroke.
     if (searching_)
-        searching_->setText(searchingParts() ? QString::fromUtf8(kSearchingNote) : QString());
+        searching_->setText(searchingParts() ? tr(kSearchingNote) : QString());
     QStringList notes;
     QString pairMatch;
     for (const std::string &note : text_.notes) {
@@ -1128,13 +1164,13 @@ void DesignSheet::printSheet()
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform().showFault(this, QStringLiteral("Návrhový list nelze vytisknout: tiskárna nepřijala tisk."));
+        platform().showFault(this, tr("Návrhový list nelze vytisknout: tiskárna nepřijala tisk."));
         return;
     }
     paintSheetDocument(painter, QRectF(QPointF(), printer.paperRect(QPrinter::DevicePixel).size()), page(),
                        QDate::currentDate());
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        platform().showFault(this, QStringLiteral("Návrhový list se nevytiskl: tiskárna ohlásila chybu."));
+        platform().showFault(this, tr("Návrhový list se nevytiskl: tiskárna ohlásila chybu."));
 }
 
 void DesignSheet::saveAsPdf()

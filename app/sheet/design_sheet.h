@@ -15,6 +15,7 @@
 // for them on a worker thread, stopped by the next refresh.
 #pragma once
 
+#include "app/sheet/retranslation.h"
 #include "app/sheet/sheet_source.h"
 #include "calc/design.h"
 #include "calc/sheet_text.h"
@@ -156,15 +157,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    Retranslation translate_;
+    // A tab under the plots, its title in the language spoken.
+    void addLowerTab(QWidget *page, const char *title);
     void buildPlots(QVBoxLayout *layout);
     void buildSeriesChoice(QVBoxLayout *layout);
     void buildTolerances(QHBoxLayout *row);
     // The fields from the design's tolerances, none of them refused.
     void showTolerances();
     void buildTargetLevel(QBoxLayout *layout);
-    QTableWidget *addTable(QBoxLayout *layout, const QString &name, const QString &accessibleName);
+    QTableWidget *addTable(QBoxLayout *layout, const QString &name, const char *accessibleName);
     void buildButtons(QVBoxLayout *layout);
     void buildDrivers();
     void buildCoils();

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,8 @@ namespace zp {
 namespace {
 
 // The kinds in the order of the combo box, which is that of Driver::Kind.
-const char *const kKinds[] = {"nominální", "model", "měření"};
+const char *const kKinds[] = {QT_TRANSLATE_NOOP("zp::DriverPanel", "nominální"), QT_TRANSLATE_NOOP("zp::DriverPanel", "model"),
+                              QT_TRANSLATE_NOOP("zp::DriverPanel", "měření")};
 
 // Each of the model's numbers: its caption, its unit, and where it stands
 // in the two lines (the coil's numbers above, the resonance's below).
@@ -50,9 +52,21 @@ constexpr std::size_t kResonance[] = {2, 3, 4};
 constexpr std::size_t kSecondCoil[] = {5, 6};
 constexpr int kMaximumNumberLength = 12;
 
-const char *const kFileKinds[] = {"impedance", "odezvy"};
-const char *const kChooseButtons[] = {"Impedance (.zma)…", "Odezva (.frd)…"};
-const char kNoFile[] = "žádný soubor";
+// Each measurement file's button and the accessible names of its controls: the .zma's, then the .frd's.
+struct FileTexts {
+    const char *choose, *chooseName, *fileName, *dropName;
+};
+constexpr FileTexts kFileTexts[] = {
+    {QT_TRANSLATE_NOOP("zp::DriverPanel", "Impedance (.zma)…"), QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: zvolit soubor impedance"),
+     QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: soubor impedance"), QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: odebrat soubor impedance")},
+    {QT_TRANSLATE_NOOP("zp::DriverPanel", "Odezva (.frd)…"), QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: zvolit soubor odezvy"),
+     QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: soubor odezvy"), QT_TRANSLATE_NOOP("zp::DriverPanel", "%1: odebrat soubor odezvy")},
+};
+const char kNoFile[] = QT_TRANSLATE_NOOP("zp::DriverPanel", "žádný soubor");
+// The attenuator's choices: automatic, on, off.
+const char *const kAttenuatorChoices[] = {QT_TRANSLATE_NOOP("zp::DriverPanel", "útlum samočinně"),
+                                          QT_TRANSLATE_NOOP("zp::DriverPanel", "útlum zapnout"),
+                                          QT_TRANSLATE_NOOP("zp::DriverPanel", "útlum vypnout")};
 
 // A number as the calculators take it: digits and at most one decimal point.
 struct NumberText {
@@ -106,8 +120,9 @@ std::optional<double> DriverModel::*const kModelNumbers[] = {
 } // namespace
 
 DriverPanel::DriverPanel(const Calculator &row, const Design &design, QWidget *parent)
-    : QGroupBox(QStringLiteral("Reproduktory"), parent), row_(row), design_(design), bands_(row.drivers.size())
+    : QGroupBox(parent), row_(row), design_(design), bands_(row.drivers.size())
 {
+    translate_([this] { setTitle(tr("Reproduktory")); });
     setObjectName(QStringLiteral("drivers"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 8, 4);
@@ -123,19 +138,18 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     Band &band = bands_[index];
     auto *grid = static_cast<QGridLayout *>(layout());
     const int line = int(index) * 3; // the kind's page on two lines, where the driver stands on the third
-    auto *caption = new QLabel(QStringLiteral("&") + name, this);
+    auto *caption = new QLabel(this);
     caption->setStyleSheet(QStringLiteral("font-weight: bold"));
     band.kind = new QComboBox(this);
     band.kind->setObjectName(name + QStringLiteral("Kind"));
-    band.kind->setAccessibleName(name + QStringLiteral(": druh reproduktoru"));
-    for (const char *kind : kKinds)
-        band.kind->addItem(QString::fromUtf8(kind));
+    for (std::size_t k = 0; k < std::size(kKinds); ++k)
+        band.kind->addItem(QString());
     caption->setBuddy(band.kind);
     grid->addWidget(caption, line, 0);
     grid->addWidget(band.kind, line, 1);
 
     band.pages = new QStackedWidget(this);
-    auto *nominal = new QLabel(QStringLiteral("odpor zapsaný v kalkulačce"), band.pages);
+    auto *nominal = new QLabel(band.pages);
     nominal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nominal->setEnabled(false);
     band.pages->addWidget(nominal);
@@ -146,9 +160,8 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     // where the driver is louder than the target level), on or off.
     band.attenuator = new QComboBox(this);
     band.attenuator->setObjectName(name + QStringLiteral("Attenuator"));
-    band.attenuator->setAccessibleName(name + QStringLiteral(": útlumový článek"));
-    for (const char *choice : {"útlum samočinně", "útlum zapnout", "útlum vypnout"})
-        band.attenuator->addItem(QString::fromUtf8(choice));
+    for (std::size_t c = 0; c < std::size(kAttenuatorChoices); ++c)
+        band.attenuator->addItem(QString());
     band.attenuator->setVisible(row_.drivers.size() > 1);
     connect(band.attenuator, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
 
@@ -159,7 +172,19 @@ void DriverPanel::buildBand(std::size_t index, const QString &name)
     auto *peCaption = new QLabel(QStringLiteral("Pe [W]"), this);
     band.ratedPower = new QLineEdit(this);
     band.ratedPower->setObjectName(name + QStringLiteral("Pe"));
-    band.ratedPower->setAccessibleName(name + QStringLiteral(": Pe [W], jmenovitý výkon reproduktoru"));
+    translate_([this, index, caption, nominal] {
+        Band &b = bands_[index];
+        const QString shown = shownName(index);
+        caption->setText(QStringLiteral("&") + shown);
+        b.kind->setAccessibleName(tr("%1: druh reproduktoru").arg(shown));
+        for (std::size_t k = 0; k < std::size(kKinds); ++k)
+            b.kind->setItemText(int(k), tr(kKinds[k]));
+        nominal->setText(tr("odpor zapsaný v kalkulačce"));
+        b.attenuator->setAccessibleName(tr("%1: útlumový článek").arg(shown));
+        for (std::size_t c = 0; c < std::size(kAttenuatorChoices); ++c)
+            b.attenuator->setItemText(int(c), tr(kAttenuatorChoices[c]));
+        b.ratedPower->setAccessibleName(tr("%1: Pe [W], jmenovitý výkon reproduktoru").arg(shown));
+    });
     band.ratedPower->setMaxLength(kMaximumNumberLength);
     band.ratedPower->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 10);
     peCaption->setBuddy(band.ratedPower);
@@ -192,16 +217,19 @@ QWidget *DriverPanel::modelPage(std::size_t index, const QString &name)
         auto *label = new QLabel(caption, page);
         auto *edit = new QLineEdit(page);
         edit->setObjectName(name + QString::fromUtf8(field.caption));
-        edit->setAccessibleName(name + QStringLiteral(": ") + caption);
         edit->setMaxLength(kMaximumNumberLength);
         edit->setValidator(validator);
         edit->setFixedWidth(width);
         label->setBuddy(edit);
-        if (n == 7) {
-            const QString sensitivity = QStringLiteral("citlivost v dB při 2.83 V / 1 m");
-            label->setToolTip(sensitivity);
-            edit->setAccessibleName(name + QStringLiteral(": ") + sensitivity);
-        }
+        translate_([this, index, n, label, edit, caption] {
+            if (n == 7) {
+                const QString sensitivity = tr("citlivost v dB při 2.83 V / 1 m");
+                label->setToolTip(sensitivity);
+                edit->setAccessibleName(shownName(index) + QStringLiteral(": ") + sensitivity);
+            } else {
+                edit->setAccessibleName(shownName(index) + QStringLiteral(": ") + caption);
+            }
+        });
         grid->addWidget(label, field.line, field.column * 2, Qt::AlignRight);
         grid->addWidget(edit, field.line, field.column * 2 + 1);
         band.numbers[n] = edit;
@@ -210,7 +238,7 @@ QWidget *DriverPanel::modelPage(std::size_t index, const QString &name)
         if (n == 6) {
             band.compensation = new QCheckBox(page);
             band.compensation->setObjectName(name + QStringLiteral("Compensation"));
-            band.compensation->setAccessibleName(name + QStringLiteral(": kompenzace impedance"));
+            translate_([this, index, box = band.compensation] { box->setAccessibleName(tr("%1: kompenzace impedance").arg(shownName(index))); });
             grid->addWidget(band.compensation, 0, 8);
             connect(band.compensation, &QCheckBox::toggled, this, [this, index] { changed(index); });
         }
@@ -227,39 +255,52 @@ QWidget *DriverPanel::measuredPage(std::size_t index, const QString &name)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     for (std::size_t f = 0; f < 2; ++f) {
-        const QString what = QString::fromUtf8(kFileKinds[f]);
-        band.choose[f] = new QPushButton(QString::fromUtf8(kChooseButtons[f]), page);
+        band.choose[f] = new QPushButton(page);
         band.choose[f]->setObjectName(name + (f == 0 ? QStringLiteral("Zma") : QStringLiteral("Frd")));
-        band.choose[f]->setAccessibleName(name + QStringLiteral(": zvolit soubor ") + what);
-        band.files[f] = new QLabel(QString::fromUtf8(kNoFile), page);
+        band.files[f] = new QLabel(tr(kNoFile), page);
         band.files[f]->setObjectName(name + (f == 0 ? QStringLiteral("ZmaFile") : QStringLiteral("FrdFile")));
-        band.files[f]->setAccessibleName(name + QStringLiteral(": soubor ") + what);
         // A long name is cut, not widening the sheet; the whole text is its tip.
         band.files[f]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        band.drop[f] = new QPushButton(QStringLiteral("Odebrat"), page);
+        band.drop[f] = new QPushButton(page);
         band.drop[f]->setObjectName(name + (f == 0 ? QStringLiteral("ZmaDrop") : QStringLiteral("FrdDrop")));
-        band.drop[f]->setAccessibleName(name + QStringLiteral(": odebrat soubor ") + what);
+        translate_([this, index, f] {
+            Band &b = bands_[index];
+            const QString shown = shownName(index);
+            b.choose[f]->setText(tr(kFileTexts[f].choose));
+            b.choose[f]->setAccessibleName(tr(kFileTexts[f].chooseName).arg(shown));
+            b.files[f]->setAccessibleName(tr(kFileTexts[f].fileName).arg(shown));
+            b.drop[f]->setText(tr("Odebrat"));
+            b.drop[f]->setAccessibleName(tr(kFileTexts[f].dropName).arg(shown));
+        });
         grid->addWidget(band.choose[f], int(f), 0);
         grid->addWidget(band.files[f], int(f), 1);
         grid->addWidget(band.drop[f], int(f), 2);
         connect(band.choose[f], &QPushButton::clicked, this, [this, index, f] { chooseFile(index, f); });
         connect(band.drop[f], &QPushButton::clicked, this, [this, index, f] { dropFile(index, f); });
     }
-    band.timeReference = new QCheckBox(QStringLiteral("společná časová reference"), page);
+    band.timeReference = new QCheckBox(page);
     band.timeReference->setObjectName(name + QStringLiteral("TimeReference"));
-    band.timeReference->setAccessibleName(name + QStringLiteral(": fáze .frd měřena se společnou časovou referencí (hloubka je v ní)"));
-    band.infiniteBaffle = new QCheckBox(QStringLiteral("nekonečná ozvučnice"), page);
+    band.infiniteBaffle = new QCheckBox(page);
     band.infiniteBaffle->setObjectName(name + QStringLiteral("InfiniteBaffle"));
-    band.infiniteBaffle->setAccessibleName(name + QStringLiteral(": .frd měřena na nekonečné ozvučnici (působí na ni hrana ozvučnice)"));
+
     // Beside the .frd they are of; the .zma's row keeps its compensation.
     grid->addWidget(band.timeReference, 1, 3);
     grid->addWidget(band.infiniteBaffle, 1, 4);
     for (QCheckBox *box : {band.timeReference, band.infiniteBaffle})
         connect(box, &QCheckBox::toggled, this, [this, index] { changed(index); });
     // The compensation starts from the .zma's smallest impedance and its rise.
-    band.measuredCompensation = new QCheckBox(QStringLiteral("Kompenzace (s .zma)"), page);
+    band.measuredCompensation = new QCheckBox(page);
     band.measuredCompensation->setObjectName(name + QStringLiteral("MeasuredCompensation"));
-    band.measuredCompensation->setAccessibleName(name + QStringLiteral(": kompenzace impedance měření"));
+    translate_([this, index] {
+        Band &b = bands_[index];
+        const QString shown = shownName(index);
+        b.timeReference->setText(tr("společná časová reference"));
+        b.timeReference->setAccessibleName(tr("%1: fáze .frd měřena se společnou časovou referencí (hloubka je v ní)").arg(shown));
+        b.infiniteBaffle->setText(tr("nekonečná ozvučnice"));
+        b.infiniteBaffle->setAccessibleName(tr("%1: .frd měřena na nekonečné ozvučnici (působí na ni hrana ozvučnice)").arg(shown));
+        b.measuredCompensation->setText(tr("Kompenzace (s .zma)"));
+        b.measuredCompensation->setAccessibleName(tr("%1: kompenzace impedance měření").arg(shown));
+    });
     grid->addWidget(band.measuredCompensation, 0, 3, 1, 2);
     connect(band.measuredCompensation, &QCheckBox::toggled, this, [this, index] { changed(index); });
     grid->setColumnStretch(1, 1);
@@ -273,24 +314,21 @@ QWidget *DriverPanel::placementPage(std::size_t index, const QString &name)
     auto *line = new QHBoxLayout(page);
     line->setContentsMargins(0, 0, 0, 0);
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("−000.0")) + 10;
-    auto field = [&](const QString &key, const QString &what) {
+    auto field = [&](const QString &key) {
         auto *edit = new QLineEdit(page);
         edit->setObjectName(name + key);
-        edit->setAccessibleName(name + QStringLiteral(": ") + what);
         edit->setMaxLength(kMaximumNumberLength);
         edit->setFixedWidth(width);
         connect(edit, &QLineEdit::textEdited, this, [this, index] { changed(index); });
         return edit;
     };
-    auto *depthLabel = new QLabel(QStringLiteral("Hloubka [mm]:"), page);
-    band.depth = field(QStringLiteral("Depth"), QStringLiteral("hloubka akustického středu za ozvučnicí [mm]"));
+    auto *depthLabel = new QLabel(page);
+    band.depth = field(QStringLiteral("Depth"));
     depthLabel->setBuddy(band.depth);
     band.estimate = new QLabel(page);
     band.estimate->setObjectName(name + QStringLiteral("Estimate"));
-    band.estimate->setToolTip(QStringLiteral("ze sklonu nadbytečné fáze .frd (změřená fáze minus minimální fáze její amplitudy) v propustném pásmu"));
-    band.useEstimate = new QPushButton(QStringLiteral("Použít odhad"), page);
+    band.useEstimate = new QPushButton(page);
     band.useEstimate->setObjectName(name + QStringLiteral("UseEstimate"));
-    band.useEstimate->setAccessibleName(name + QStringLiteral(": použít odhad hloubky"));
     connect(band.useEstimate, &QPushButton::clicked, this, [this, index] {
         Band &b = bands_[index];
         if (!b.estimated)
@@ -298,24 +336,40 @@ QWidget *DriverPanel::placementPage(std::size_t index, const QString &name)
         b.depth->setText(qtText(zp::numberText(*b.estimated, 0)).replace(QChar(0x2212), u'-'));
         changed(index);
     });
-    auto *polarityLabel = new QLabel(QStringLiteral("Polarita:"), page);
+    auto *polarityLabel = new QLabel(page);
     band.polarity = new QComboBox(page);
     band.polarity->setObjectName(name + QStringLiteral("Polarity"));
-    band.polarity->setAccessibleName(name + QStringLiteral(": polarita"));
-    band.polarity->addItem(QStringLiteral("+ (kalkulačka)"));
-    band.polarity->addItem(QStringLiteral("− (obráceně)"));
+    band.polarity->addItem(QString());
+    band.polarity->addItem(QString());
     polarityLabel->setBuddy(band.polarity);
     // As wide as its widest text, whichever way the calculator connects the band.
     band.polarity->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    band.polarity->setMinimumContentsLength(int(QStringLiteral("+ (kalkulačka)").size()));
+
     connect(band.polarity, &QComboBox::currentIndexChanged, this, [this, index] { changed(index); });
-    auto *positionLabel = new QLabel(QStringLiteral("poloha x, y [mm]:"), page);
-    positionLabel->setToolTip(QStringLiteral("na ozvučnici, od jejího středu: x doprava, y nahoru"));
-    band.x = field(QStringLiteral("X"), QStringLiteral("poloha x na ozvučnici od jejího středu [mm]"));
-    band.y = field(QStringLiteral("Y"), QStringLiteral("poloha y na ozvučnici od jejího středu [mm]"));
+    auto *positionLabel = new QLabel(page);
+    band.x = field(QStringLiteral("X"));
+    band.y = field(QStringLiteral("Y"));
     positionLabel->setBuddy(band.x);
     // The estimate as wide as its longest text, so that the line stays still.
-    band.estimate->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("odhad −000 mm")));
+    translate_([this, index, depthLabel, polarityLabel, positionLabel] {
+        Band &b = bands_[index];
+        const QString shown = shownName(index);
+        depthLabel->setText(tr("Hloubka [mm]:"));
+        b.depth->setAccessibleName(tr("%1: hloubka akustického středu za ozvučnicí [mm]").arg(shown));
+        b.estimate->setToolTip(tr("ze sklonu nadbytečné fáze .frd (změřená fáze minus minimální fáze její amplitudy) v propustném pásmu"));
+        b.estimate->setMinimumWidth(fontMetrics().horizontalAdvance(tr("odhad %1 mm").arg(QStringLiteral("−000"))));
+        b.useEstimate->setText(tr("Použít odhad"));
+        b.useEstimate->setAccessibleName(tr("%1: použít odhad hloubky").arg(shown));
+        polarityLabel->setText(tr("Polarita:"));
+        b.polarity->setAccessibleName(tr("%1: polarita").arg(shown));
+        b.polarity->setItemText(0, tr("+ (kalkulačka)"));
+        b.polarity->setItemText(1, tr("− (obráceně)"));
+        b.polarity->setMinimumContentsLength(int(tr("+ (kalkulačka)").size()));
+        positionLabel->setText(tr("poloha x, y [mm]:"));
+        positionLabel->setToolTip(tr("na ozvučnici, od jejího středu: x doprava, y nahoru"));
+        b.x->setAccessibleName(tr("%1: poloha x na ozvučnici od jejího středu [mm]").arg(shown));
+        b.y->setAccessibleName(tr("%1: poloha y na ozvučnici od jejího středu [mm]").arg(shown));
+    });
     for (QWidget *w : std::initializer_list<QWidget *>{depthLabel, band.depth, band.estimate, band.useEstimate})
         line->addWidget(w);
     line->addSpacing(8);
@@ -335,17 +389,24 @@ void DriverPanel::buildBaffle(int line)
     auto *row = new QWidget(this);
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
-    baffle_ = new QCheckBox(QStringLiteral("Ozvuč&nice:"), row);
+    baffle_ = new QCheckBox(row);
     baffle_->setObjectName(QStringLiteral("baffle"));
-    baffle_->setAccessibleName(QStringLiteral("ozvučnice: hrana ozvučnice působí na reproduktory do poloprostoru"));
+    translate_([this] {
+        baffle_->setText(tr("Ozvuč&nice:"));
+        baffle_->setAccessibleName(tr("ozvučnice: hrana ozvučnice působí na reproduktory do poloprostoru"));
+    });
     box->addWidget(baffle_);
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 10;
-    for (auto [edit, key, caption] : {std::tuple(&baffleWidth_, "baffleWidth", "šířka [mm]"),
-                                      std::tuple(&baffleHeight_, "baffleHeight", "výška [mm]")}) {
-        auto *label = new QLabel(QString::fromUtf8(caption), row);
+    for (auto [edit, key, caption, accessibleName] :
+         {std::tuple(&baffleWidth_, "baffleWidth", QT_TR_NOOP("šířka [mm]"), QT_TR_NOOP("ozvučnice: šířka [mm]")),
+          std::tuple(&baffleHeight_, "baffleHeight", QT_TR_NOOP("výška [mm]"), QT_TR_NOOP("ozvučnice: výška [mm]"))}) {
+        auto *label = new QLabel(row);
         *edit = new QLineEdit(row);
         (*edit)->setObjectName(QString::fromLatin1(key));
-        (*edit)->setAccessibleName(QStringLiteral("ozvučnice: ") + QString::fromUtf8(caption));
+        translate_([label, field = *edit, caption, accessibleName] {
+            label->setText(tr(caption));
+            field->setAccessibleName(tr(accessibleName));
+        });
         (*edit)->setMaxLength(kMaximumNumberLength);
         (*edit)->setFixedWidth(width);
         label->setBuddy(*edit);
@@ -361,6 +422,28 @@ void DriverPanel::buildBaffle(int line)
                 edit->setText(numberText(proposed));
         baffleChanged();
     });
+}
+
+void DriverPanel::changeEvent(QEvent *event)
+{
+    // The texts that follow the choices too: the files' use, the estimates, the compensation's values.
+    if (event->type() == QEvent::LanguageChange) {
+        translate_.apply();
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            showChoice(i);
+            if (i < design_.drivers.size())
+                showUse(i);
+        }
+    }
+    QGroupBox::changeEvent(event);
+}
+
+QString DriverPanel::shownName(std::size_t index) const
+{
+    // The names calc/bands.h gives the bands, for the translation.
+    [[maybe_unused]] static constexpr const char *kBandNames[] = {QT_TR_NOOP("Basy"), QT_TR_NOOP("Středy"), QT_TR_NOOP("Výšky"),
+                                                                  QT_TR_NOOP("Reproduktor")};
+    return tr(bandName(row_.drivers[index]).c_str());
 }
 
 void DriverPanel::baffleChanged()
@@ -491,17 +574,17 @@ void DriverPanel::showEstimates()
         }
         const FrequencyRange range = passband(row_.drivers[i], crossovers);
         band.estimated = band.excess ? estimatedDepthMm(*band.excess, range.lowest, range.highest) : std::nullopt;
-        band.estimate->setText(band.estimated ? QStringLiteral("odhad %1 mm").arg(qtText(zp::numberText(*band.estimated, 0)))
-                                              : QStringLiteral("odhad –"));
-        band.estimate->setAccessibleName(qtText(bandName(row_.drivers[i])) + QStringLiteral(": odhad hloubky z fáze .frd"));
+        band.estimate->setText(band.estimated ? tr("odhad %1 mm").arg(qtText(zp::numberText(*band.estimated, 0)))
+                                              : tr("odhad –"));
+        band.estimate->setAccessibleName(tr("%1: odhad hloubky z fáze .frd").arg(shownName(i)));
         band.useEstimate->setEnabled(band.estimated.has_value());
         // Only a measured phase holds a time reference; only a measurement was made in a box.
         band.timeReference->setEnabled(frd && !frd->minimumPhase);
         band.infiniteBaffle->setEnabled(frd != nullptr);
         const bool calculatorReversed = polarities && (*polarities)[i] < 0;
         band.polarity->setToolTip(calculatorReversed
-                                      ? QStringLiteral("„+“: jak zapojuje kalkulačka (tento reproduktor obráceně), „−“: obráceně proti tomu")
-                                      : QStringLiteral("„+“: jak zapojuje kalkulačka, „−“: obráceně proti tomu"));
+                                      ? tr("„+“: jak zapojuje kalkulačka (tento reproduktor obráceně), „−“: obráceně proti tomu")
+                                      : tr("„+“: jak zapojuje kalkulačka, „−“: obráceně proti tomu"));
     }
 }
 
@@ -601,12 +684,12 @@ void DriverPanel::showUse(std::size_t index)
     Band &band = bands_[index];
     const std::shared_ptr<const DriverLoad> &load = design_.drivers[index].load;
     for (std::size_t f = 0; f < 2; ++f) {
-        QString text = QString::fromUtf8(kNoFile);
+        QString text = tr(kNoFile);
         if (const std::optional<MeasurementFile> &file = band.measurements[f]) {
             const std::optional<NamedMeasurement> *used =
                 load ? (f == 0 ? &load->impedanceFile() : &load->responseFile()) : nullptr;
             text = used && *used ? qtText(measurementFileText(**used))
-                                 : qtText(file->name) + QStringLiteral(": nelze použít (viz poznámky)");
+                                 : qtText(file->name) + tr(": nelze použít (viz poznámky)");
         }
         band.files[f]->setText(text);
         band.files[f]->setToolTip(band.measurements[f] ? text : QString());
@@ -642,10 +725,10 @@ void DriverPanel::showChoice(std::size_t index)
 
     const std::optional<ImpedanceCompensation> compensation = model.re > 0 ? compensationFor(model) : std::nullopt;
     band.compensation->setEnabled(compensation.has_value());
-    band.compensation->setText(compensation ? QStringLiteral("Kompenzace R = %1 Ohm, C = %2 µF")
+    band.compensation->setText(compensation ? tr("Kompenzace R = %1 Ohm, C = %2 µF")
                                                   .arg(qtText(zp::numberText(compensation->resistance, 2)),
                                                        qtText(zp::numberText(compensation->capacitance, 2)))
-                                            : QStringLiteral("Kompenzace (s Le)"));
+                                            : tr("Kompenzace (s Le)"));
     for (std::size_t f = 0; f < 2; ++f)
         band.drop[f]->setEnabled(band.measurements[f].has_value());
     band.measuredCompensation->setEnabled(band.measurements[0].has_value());

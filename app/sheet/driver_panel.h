@@ -8,6 +8,7 @@
 // shows what the files hold.
 #pragma once
 
+#include "app/sheet/retranslation.h"
 #include "calc/depth_estimate.h"
 #include "calc/design.h"
 
@@ -55,6 +56,9 @@ signals:
     // The user changed the baffle (none: no baffle); only one every band's place lies inside.
     void baffleEdited(std::optional<zp::Baffle> baffle);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // The model's numbers, in the order of DriverModel: Re, Le, fs, Qms, Qes, R2, L2, dB.
     static constexpr std::size_t kNumbers = 8;
@@ -99,6 +103,8 @@ private:
     std::optional<double> ratedPowerOf(std::size_t index) const;
     QWidget *placementPage(std::size_t index, const QString &name);
     void buildBaffle(int line);
+    // The band's name as its caption shows it, in the language spoken.
+    QString shownName(std::size_t index) const;
     // The place as typed, onto the driver; false (and the fields marked) where
     // a text is refused: the driver then keeps its place from the design.
     bool readPlacement(std::size_t index, Driver &driver);
@@ -110,6 +116,7 @@ private:
     QString folder_; // where the last measurement file was chosen
     QCheckBox *baffle_ = nullptr;
     QLineEdit *baffleWidth_ = nullptr, *baffleHeight_ = nullptr;
+    Retranslation translate_;
 };
 
 } // namespace zp
