@@ -741,6 +741,456 @@
     </message>
 </context>
 <context>
+    <name>zp::DesignSheet</name>
+    <message>
+        <source>Hodnoty pod ukazatelem myši se zobrazí zde.</source>
+        <translation>Values under the mouse pointer are shown here.</translation>
+    </message>
+    <message>
+        <source>Hledám nejlepší kombinaci hodnot…</source>
+        <translation>Searching for the best combination of values…</translation>
+    </message>
+    <message>
+        <source>Tolerance cívek [%]</source>
+        <translation>Coil tolerance [%]</translation>
+    </message>
+    <message>
+        <source>Tolerance kondenzátorů [%]</source>
+        <translation>Capacitor tolerance [%]</translation>
+    </message>
+    <message>
+        <source>Tolerance odporů [%]</source>
+        <translation>Resistor tolerance [%]</translation>
+    </message>
+    <message>
+        <source>nejlepší (přesné hodnoty)</source>
+        <translation>best (exact values)</translation>
+    </message>
+    <message>
+        <source>nejlepší řady %1</source>
+        <translation>best of %1</translation>
+    </message>
+    <message>
+        <source>Návrhový list – %1</source>
+        <translation>Design sheet – %1</translation>
+    </message>
+    <message>
+        <source>Součástky</source>
+        <translation>Parts to buy</translation>
+    </message>
+    <message>
+        <source>Sady hodnot</source>
+        <translation>Sets of values</translation>
+    </message>
+    <message>
+        <source>S&amp;oučástky</source>
+        <translation>Parts to b&amp;uy</translation>
+    </message>
+    <message>
+        <source>Zatížení součástek</source>
+        <translation>Part ratings</translation>
+    </message>
+    <message>
+        <source>Výkon do reproduktorů</source>
+        <translation>Power into the drivers</translation>
+    </message>
+    <message>
+        <source>Z&amp;atížení</source>
+        <translation>Rat&amp;ings</translation>
+    </message>
+    <message>
+        <source>Seznam součástek</source>
+        <translation>Parts list</translation>
+    </message>
+    <message>
+        <source>&amp;Seznam součástek</source>
+        <translation>Parts &amp;list</translation>
+    </message>
+    <message>
+        <source>Odchylky a fáze sad</source>
+        <translation>Deviations and phase of the sets</translation>
+    </message>
+    <message>
+        <source>Odchylky a &amp;fáze</source>
+        <translation>Deviations and p&amp;hase</translation>
+    </message>
+    <message>
+        <source>Drát cívky</source>
+        <translation>Coil wire</translation>
+    </message>
+    <message>
+        <source>Normalizované dráty</source>
+        <translation>Standard wires</translation>
+    </message>
+    <message>
+        <source>Graf kmitočtové charakteristiky</source>
+        <translation>Frequency response plot</translation>
+    </message>
+    <message>
+        <source>Graf fáze</source>
+        <translation>Phase plot</translation>
+    </message>
+    <message>
+        <source>Graf impedance pro zesilovač</source>
+        <translation>Impedance seen by the amplifier plot</translation>
+    </message>
+    <message>
+        <source>Re&amp;produktory</source>
+        <translation>Dri&amp;vers</translation>
+    </message>
+    <message>
+        <source>&amp;Vinutí:</source>
+        <translation>Wi&amp;nding:</translation>
+    </message>
+    <message>
+        <source>ideální cívky</source>
+        <translation>ideal coils</translation>
+    </message>
+    <message>
+        <source>navinuté podle návrhu</source>
+        <translation>wound as designed</translation>
+    </message>
+    <message>
+        <source>drát zadaný ručně</source>
+        <translation>wire typed in</translation>
+    </message>
+    <message>
+        <source>Cívky</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>&amp;Cívky</source>
+        <translation>C&amp;oils</translation>
+    </message>
+    <message>
+        <source>Průměr drátu „%1“: musí být číslo od %2 do %3 mm (s desetinnou tečkou); počítá se s dosavadním drátem.</source>
+        <translation>Wire diameter “%1”: must be a number from %2 to %3 mm (with a decimal point); the wire so far is used.</translation>
+    </message>
+    <message>
+        <source>Řada &amp;hodnot:</source>
+        <translation>&amp;Series:</translation>
+    </message>
+    <message>
+        <source>Přesné hodnoty</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>&amp;Křivky:</source>
+        <translation>&amp;Curves:</translation>
+    </message>
+    <message>
+        <source>vypočtené</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <source>opravené</source>
+        <translation>corrected</translation>
+    </message>
+    <message>
+        <source>&amp;Zesilovač [W]:</source>
+        <translation>&amp;Amplifier [W]:</translation>
+    </message>
+    <message>
+        <source>Zesilovač [W]</source>
+        <translation>Amplifier [W]</translation>
+    </message>
+    <message>
+        <source>Tol&amp;erance [%]:</source>
+        <translation>Tol&amp;erance [%]:</translation>
+    </message>
+    <message>
+        <source>Cílová úroveň [dB]:</source>
+        <translation>Target level [dB]:</translation>
+    </message>
+    <message>
+        <source>Cílová úroveň [dB]</source>
+        <translation>Target level [dB]</translation>
+    </message>
+    <message>
+        <source>samočinně</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit jako PDF…</source>
+        <translation>Save as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>výkon zesilovače musí být větší než 0 a nejvýše %1 W; počítá se s %2 W</source>
+        <translation>the amplifier power must be more than 0 and at most %1 W; %2 W is used</translation>
+    </message>
+    <message>
+        <source>tolerance musí být nejméně 0 a menší než 100 %; počítá se s %1 %</source>
+        <translation>the tolerance must be at least 0 and less than 100 %; %1 % is used</translation>
+    </message>
+    <message>
+        <source>cílová úroveň musí být od %1 do %2 dB, nebo prázdná (samočinně)</source>
+        <translation>the target level must be from %1 to %2 dB, or empty (automatic)</translation>
+    </message>
+    <message>
+        <source>Kopírovat hodnoty	F6</source>
+        <translation>Copy values	F6</translation>
+    </message>
+    <message>
+        <source>Uložit návrh…	F2</source>
+        <translation>Save design…	F2</translation>
+    </message>
+    <message>
+        <source>Návrhový list nelze vytisknout: tiskárna nepřijala tisk.</source>
+        <translation>The design sheet cannot be printed: the printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Návrhový list se nevytiskl: tiskárna ohlásila chybu.</source>
+        <translation>The design sheet was not printed: the printer reported an error.</translation>
+    </message>
+</context>
+<context>
+    <name>zp::DriverPanel</name>
+    <message>
+        <source>nominální</source>
+        <translation>nominal</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>měření</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>Impedance (.zma)…</source>
+        <translation>Impedance (.zma)…</translation>
+    </message>
+    <message>
+        <source>%1: zvolit soubor impedance</source>
+        <translation>%1: choose impedance file</translation>
+    </message>
+    <message>
+        <source>%1: soubor impedance</source>
+        <translation>%1: impedance file</translation>
+    </message>
+    <message>
+        <source>%1: odebrat soubor impedance</source>
+        <translation>%1: remove impedance file</translation>
+    </message>
+    <message>
+        <source>Odezva (.frd)…</source>
+        <translation>Response (.frd)…</translation>
+    </message>
+    <message>
+        <source>%1: zvolit soubor odezvy</source>
+        <translation>%1: choose response file</translation>
+    </message>
+    <message>
+        <source>%1: soubor odezvy</source>
+        <translation>%1: response file</translation>
+    </message>
+    <message>
+        <source>%1: odebrat soubor odezvy</source>
+        <translation>%1: remove response file</translation>
+    </message>
+    <message>
+        <source>žádný soubor</source>
+        <translation>no file</translation>
+    </message>
+    <message>
+        <source>útlum samočinně</source>
+        <translation>L-pad automatic</translation>
+    </message>
+    <message>
+        <source>útlum zapnout</source>
+        <translation>L-pad on</translation>
+    </message>
+    <message>
+        <source>útlum vypnout</source>
+        <translation>L-pad off</translation>
+    </message>
+    <message>
+        <source>Reproduktory</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>%1: druh reproduktoru</source>
+        <translation>%1: driver type</translation>
+    </message>
+    <message>
+        <source>odpor zapsaný v kalkulačce</source>
+        <translation>resistance entered in the calculator</translation>
+    </message>
+    <message>
+        <source>%1: útlumový článek</source>
+        <translation>%1: L-pad</translation>
+    </message>
+    <message>
+        <source>%1: Pe [W], jmenovitý výkon reproduktoru</source>
+        <translation>%1: Pe [W], rated power of the driver</translation>
+    </message>
+    <message>
+        <source>citlivost v dB při 2.83 V / 1 m</source>
+        <translation>sensitivity in dB at 2.83 V / 1 m</translation>
+    </message>
+    <message>
+        <source>%1: kompenzace impedance</source>
+        <translation>%1: Zobel network</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>společná časová reference</source>
+        <translation>common time reference</translation>
+    </message>
+    <message>
+        <source>%1: fáze .frd měřena se společnou časovou referencí (hloubka je v ní)</source>
+        <translation>%1: .frd phase measured with a common time reference (the depth is in it)</translation>
+    </message>
+    <message>
+        <source>nekonečná ozvučnice</source>
+        <translation>infinite baffle</translation>
+    </message>
+    <message>
+        <source>%1: .frd měřena na nekonečné ozvučnici (působí na ni hrana ozvučnice)</source>
+        <translation>%1: .frd measured on an infinite baffle (the baffle edge acts on it)</translation>
+    </message>
+    <message>
+        <source>Kompenzace (s .zma)</source>
+        <translation>Zobel (from .zma)</translation>
+    </message>
+    <message>
+        <source>%1: kompenzace impedance měření</source>
+        <translation>%1: Zobel network for the measurement</translation>
+    </message>
+    <message>
+        <source>Hloubka [mm]:</source>
+        <translation>Depth [mm]:</translation>
+    </message>
+    <message>
+        <source>%1: hloubka akustického středu za ozvučnicí [mm]</source>
+        <translation>%1: depth of the acoustic centre behind the baffle [mm]</translation>
+    </message>
+    <message>
+        <source>ze sklonu nadbytečné fáze .frd (změřená fáze minus minimální fáze její amplitudy) v propustném pásmu</source>
+        <translation>from the slope of the .frd&apos;s excess phase (measured phase minus the minimum phase of its magnitude) in the passband</translation>
+    </message>
+    <message>
+        <source>odhad %1 mm</source>
+        <translation>estimate %1 mm</translation>
+    </message>
+    <message>
+        <source>Použít odhad</source>
+        <translation>Use estimate</translation>
+    </message>
+    <message>
+        <source>%1: použít odhad hloubky</source>
+        <translation>%1: use the depth estimate</translation>
+    </message>
+    <message>
+        <source>Polarita:</source>
+        <translation>Polarity:</translation>
+    </message>
+    <message>
+        <source>%1: polarita</source>
+        <translation>%1: polarity</translation>
+    </message>
+    <message>
+        <source>+ (kalkulačka)</source>
+        <translation>+ (calculator)</translation>
+    </message>
+    <message>
+        <source>− (obráceně)</source>
+        <translation>− (reversed)</translation>
+    </message>
+    <message>
+        <source>poloha x, y [mm]:</source>
+        <translation>position x, y [mm]:</translation>
+    </message>
+    <message>
+        <source>na ozvučnici, od jejího středu: x doprava, y nahoru</source>
+        <translation>on the baffle, from its centre: x to the right, y up</translation>
+    </message>
+    <message>
+        <source>%1: poloha x na ozvučnici od jejího středu [mm]</source>
+        <translation>%1: position x on the baffle from its centre [mm]</translation>
+    </message>
+    <message>
+        <source>%1: poloha y na ozvučnici od jejího středu [mm]</source>
+        <translation>%1: position y on the baffle from its centre [mm]</translation>
+    </message>
+    <message>
+        <source>Ozvuč&amp;nice:</source>
+        <translation>&amp;Baffle:</translation>
+    </message>
+    <message>
+        <source>ozvučnice: hrana ozvučnice působí na reproduktory do poloprostoru</source>
+        <translation>baffle: the baffle edge acts on the drivers radiating into half space</translation>
+    </message>
+    <message>
+        <source>šířka [mm]</source>
+        <translation>width [mm]</translation>
+    </message>
+    <message>
+        <source>ozvučnice: šířka [mm]</source>
+        <translation>baffle: width [mm]</translation>
+    </message>
+    <message>
+        <source>výška [mm]</source>
+        <translation>height [mm]</translation>
+    </message>
+    <message>
+        <source>ozvučnice: výška [mm]</source>
+        <translation>baffle: height [mm]</translation>
+    </message>
+    <message>
+        <source>Basy</source>
+        <translation>Woofer</translation>
+    </message>
+    <message>
+        <source>Středy</source>
+        <translation>Midrange</translation>
+    </message>
+    <message>
+        <source>Výšky</source>
+        <translation>Tweeter</translation>
+    </message>
+    <message>
+        <source>Reproduktor</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>odhad –</source>
+        <translation>estimate –</translation>
+    </message>
+    <message>
+        <source>%1: odhad hloubky z fáze .frd</source>
+        <translation>%1: depth estimate from the .frd phase</translation>
+    </message>
+    <message>
+        <source>„+“: jak zapojuje kalkulačka (tento reproduktor obráceně), „−“: obráceně proti tomu</source>
+        <translation>“+”: as the calculator connects it (this driver reversed), “−”: reversed from that</translation>
+    </message>
+    <message>
+        <source>„+“: jak zapojuje kalkulačka, „−“: obráceně proti tomu</source>
+        <translation>“+”: as the calculator connects it, “−”: reversed from that</translation>
+    </message>
+    <message>
+        <source>: nelze použít (viz poznámky)</source>
+        <translation>: cannot be used (see the notes)</translation>
+    </message>
+    <message>
+        <source>Kompenzace R = %1 Ohm, C = %2 µF</source>
+        <translation>Zobel R = %1 Ohm, C = %2 µF</translation>
+    </message>
+    <message>
+        <source>Kompenzace (s Le)</source>
+        <translation>Zobel (from Le)</translation>
+    </message>
+</context>
+<context>
     <name>zp::HelpViewer</name>
     <message>
         <source>Nápověda – Zuvario Points</source>
