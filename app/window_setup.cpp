@@ -225,8 +225,9 @@ void wireButtons(QWidget *window)
 
 void nameFieldsByTheirCaptions(QWidget *window)
 {
+    // Only the window's own: a design sheet, a window of its own among its children, names its fields itself.
     for (QLabel *label : window->findChildren<QLabel *>())
-        if (QWidget *field = label->buddy())
+        if (QWidget *field = label->buddy(); field && label->window() == window)
             field->setAccessibleName(label->text());
 }
 

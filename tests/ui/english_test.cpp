@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -18,9 +19,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -179,6 +182,58 @@ QStringList fieldTexts(QLineEdit &field)
     return texts;
 }
 
+
+// Every text the sheet's controls show or are named by: the labels', buttons',
+// tabs' and choices' texts, accessible names, tips and a field's placeholder.
+QStringList sheetTexts(const QWidget &sheet)
+{
+    QStringList texts{sheet.windowTitle()};
+    for (const QWidget *w : sheet.findChildren<const QWidget *>()) {
+        texts << w->objectName() + QStringLiteral(" names ") + w->accessibleName() << w->toolTip();
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *field = qobject_cast<const QLineEdit *>(w))
+            texts << field->placeholderText();
+        if (auto *tabs = qobject_cast<const QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *choice = qobject_cast<const QComboBox *>(w))
+            for (int i = 0; i < choice->count(); ++i)
+                texts << choice->itemText(i);
+    }
+    return texts;
+}
+
+// The letters Alt takes in the sheet: each label's, button's and tab's after a lone "&", and each Alt shortcut's.
+QStringList sheetMnemonics(const QWidget &sheet)
+{
+    QStringList texts;
+    for (const QWidget *w : sheet.findChildren<const QWidget *>()) {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *tabs = qobject_cast<const QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    QStringList letters;
+    for (const QString &text : texts)
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] != QLatin1Char('&'))
+                letters << text[i + 1].toUpper();
+            ++i;
+        }
+    for (const QShortcut *shortcut : sheet.findChildren<const QShortcut *>())
+        if (const QKeyCombination key = shortcut->key()[0]; key.keyboardModifiers() == Qt::AltModifier)
+            letters << QKeySequence(key.key()).toString();
+    return letters;
+}
+
 } // namespace
 
 class EnglishTest : public QObject {
@@ -314,6 +369,50 @@ private slots:
         installLanguage(Language::Czech);
         QTRY_COMPARE(toolTexts(), (QStringList{"Nápověda – Zuvario Points", "Zpět", "Vpřed", "Obsah"}));
         QTRY_COMPARE(window->designSheet()->windowTitle(), QStringLiteral("Návrhový list – Dvoupásmová výhybka prvního řádu (6dB)"));
+    }
+
+    // The three-way sheet's own controls in English, each Alt letter once;
+    // back in Czech every text is again the one it had.
+    void the_design_sheet_s_own_controls_speak_english_and_czech_again()
+    {
+        RecordingScope scope;
+        Application program;
+        CalculatorWindow *window = program.calculator("Tzuvario2");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showDesignSheet();
+        QWidget &sheet = *window->designSheet();
+        const QStringList czech = sheetTexts(sheet);
+        auto *print = sheet.findChild<QPushButton *>(QStringLiteral("print"));
+        QCOMPARE(print->text(), QStringLiteral("&Tisk…"));
+
+        installLanguage(Language::English);
+        QTRY_COMPARE(print->text(), QStringLiteral("&Print…"));
+        QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("savePdf"))->text(), QStringLiteral("Save as PD&F…"));
+        QCOMPARE(sheet.findChild<QAbstractButton *>(QStringLiteral("baffle"))->text(), QStringLiteral("&Baffle:"));
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("Design sheet – Three-way first-order crossover (6dB)"));
+        const auto *lowerTabs = sheet.findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+        QStringList tabs;
+        for (int t = 0; t < lowerTabs->count(); ++t)
+            tabs << lowerTabs->tabText(t);
+        for (const char *title : {"Parts to b&uy", "Dri&vers", "Rat&ings", "Parts &list", "Deviations and p&hase"})
+            QVERIFY2(tabs.contains(QString::fromUtf8(title)), qPrintable(tabs.join(QStringLiteral(" | "))));
+        const QStringList english = sheetTexts(sheet);
+        for (const char *text : {"&Series:", "&Curves:", "&Amplifier [W]:", "Tol&erance [%]:", "Target level [dB]:",
+                                 "&Woofer", "&Midrange", "&Tweeter", "Depth [mm]:", "Polarity:", "L-pad automatic",
+                                 "BasyAttenuator names Woofer: L-pad", "Exact values"})
+            QVERIFY2(english.contains(QString::fromUtf8(text)), text);
+        QStringList letters = sheetMnemonics(sheet);
+        QVERIFY2(letters.size() >= 15, qPrintable(letters.join(QLatin1Char(' '))));
+        letters.sort();
+        QCOMPARE(QStringList(letters).removeDuplicates(), 0);
+
+        installLanguage(Language::Czech);
+        QTRY_COMPARE(print->text(), QStringLiteral("&Tisk…"));
+        const QStringList again = sheetTexts(sheet);
+        QCOMPARE(again.size(), czech.size());
+        for (qsizetype i = 0; i < czech.size(); ++i)
+            QCOMPARE(again[i], czech[i]);
     }
 
     // Every text the translation changes is whole where the form puts its
