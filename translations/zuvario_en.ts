@@ -1189,6 +1189,50 @@
         <source>Kompenzace (s Le)</source>
         <translation>Zobel (from Le)</translation>
     </message>
+    <message>
+        <source>„%1“ není číslo: číslice, desetinná tečka „.“ a znaménko „−“</source>
+        <translation>“%1” is not a number: digits, a decimal point “.” and the sign “−”</translation>
+    </message>
+    <message>
+        <source>zadejte rozměr ozvučnice</source>
+        <translation>enter the baffle&apos;s size</translation>
+    </message>
+    <message>
+        <source>%1: poloha reproduktoru leží mimo ozvučnici</source>
+        <translation>%1: the driver&apos;s position lies outside the baffle</translation>
+    </message>
+    <message>
+        <source>poloha musí ležet uvnitř ozvučnice (%1 do ±%2 mm od jejího středu)</source>
+        <translation>the position must lie inside the baffle (%1 within ±%2 mm of its centre)</translation>
+    </message>
+    <message>
+        <source>Pe „%1“ není kladné číslo ve W (číslice a desetinná tečka „.“); %2</source>
+        <translation>Pe “%1” is not a positive number in W (digits and a decimal point “.”); %2</translation>
+    </message>
+    <message>
+        <source>počítá se s Pe %1 W</source>
+        <translation>Pe %1 W is used</translation>
+    </message>
+    <message>
+        <source>počítá se bez Pe</source>
+        <translation>no Pe is used</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo: číslice a desetinná tečka „.“</source>
+        <translation>“%1” is not a number: digits and a decimal point “.”</translation>
+    </message>
+    <message>
+        <source>; počítá se s nominální zátěží</source>
+        <translation>; the nominal load is used</translation>
+    </message>
+    <message>
+        <source>fs, Qms a Qes platí jen spolu</source>
+        <translation>fs, Qms and Qes count only together</translation>
+    </message>
+    <message>
+        <source>R2 a L2 platí jen spolu</source>
+        <translation>R2 and L2 count only together</translation>
+    </message>
 </context>
 <context>
     <name>zp::HelpViewer</name>

@@ -103,7 +103,7 @@ NumberText readSignedNumber(QString text)
     return read;
 }
 
-QString refusedNumber(const QString &text) { return QStringLiteral("„%1“ není číslo: číslice, desetinná tečka „.“ a znaménko „−“").arg(text); }
+QString refusedNumber(const QString &text) { return DriverPanel::tr("„%1“ není číslo: číslice, desetinná tečka „.“ a znaménko „−“").arg(text); }
 
 void markRefused(QLineEdit *edit, const QString &why)
 {
@@ -458,7 +458,7 @@ void DriverPanel::baffleChanged()
         const NumberText width = readNumber(baffleWidth_->text()), height = readNumber(baffleHeight_->text());
         if (!width.value || !height.value) {
             wrong = !width.value ? baffleWidth_ : baffleHeight_;
-            why = wrong->text().isEmpty() ? QStringLiteral("zadejte rozměr ozvučnice") : refusedNumber(wrong->text());
+            why = wrong->text().isEmpty() ? tr("zadejte rozměr ozvučnice") : refusedNumber(wrong->text());
         } else if (const auto fault = baffleFault({*width.value, *height.value})) {
             wrong = *width.value < 10 || *width.value > 10000 ? baffleWidth_ : baffleHeight_;
             why = qtText(*fault);
@@ -467,7 +467,7 @@ void DriverPanel::baffleChanged()
             for (std::size_t i = 0; i < bands_.size() && why.isEmpty(); ++i)
                 if (placementFault(design_.drivers[i], baffle)) {
                     wrong = std::abs(design_.drivers[i].position[0]) >= baffle->width / 2 ? baffleWidth_ : baffleHeight_;
-                    why = qtText(bandName(row_.drivers[i])) + QStringLiteral(": poloha reproduktoru leží mimo ozvučnici");
+                    why = tr("%1: poloha reproduktoru leží mimo ozvučnici").arg(shownName(i));
                 }
         }
     }
@@ -506,8 +506,9 @@ bool DriverPanel::readPlacement(std::size_t index, Driver &driver)
         read(axis == 0 ? band.x : band.y, driver.position[axis], shown.position[axis], [&]() -> std::optional<std::string> {
             const double half = design_.baffle ? (axis == 0 ? design_.baffle->width : design_.baffle->height) / 2 : 0;
             if (design_.baffle && !(std::abs(driver.position[axis]) < half))
-                return "poloha musí ležet uvnitř ozvučnice (" + std::string(axis == 0 ? "x" : "y") + " do ±" +
-                       zp::numberText(half, 0) + " mm od jejího středu)";
+                return tr("poloha musí ležet uvnitř ozvučnice (%1 do ±%2 mm od jejího středu)")
+                    .arg(axis == 0 ? QStringLiteral("x") : QStringLiteral("y"), qtText(zp::numberText(half, 0)))
+                    .toStdString();
             return std::nullopt;
         });
     return taken;
@@ -640,8 +641,8 @@ void DriverPanel::ratedPowerEdited(std::size_t index)
     QString why;
     if (!taken) {
         const std::optional<double> kept = index < design_.drivers.size() ? design_.drivers[index].ratedPower : std::nullopt;
-        why = QStringLiteral("Pe „%1“ není kladné číslo ve W (číslice a desetinná tečka „.“); %2")
-                  .arg(text, kept ? QStringLiteral("počítá se s Pe %1 W").arg(numberText(*kept)) : QStringLiteral("počítá se bez Pe"));
+        why = tr("Pe „%1“ není kladné číslo ve W (číslice a desetinná tečka „.“); %2")
+                  .arg(text, kept ? tr("počítá se s Pe %1 W").arg(numberText(*kept)) : tr("počítá se bez Pe"));
     }
     field->setToolTip(why);
     field->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
@@ -712,13 +713,13 @@ void DriverPanel::showChoice(std::size_t index)
         const QString text = band.numbers[n]->text();
         QString why;
         if (readNumber(text).refused)
-            why = QStringLiteral("„%1“ není číslo: číslice a desetinná tečka „.“").arg(text);
+            why = tr("„%1“ není číslo: číslice a desetinná tečka „.“").arg(text);
         else if (fault && std::size_t(fault->number) == n)
-            why = QString::fromStdString(fault->why) + QStringLiteral("; počítá se s nominální zátěží");
+            why = QString::fromStdString(fault->why) + tr("; počítá se s nominální zátěží");
         else if (!text.isEmpty() && std::ranges::find(kResonance, n) != std::end(kResonance) && !model.fs)
-            why = QStringLiteral("fs, Qms a Qes platí jen spolu");
+            why = tr("fs, Qms a Qes platí jen spolu");
         else if (!text.isEmpty() && std::ranges::find(kSecondCoil, n) != std::end(kSecondCoil) && !model.r2)
-            why = QStringLiteral("R2 a L2 platí jen spolu");
+            why = tr("R2 a L2 platí jen spolu");
         band.numbers[n]->setToolTip(why);
         band.numbers[n]->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
     }

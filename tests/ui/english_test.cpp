@@ -413,6 +413,13 @@ private slots:
         QCOMPARE(again.size(), czech.size());
         for (qsizetype i = 0; i < czech.size(); ++i)
             QCOMPARE(again[i], czech[i]);
+
+        // A refusal written after the change speaks the language chosen.
+        installLanguage(Language::English);
+        QTRY_COMPARE(print->text(), QStringLiteral("&Print…"));
+        auto *pe = sheet.findChild<QLineEdit *>(QStringLiteral("BasyPe"));
+        QTest::keyClicks(pe, QStringLiteral("x"));
+        QCOMPARE(pe->toolTip(), QStringLiteral("Pe “x” is not a positive number in W (digits and a decimal point “.”); no Pe is used"));
     }
 
     // Every text the translation changes is whole where the form puts its
