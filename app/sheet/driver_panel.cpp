@@ -403,7 +403,7 @@ void DriverPanel::buildBaffle(int line)
         auto *label = new QLabel(row);
         *edit = new QLineEdit(row);
         (*edit)->setObjectName(QString::fromLatin1(key));
-        translate_([label, field = *edit, caption, accessibleName] {
+        translate_([label, field = *edit, caption = caption, accessibleName = accessibleName] {
             label->setText(tr(caption));
             field->setAccessibleName(tr(accessibleName));
         });
