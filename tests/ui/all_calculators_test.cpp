@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -61,13 +62,16 @@ QStringList shownResults(const CalculatorWindow *window)
     return shown;
 }
 
-// The heap a long run may add after its first thousand texts: caches of the
-// allocator, the fonts and the clipboard settling add 60 to 90 kB; a leak
-// of a mere 24 bytes per recalculation adds some 210 kB. Counted as the bytes
-// allocated and not freed, not as resident memory, which also follows how the
-// heap happens to be laid out and moves by a hundred kilobytes from run to run
-// on a busy machine.
-constexpr long kGrowthBoundKilobytes = 128;
+// The heap a long run may add after its first thousand texts, over each half
+// of the rest (4500 texts): caches of the allocator, the fonts and the
+// clipboard settling add 60 to 90 kB in all, and now and then one block of
+// 128 kB or more (taken from the system on its own) lands in one of the
+// halves; a leak grows both alike, a mere 24 bytes per recalculation by some
+// 105 kB each. So the smaller of the two halves' growths is held under the
+// bound. Counted as the bytes allocated and not freed, not as resident
+// memory, which also follows how the heap happens to be laid out and moves
+// by a hundred kilobytes from run to run on a busy machine.
+constexpr long kGrowthBoundKilobytes = 64;
 
 long heapInUseKilobytes()
 {
@@ -123,7 +127,7 @@ private slots:
         auto pick = [&](const QString &from) { return from[int(random() % unsigned(from.size()))]; };
 
         const auto windows = calculatorWindows(program);
-        long baseline = 0;
+        long baseline = 0, halfway = 0;
         int withResults = 0;
         constexpr int kTexts = 10000;
         for (int n = 0; n < kTexts; ++n) {
@@ -188,11 +192,14 @@ private slots:
                 window->close();
             if (n == 1000)
                 baseline = heapInUseKilobytes();
+            if (n == (1000 + kTexts) / 2)
+                halfway = heapInUseKilobytes();
         }
-        const long growth = heapInUseKilobytes() - baseline;
-        qInfo("the heap grew by %ld kB over %d texts", growth, kTexts - 1000);
+        const long firstHalf = halfway - baseline, secondHalf = heapInUseKilobytes() - halfway;
+        const long growth = std::min(firstHalf, secondHalf);
+        qInfo("the heap grew by %ld kB and %ld kB over two halves of %d texts", firstHalf, secondHalf, (kTexts - 1000) / 2);
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer keeps freed memory in quarantine
-        QVERIFY2(growth < kGrowthBoundKilobytes, qPrintable(QStringLiteral("the heap grew by %1 kB").arg(growth)));
+        QVERIFY2(growth < kGrowthBoundKilobytes, qPrintable(QStringLiteral("the heap grew by %1 kB and %2 kB").arg(firstHalf).arg(secondHalf)));
 #endif
         QVERIFY(scope.recorder.faults.size() > 0); // the pasted exponents reached the fault box
         QCOMPARE(scope.recorder.beeps, expectedBeeps);
