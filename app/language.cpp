@@ -1,5 +1,6 @@
 #include "app/language.h"
 
+#include "app/phrase_words.h"
 #include "app/program_names.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,13 @@ void installLanguage(Language language)
         programTexts = loaded(QStringLiteral(":/translations/zuvario_en.qm"), QString());
     else
         qtTexts = loaded(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The formulas' phrases before the windows hear of the change, so that
+    // what they write again is in the new words: from the translation itself,
+    // not yet installed.
+    usePhraseWords(std::make_shared<const PhraseWords>(phraseWords([](const char *czech) {
+        const QString translated = programTexts ? programTexts->translate(kPhraseContext, czech) : QString();
+        return translated.isEmpty() ? std::string(czech) : translated.toStdString();
+    })));
     for (QTranslator *translator : {programTexts.data(), qtTexts.data()})
         if (translator)
             QCoreApplication::installTranslator(translator);

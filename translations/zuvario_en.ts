@@ -1254,6 +1254,29 @@
     </message>
 </context>
 <context>
+    <name>zp::Phrase</name>
+    <message>
+        <source>Basy</source>
+        <translation>Woofer</translation>
+    </message>
+    <message>
+        <source>Středy</source>
+        <translation>Midrange</translation>
+    </message>
+    <message>
+        <source>Výšky</source>
+        <translation>Tweeter</translation>
+    </message>
+    <message>
+        <source>je větší než 16 MiB</source>
+        <translation>is larger than 16 MiB</translation>
+    </message>
+    <message>
+        <source>se nekříží</source>
+        <translation>do not cross</translation>
+    </message>
+</context>
+<context>
     <name>zp::Platform</name>
     <message>
         <source>Návrh Zuvario Points (*.zuv);;Všechny soubory (*)</source>
