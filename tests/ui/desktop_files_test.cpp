@@ -8,10 +8,13 @@
 
 #include <QFile>
 #include <QMimeDatabase>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace zp;
 
@@ -96,6 +99,40 @@ private slots:
         const QList<QByteArray> lines = contentsOf(entry).split('\n');
         QVERIFY(lines.contains("MimeType=application/x-zuvario-design;"));
         QVERIFY(lines.contains("Exec=zuvario %f"));
+    }
+
+    // Each text a desktop shows stands in English and in Czech: English
+    // without a Czech letter, Czech under [cs] (the metainfo's under xml:lang="cs").
+    void the_desktop_entry_and_metainfo_speak_english_and_czech()
+    {
+        const QRegularExpression czechLetter(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+        QMap<QString, QString> keys;
+        for (const QByteArray &line : contentsOf(kDesktop + QStringLiteral("/cz.zuvario.ZuvarioPoints.desktop")).split('\n'))
+            if (const qsizetype equals = line.indexOf('='); equals > 0)
+                keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+        for (const QString key : {QStringLiteral("Name"), QStringLiteral("GenericName"), QStringLiteral("Comment"), QStringLiteral("Keywords")}) {
+            QVERIFY2(keys.contains(key) && !keys[key].contains(czechLetter), qPrintable(key));
+            QVERIFY2(!keys.value(key + QStringLiteral("[cs]")).isEmpty(), qPrintable(key));
+        }
+        QVERIFY(keys[QStringLiteral("Comment[cs]")].contains(czechLetter));
+
+        QXmlStreamReader xml(contentsOf(kDesktop + QStringLiteral("/cz.zuvario.ZuvarioPoints.metainfo.xml")));
+        QMap<QString, int> english, czech;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                QStringList{QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("developer_name")}.contains(xml.name())) {
+                const QString name = xml.name().toString(), language = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (language == QLatin1String("cs"))
+                    ++czech[name];
+                else if (language.isEmpty() && !text.contains(czechLetter))
+                    ++english[name];
+            }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const QString element : {QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("developer_name")}) {
+            QVERIFY2(english.value(element) > 0, qPrintable(element));
+            QVERIFY2(czech.value(element) > 0, qPrintable(element));
+        }
     }
 };
 
