@@ -714,6 +714,148 @@
     </message>
 </context>
 <context>
+    <name>zp::Batch</name>
+    <message>
+        <source>Použití:
+  zuvario                       spustí program s hlavním oknem
+  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně
+  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--coils C] [--tolerance …] --pdf SOUBOR [--design NÁVRH.zuv]
+                                vyplní pole okna, jako by do nich byl text vložen, a uloží
+                                návrhový list jako PDF (jedna strana A4), s --design i soubor
+                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;
+                                stačí i jen --design; list uvádí i součástky k nákupu:
+                                návrh opravený k cíli a nejlepší kombinaci hodnot řady,
+                                s odchylkou od cíle a dělicími frekvencemi každé sady
+  zuvario --sheet OKNO POLE=TEXT… --csv SOUBOR.csv
+                                uloží seznam součástek pro pár reproduktorů jako CSV
+                                (UTF-8, čárky, desetinná tečka, jednotky v záhlaví nebo ve
+                                sloupci „Jednotka“); lze spolu s --pdf, --design a --power
+  zuvario --sheet NÁVRH.zuv --pdf SOUBOR
+                                návrhový list uloženého návrhu (jeho pole, řada hodnot
+                                a reproduktory)
+  zuvario --help                vypíše tento popis
+  zuvario --lang cs|en …        s kterýmkoli z příkazů výše: jazyk programu pro tento běh
+                                (čeština, angličtina) místo zvoleného v nabídce hlavního
+                                okna a jazyka prostředí
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice
+a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --power W                     výkon zesilovače [W], pro který list určí zatížení
+                                součástek a výkon do reproduktorů: číslo větší než 0,
+                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní
+  --coils ideal|wound|DRÁT,DRÁT…
+                                cívky výhybky: ideální (bez odporu), navinuté podle návrhu
+                                (výchozí; u uloženého návrhu jeho volba), nebo z drátu
+                                o zadaném průměru [mm] pro každou cívku v pořadí obvodu
+                                (0 = podle návrhu)
+  --tolerance L=2,C=5,R=5       tolerance cívek, kondenzátorů a odporů [%] (kterékoli z nich,
+                                v libovolném pořadí; od 0 do méně než 100), pro které list
+                                spočte pásmo kolem křivek a párovou shodu z 1000 sestav;
+                                bez ní 2, 5 a 5 %, u uloženého návrhu jeho vlastní
+  --level DB                    cílová úroveň pásem [dB SPL] pro součástky k nákupu: číslo
+                                od 50 do 130; bez ní nejnižší z úrovní pásem
+  --pad PÁSMO[:off]             útlumový článek (L-článek) pásma zapnout, s :off vypnout;
+                                bez něj se zapne sám u pásma o 1 dB a více hlasitějšího
+  --zobel PÁSMO                 kompenzace impedance (R a C přes reproduktor) pásma;
+                                potřebuje model s Le nebo soubor .zma
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé
+pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):
+  --model PÁSMO:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
+                                model reproduktoru: Re odpor kmitací cívky [Ohm] (povinný,
+                                viz rozsahy), Le její indukčnost [mH], fs rezonance [Hz],
+                                Qms a Qes činitele jakosti (jen všechny tři spolu), R2 [Ohm]
+                                a L2 [mH] modelu LR-2 (jen spolu), dB citlivost
+                                (2.83 V / 1 m); --model vysky:Re=8 je prostý odpor 8 Ohm;
+                                rozsahy: Re 0.01 až 1000, Le a L2 0 až 1000, R2 0 až 1000,
+                                fs 1 až 100000, Qms a Qes 0.01 až 1000, dB 50 až 130
+  --zma PÁSMO:SOUBOR            změřená impedance (.zma)
+  --frd PÁSMO:SOUBOR            změřená odezva (.frd)
+PÁSMO je basy, stredy nebo vysky, u snížení citlivosti (Tzuvario6) a kompenzace
+indukčnosti (TZuvario7) reproduktor; tlumivky reproduktory nemají. Názvy údajů přesně
+takto (velká a malá písmena), čísla jen číslicemi a desetinnou tečkou „.“. Soubor měření
+musí být obyčejný soubor do 16 MiB, který program umí přečíst.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kde reproduktory stojí (každé nejvýše jednou za pásmo, i přes uložený návrh):
+  --depth PÁSMO:MM              hloubka akustického středu za ozvučnicí [mm], −1000 až 1000
+                                (zpoždění hloubka/343 m/s); záporná: před ozvučnicí
+  --polarity PÁSMO:+|-          + jak zapojuje kalkulačka, - obráceně
+  --baffle ŠÍŘKA,VÝŠKA          ozvučnice [mm], 10 až 10000: ohyb vlny na její hraně
+  --position PÁSMO:X,Y          poloha reproduktoru na ozvučnici [mm] od jejího středu
+                                (x doprava, y nahoru), jen s ozvučnicí a uvnitř ní
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Návratový kód: 0 hotovo; 2 chyba v argumentech, soubor měření nelze přečíst, zadání bez
+výsledku, chyba výpočtu nebo soubor nelze uložit (jeden řádek na standardní chybový výstup;
+soubor pak nevznikne).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okna a jejich pole:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Příklad:
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --design vyhybka.zuv
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 \
+          --model vysky:Re=8 --pdf vyhybka.pdf
+
+  zuvario --sheet Tzuvario4 fd1=500 fd2=3000 rv=8 rs=8 rh=8 \
+          --zma basy:basy.zma --frd basy:basy.frd --frd stredy:stredy.frd \
+          --zma vysky:vysky.zma --frd vysky:vysky.frd --pdf vyhybka.pdf
+  (ukázkové reproduktory programu: po instalaci ve složce /usr/share/zuvario-points/drivers,
+  ve zdrojích programu v resources/drivers)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“
+a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soubor %1 se neuložil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soubory %1 a %2 se neuložily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výpočet zastavila chyba „%1“; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zp::CalculatorWindow</name>
     <message>
         <source>Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo.</source>
@@ -738,6 +880,321 @@
     <message>
         <source>Otevřít návrh…	F3</source>
         <translation>Open design…	F3</translation>
+    </message>
+</context>
+<context>
+    <name>zp::CommandLine</name>
+    <message>
+        <source>„%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nemá žádné reproduktory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>má %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; je v něm znak %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ je příliš velké číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--coils %1: průměr drátu „%2“ musí být od %3 do %4 mm (0 = podle návrhu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámý údaj „%1“ (zná Re, Le, fs, Qms, Qes, R2, L2 a dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>údaj „%1“ je zadán dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u údaje „%1“ chybí hodnota (%1=číslo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chybí Re (odpor kmitací cívky v Ohm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tolerance: prázdný údaj (údaje se oddělují jednou čárkou: L=2,C=5,R=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tolerance: neznámá součástka „%1“ (zná L, C a R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tolerance: tolerance „%1“ je zadána dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tolerance: u „%1“ chybí hodnota (%1=procenta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tolerance %1: tolerance musí být nejméně 0 a menší než 100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reproduktor „%1“: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO:Re=…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO:SOUBOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 „%2“ nemá tvar %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: neznámé pásmo „%2“ (zná %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá pásmo „%2“ (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reproduktor pásma „%1“ je zadán dvakrát (%2 a %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: chybí soubor (%1 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ nejsou dvě čísla oddělená čárkou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO:MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO:+|-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO:X,Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pro pásmo „%2“ je zadáno dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: hloubka musí být od −1000 do 1000 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--help nečeká další argumenty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za souborem návrhu nečeká další argumenty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“ (viz zuvario --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za --sheet chybí okno (viz zuvario --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>návrh „%1“, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámé okno „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 je zadáno dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za %1 chybí %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za %1 chybí soubor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výkon zesilovače ve W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--power %1: výkon zesilovače musí být větší než 0 a nejvýše %2 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ideal, wound nebo průměry drátů v mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tolerance součástek v procentech (L=2,C=5,R=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za %1 chybí PÁSMO:…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cílová úroveň v dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--level %1: cílová úroveň musí být od %2 do %3 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za %1 chybí pásmo (%1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO[:off]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁSMO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pad „%1“ nemá tvar PÁSMO nebo PÁSMO:off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole „%1“: pole dává soubor návrhu „%2“, na příkazovém řádku se nezadávají</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá pole „%2“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u pole „%1“ chybí hodnota (pole=text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole „%1“ je zadáno dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole „%1“ je prázdné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“ (pole=text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zobel %1: kompenzace potřebuje model s Le nebo soubor .zma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--position %1: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reproduktor pásma „%1“: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti a kompenzace indukčnosti)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv a %1 míří na tentýž soubor „%2“; každý se ukládá do svého</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv míří na soubor návrhu „%1“, ze kterého se čte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf míří na soubor návrhu „%1“, ze kterého se čte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za --lang chybí jazyk (cs nebo en)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámý jazyk „%1“ (--lang cs nebo --lang en)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang je zadáno dvakrát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zuvario: nebyl nalezen žádný displej (není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY); bez displeje lze návrhový list uložit jako PDF: zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR (popis vypíše zuvario --help)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
