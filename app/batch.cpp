@@ -9,15 +9,22 @@
 #include "app/sheet/sheet_source.h"
 #include "calc/parts_list.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace zp {
 
 namespace {
+
+// The command line's own words, Czech as written, in the run's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zp::Batch)
+};
 
 // A caption without its closing ":" or "=", as a list reads it.
 QString bareCaption(QString caption)
@@ -28,9 +35,10 @@ QString bareCaption(QString caption)
     return caption;
 }
 
-QString usage()
-{
-    QString text = QStringLiteral(
+// The usage's paragraphs, a blank line between them, before the windows and
+// their fields (from the forms, in the run's language) and after them.
+const char *const kUsageBefore[] = {
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Použití:\n"
         "  zuvario                       spustí program s hlavním oknem\n"
         "  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně\n"
@@ -51,11 +59,12 @@ QString usage()
         "  zuvario --help                vypíše tento popis\n"
         "  zuvario --lang cs|en …        s kterýmkoli z příkazů výše: jazyk programu pro tento běh\n"
         "                                (čeština, angličtina) místo zvoleného v nabídce hlavního\n"
-        "                                okna a jazyka prostředí\n"
-        "\n"
+        "                                okna a jazyka prostředí\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice\n"
-        "a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.\n"
-        "\n"        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
+        "a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
+        "  --power W                     výkon zesilovače [W], pro který list určí zatížení\n"
         "                                součástek a výkon do reproduktorů: číslo větší než 0,\n"
         "                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní\n"
         "  --coils ideal|wound|DRÁT,DRÁT…\n"
@@ -72,8 +81,8 @@ QString usage()
         "  --pad PÁSMO[:off]             útlumový článek (L-článek) pásma zapnout, s :off vypnout;\n"
         "                                bez něj se zapne sám u pásma o 1 dB a více hlasitějšího\n"
         "  --zobel PÁSMO                 kompenzace impedance (R a C přes reproduktor) pásma;\n"
-        "                                potřebuje model s Le nebo soubor .zma\n"
-        "\n"
+        "                                potřebuje model s Le nebo soubor .zma\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé\n"
         "pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):\n"
         "  --model PÁSMO:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]\n"
@@ -89,31 +98,24 @@ QString usage()
         "PÁSMO je basy, stredy nebo vysky, u snížení citlivosti (Tzuvario6) a kompenzace\n"
         "indukčnosti (TZuvario7) reproduktor; tlumivky reproduktory nemají. Názvy údajů přesně\n"
         "takto (velká a malá písmena), čísla jen číslicemi a desetinnou tečkou „.“. Soubor měření\n"
-        "musí být obyčejný soubor do 16 MiB, který program umí přečíst.\n"
-        "\n"
+        "musí být obyčejný soubor do 16 MiB, který program umí přečíst.\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Kde reproduktory stojí (každé nejvýše jednou za pásmo, i přes uložený návrh):\n"
         "  --depth PÁSMO:MM              hloubka akustického středu za ozvučnicí [mm], −1000 až 1000\n"
         "                                (zpoždění hloubka/343 m/s); záporná: před ozvučnicí\n"
         "  --polarity PÁSMO:+|-          + jak zapojuje kalkulačka, - obráceně\n"
         "  --baffle ŠÍŘKA,VÝŠKA          ozvučnice [mm], 10 až 10000: ohyb vlny na její hraně\n"
         "  --position PÁSMO:X,Y          poloha reproduktoru na ozvučnici [mm] od jejího středu\n"
-        "                                (x doprava, y nahoru), jen s ozvučnicí a uvnitř ní\n"
-        "\n"
+        "                                (x doprava, y nahoru), jen s ozvučnicí a uvnitř ní\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Návratový kód: 0 hotovo; 2 chyba v argumentech, soubor měření nelze přečíst, zadání bez\n"
         "výsledku, chyba výpočtu nebo soubor nelze uložit (jeden řádek na standardní chybový výstup;\n"
-        "soubor pak nevznikne).\n"
-        "\n"
-        "Okna a jejich pole:\n");
-    for (const Calculator &row : calculators()) {
-        const FormFacts &form = formFacts(row);
-        text += QStringLiteral("  %1  %2\n").arg(nameText(row.windowClass), form.caption);
-        for (const FieldFacts &field : form.inputs)
-            text += QStringLiteral("      %1  %2%3\n")
-                        .arg(field.name.leftJustified(5), bareCaption(field.caption),
-                             field.unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(field.unit));
-    }
-    text += QStringLiteral(
-        "\n"
+        "soubor pak nevznikne).\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
+        "Okna a jejich pole:\n"),
+};
+const char *const kUsageAfter[] = {
+    QT_TRANSLATE_NOOP("zp::Batch",
         "Příklad:\n"
         "  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf\n"
         "\n"
@@ -126,23 +128,55 @@ QString usage()
         "          --zma basy:basy.zma --frd basy:basy.frd --frd stredy:stredy.frd \\\n"
         "          --zma vysky:vysky.zma --frd vysky:vysky.frd --pdf vyhybka.pdf\n"
         "  (ukázkové reproduktory programu: po instalaci ve složce /usr/share/zuvario-points/drivers,\n"
-        "  ve zdrojích programu v resources/drivers)\n"
-        "\n"
+        "  ve zdrojích programu v resources/drivers)\n"),
+    QT_TRANSLATE_NOOP("zp::Batch",
         "V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“\n"
-        "a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.\n");
-    return text;
+        "a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.\n"),
+};
+
+QString paragraphs(std::span<const char *const> czech)
+{
+    QStringList spoken;
+    for (const char *paragraph : czech)
+        spoken << Words::tr(paragraph);
+    return spoken.join(QLatin1Char('\n'));
 }
 
-// The sheet's files not saved, as a refusal names them: "soubor „a.pdf“ se
+QString usage()
+{
+    QString text = paragraphs(kUsageBefore);
+    for (const Calculator &row : calculators()) {
+        const FormFacts &form = formFacts(row);
+        text += QStringLiteral("  %1  %2\n").arg(nameText(row.windowClass), form.caption);
+        for (const FieldFacts &field : form.inputs)
+            text += QStringLiteral("      %1  %2%3\n")
+                        .arg(field.name.leftJustified(5), bareCaption(field.caption),
+                             field.unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(field.unit));
+    }
+    return text + QLatin1Char('\n') + paragraphs(kUsageAfter);
+}
+
+// The files not saved, as a refusal names them: "soubor „a.pdf“ se
 // neuložil", "soubory „a.pdf“ a „b.csv“ se neuložily".
-QString notSaved(const CommandLine &line)
+QString notSaved(const QStringList &paths)
 {
     QStringList files;
-    for (const QString &path : {line.pdfPath, line.csvPath})
+    for (const QString &path : paths)
         if (!path.isEmpty())
-            files << QStringLiteral("„%1“").arg(path);
-    return files.size() == 1 ? QStringLiteral("soubor %1 se neuložil").arg(files.front())
-                             : QStringLiteral("soubory %1 se neuložily").arg(files.join(QStringLiteral(" a ")));
+            files << Words::tr("„%1“").arg(path);
+    return files.size() == 1 ? Words::tr("soubor %1 se neuložil").arg(files.front())
+                             : Words::tr("soubory %1 a %2 se neuložily").arg(files.front(), files.back());
+}
+
+// Why a design gives no page and no file: the fault that stopped its
+// recalculation, or results all empty; empty when it has results.
+QString noResult(const std::string &fault, const std::vector<std::string> &results, const QStringList &paths)
+{
+    if (!fault.empty())
+        return Words::tr("výpočet zastavila chyba „%1“; %2").arg(qtText(fault), notSaved(paths));
+    if (std::ranges::all_of(results, &std::string::empty))
+        return Words::tr("zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); %1").arg(notSaved(paths));
+    return {};
 }
 
 // The sheet's page from the texts alone, as a window would show it once they
@@ -155,15 +189,8 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
     const CalculatorState state = stateOf(design);
     // A fault leaves the results empty and the sheet too: a page of nothing
     // would only hide the mistake from the script that asked.
-    if (!state.fault.empty()) {
-        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; %2").arg(qtText(state.fault), notSaved(line))
-               << '\n';
-        return 2;
-    }
-    if (std::ranges::all_of(state.results, [](const std::string &text) { return text.empty(); })) {
-        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); %1")
-                      .arg(notSaved(line))
-               << '\n';
+    if (const QString why = noResult(state.fault, state.results, {line.pdfPath, line.csvPath}); !why.isEmpty()) {
+        errors << QStringLiteral("zuvario: ") << why << '\n';
         return 2;
     }
     const SheetPage page = sheetPage(row, state, design.series, sheetDriversOf(design), sheetChoicesOf(design));
@@ -186,17 +213,8 @@ int writeSheet(const CommandLine &line, QTextStream &errors)
 int writeDesign(const CommandLine &line, QTextStream &errors)
 {
     const Design design = designOf(line);
-    if (!design.fault.empty()) {
-        errors << QStringLiteral("zuvario: výpočet zastavila chyba „%1“; soubor „%2“ se neuložil")
-                      .arg(qtText(design.fault), line.designPath)
-               << '\n';
-        return 2;
-    }
-    if (std::ranges::all_of(design.results, &std::string::empty)) {
-        errors << QStringLiteral("zuvario: zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); "
-                                 "soubor „%1“ se neuložil")
-                      .arg(line.designPath)
-               << '\n';
+    if (const QString why = noResult(design.fault, design.results, {line.designPath}); !why.isEmpty()) {
+        errors << QStringLiteral("zuvario: ") << why << '\n';
         return 2;
     }
     if (const QString error = saveDesignFile(line.designPath, design); !error.isEmpty()) {

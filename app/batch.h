@@ -13,7 +13,8 @@ Design designOf(const CommandLine &line);
 
 // Carries out a parsed command line that is not Action::Start; returns the
 // exit status: 0 done, 2 a mistake in the arguments or a file not saved (a
-// line on standard error says which).
+// line on standard error says which). The usage and the lines are in the
+// language installed, the windows and fields as the forms name them in it.
 int runCommandLine(const CommandLine &line);
 
 } // namespace zp

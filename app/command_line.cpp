@@ -7,6 +7,7 @@
 #include "calc/bands.h"
 #include "core/numeric.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,6 +22,11 @@
 namespace zp {
 
 namespace {
+
+// The command line's own words, Czech as written, in the run's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zp::CommandLine)
+};
 
 CommandLine failure(const QString &message)
 {
@@ -45,21 +51,21 @@ QString quotedList(const QStringList &names)
 {
     QStringList quoted;
     for (const QString &name : names)
-        quoted << QStringLiteral("„%1“").arg(name);
+        quoted << Words::tr("„%1“").arg(name);
     if (quoted.size() < 2)
         return quoted.join(QString());
-    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + quoted.back();
+    return Words::tr("%1 a %2").arg(quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")), quoted.back());
 }
 
 // The bands a window's circuit has, for a refusal: "má „basy“ a „vysky“".
 QString bandsOf(const Calculator &row)
 {
     if (row.drivers.empty())
-        return QStringLiteral("nemá žádné reproduktory");
+        return Words::tr("nemá žádné reproduktory");
     QStringList names;
     for (const network::Role band : row.drivers)
         names << nameText(bandKey(band));
-    return QStringLiteral("má ") + quotedList(names);
+    return Words::tr("má %1").arg(quotedList(names));
 }
 
 // Every band's key, for a refusal: „basy“, „stredy“, „vysky“ a „reproduktor“.
@@ -78,17 +84,17 @@ std::optional<double> modelNumber(const QString &text, QString &refusal, const Q
 {
     static const QRegularExpression digits(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     if (!digits.match(text).hasMatch()) {
-        refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“").arg(item);
+        refusal = Words::tr("„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“").arg(item);
         for (const char32_t c : text.toUcs4())
             if (c >= 0x7f) {
-                refusal += QStringLiteral("; je v něm znak ") + characterName(c);
+                refusal += Words::tr("; je v něm znak %1").arg(characterName(c));
                 break;
             }
         return std::nullopt;
     }
     const double value = text.toDouble();
     if (!std::isfinite(value)) {
-        refusal = QStringLiteral("„%1“ je příliš velké číslo").arg(item);
+        refusal = Words::tr("„%1“ je příliš velké číslo").arg(item);
         return std::nullopt;
     }
     return value;
@@ -108,9 +114,9 @@ QString readCoils(const QString &text, wound_coil::CoilChoice &coils)
         QString refusal;
         const std::optional<double> mm = modelNumber(wire, refusal, QStringLiteral("--coils ") + text);
         if (!mm)
-            return refusal + QStringLiteral(" (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
+            return refusal + Words::tr(" (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)");
         if (*mm != 0 && !wound_coil::isTypedWire(*mm))
-            return QStringLiteral("--coils %1: průměr drátu „%2“ musí být od %3 do %4 mm (0 = podle návrhu)")
+            return Words::tr("--coils %1: průměr drátu „%2“ musí být od %3 do %4 mm (0 = podle návrhu)")
                 .arg(text, wire)
                 .arg(wound_coil::kThinnestTypedWire)
                 .arg(wound_coil::kThickestTypedWire);
@@ -132,19 +138,19 @@ QString readModel(const QString &text, DriverModel &model)
     QStringList given;
     for (const QString &item : text.isEmpty() ? QStringList{} : text.split(QLatin1Char(','))) {
         if (item.isEmpty())
-            return QStringLiteral("prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)");
+            return Words::tr("prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)");
         const qsizetype equals = item.indexOf(QLatin1Char('='));
         const QString key = item.left(equals);
         const auto optional = std::ranges::find_if(kOptional, [&](const auto &k) { return key == QLatin1String(k.first); });
         if (equals < 0 && digitsOnly.match(item).hasMatch())
-            return QStringLiteral("„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)").arg(item);
+            return Words::tr("„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)").arg(item);
         if (key != QLatin1String("Re") && optional == std::end(kOptional))
-            return QStringLiteral("neznámý údaj „%1“ (zná Re, Le, fs, Qms, Qes, R2, L2 a dB)").arg(key);
+            return Words::tr("neznámý údaj „%1“ (zná Re, Le, fs, Qms, Qes, R2, L2 a dB)").arg(key);
         if (given.contains(key))
-            return QStringLiteral("údaj „%1“ je zadán dvakrát").arg(key);
+            return Words::tr("údaj „%1“ je zadán dvakrát").arg(key);
         given << key;
         if (equals < 0 || equals + 1 == item.size())
-            return QStringLiteral("u údaje „%1“ chybí hodnota (%1=číslo)").arg(key);
+            return Words::tr("u údaje „%1“ chybí hodnota (%1=číslo)").arg(key);
         QString refusal;
         const std::optional<double> value = modelNumber(item.mid(equals + 1), refusal, item);
         if (!value)
@@ -152,7 +158,7 @@ QString readModel(const QString &text, DriverModel &model)
         (optional == std::end(kOptional) ? re : model.*(optional->second)) = value;
     }
     if (!re)
-        return QStringLiteral("chybí Re (odpor kmitací cívky v Ohm)");
+        return Words::tr("chybí Re (odpor kmitací cívky v Ohm)");
     model.re = *re;
     if (const std::optional<ModelFault> fault = modelFault(model))
         return QString::fromStdString(fault->why);
@@ -167,23 +173,23 @@ QString readTolerances(const QString &text, PartTolerances &tolerances)
     QStringList given;
     for (const QString &item : text.split(QLatin1Char(','))) {
         if (item.isEmpty())
-            return QStringLiteral("--tolerance: prázdný údaj (údaje se oddělují jednou čárkou: L=2,C=5,R=5)");
+            return Words::tr("--tolerance: prázdný údaj (údaje se oddělují jednou čárkou: L=2,C=5,R=5)");
         const qsizetype equals = item.indexOf(QLatin1Char('='));
         const QString key = item.left(equals);
         const auto kind = std::ranges::find_if(kKinds, [&](const auto &k) { return key == QLatin1String(k.first); });
         if (kind == std::end(kKinds))
-            return QStringLiteral("--tolerance: neznámá součástka „%1“ (zná L, C a R)").arg(key);
+            return Words::tr("--tolerance: neznámá součástka „%1“ (zná L, C a R)").arg(key);
         if (given.contains(key))
-            return QStringLiteral("--tolerance: tolerance „%1“ je zadána dvakrát").arg(key);
+            return Words::tr("--tolerance: tolerance „%1“ je zadána dvakrát").arg(key);
         given << key;
         if (equals < 0 || equals + 1 == item.size())
-            return QStringLiteral("--tolerance: u „%1“ chybí hodnota (%1=procenta)").arg(key);
+            return Words::tr("--tolerance: u „%1“ chybí hodnota (%1=procenta)").arg(key);
         QString refusal;
         const std::optional<double> percent = modelNumber(item.mid(equals + 1), refusal, QStringLiteral("--tolerance ") + item);
         if (!percent)
             return refusal;
         if (!(*percent < 100))
-            return QStringLiteral("--tolerance %1: tolerance musí být nejméně 0 a menší než 100 %").arg(item);
+            return Words::tr("--tolerance %1: tolerance musí být nejméně 0 a menší než 100 %").arg(item);
         tolerances.*(kind->second) = *percent;
     }
     return {};
@@ -200,7 +206,7 @@ QString measurementRefusal(const Calculator &row, const std::vector<Driver> &dri
                 continue;
             // Read once, when the design was.
             if (!(*file)->measurement)
-                return QStringLiteral("reproduktor „%1“: %2").arg(nameText(bandKey(row.drivers[i])), QString::fromStdString((*file)->refusal));
+                return Words::tr("reproduktor „%1“: %2").arg(nameText(bandKey(row.drivers[i])), QString::fromStdString((*file)->refusal));
         }
     return {};
 }
@@ -230,7 +236,7 @@ bool isDriverOption(const QString &argument)
 // What a driver option takes, for a refusal: "PÁSMO:Re=…", "PÁSMO:SOUBOR".
 QString driverForm(const QString &option)
 {
-    return option == QLatin1String("--model") ? QStringLiteral("PÁSMO:Re=…") : QStringLiteral("PÁSMO:SOUBOR");
+    return option == QLatin1String("--model") ? Words::tr("PÁSMO:Re=…") : Words::tr("PÁSMO:SOUBOR");
 }
 
 // One driver option and its value "BAND:…" into the row's drivers; `given`
@@ -241,20 +247,20 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
     const bool model = option == QLatin1String("--model");
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
     if (colon < 0)
-        return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, driverForm(option));
+        return Words::tr("%1 „%2“ nemá tvar %3").arg(option, value, driverForm(option));
     const QString band = value.left(colon), rest = value.mid(colon + 1);
     const QByteArray bandName = band.toUtf8();
     const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
     if (!role)
-        return QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+        return Words::tr("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
     const auto place = std::ranges::find(row.drivers, *role);
     if (place == row.drivers.end())
-        return QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+        return Words::tr("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
     const std::size_t index = std::size_t(place - row.drivers.begin());
     // A model is the whole driver; measurements are one file of each kind.
     QStringList &before = given[index];
     if (!before.isEmpty() && (model || before.contains(option) || before.contains(QLatin1String("--model"))))
-        return QStringLiteral("reproduktor pásma „%1“ je zadán dvakrát (%2 a %3)").arg(band, before.front(), option);
+        return Words::tr("reproduktor pásma „%1“ je zadán dvakrát (%2 a %3)").arg(band, before.front(), option);
     before << option;
     Driver &driver = drivers[index];
     if (model) {
@@ -263,7 +269,7 @@ QString addDriver(const Calculator &row, const QString &window, const QString &o
         return refusal.isEmpty() ? QString() : QStringLiteral("--model %1: %2").arg(band, refusal);
     }
     if (rest.isEmpty())
-        return QStringLiteral("%1 %2: chybí soubor (%1 %3)").arg(option, band, driverForm(option));
+        return Words::tr("%1 %2: chybí soubor (%1 %3)").arg(option, band, driverForm(option));
     const bool impedance = option == QLatin1String("--zma");
     MeasurementChoice choice = readMeasurementFile(rest, impedance ? MeasurementKind::Impedance : MeasurementKind::Response);
     if (!choice.file)
@@ -285,7 +291,7 @@ std::optional<double> signedNumber(const QString &text, QString &refusal, const 
     const bool negative = text.startsWith(QLatin1Char('-'));
     const std::optional<double> value = modelNumber(negative ? text.mid(1) : text, refusal, item);
     if (!value)
-        refusal = QStringLiteral("„%1“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“").arg(item);
+        refusal = Words::tr("„%1“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“").arg(item);
     return value ? std::optional(negative ? -*value : *value) : std::nullopt;
 }
 
@@ -294,7 +300,7 @@ std::optional<std::array<double, 2>> numberPair(const QString &text, QString &re
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2) {
-        refusal = QStringLiteral("„%1“ nejsou dvě čísla oddělená čárkou").arg(item);
+        refusal = Words::tr("„%1“ nejsou dvě čísla oddělená čárkou").arg(item);
         return std::nullopt;
     }
     std::array<double, 2> pair{};
@@ -314,36 +320,36 @@ QString addPlacement(const Calculator &row, const QString &window, const QString
                      std::vector<Driver> &drivers, std::vector<QStringList> &given)
 {
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QString form = option == QLatin1String("--depth")      ? QStringLiteral("PÁSMO:MM")
-                       : option == QLatin1String("--polarity") ? QStringLiteral("PÁSMO:+|-")
-                                                                : QStringLiteral("PÁSMO:X,Y");
+    const QString form = option == QLatin1String("--depth")      ? Words::tr("PÁSMO:MM")
+                       : option == QLatin1String("--polarity") ? Words::tr("PÁSMO:+|-")
+                                                                : Words::tr("PÁSMO:X,Y");
     if (colon < 0)
-        return QStringLiteral("%1 „%2“ nemá tvar %3").arg(option, value, form);
+        return Words::tr("%1 „%2“ nemá tvar %3").arg(option, value, form);
     const QString band = value.left(colon), rest = value.mid(colon + 1);
     const QByteArray bandName = band.toUtf8();
     const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
     if (!role)
-        return QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+        return Words::tr("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
     const auto place = std::ranges::find(row.drivers, *role);
     if (place == row.drivers.end())
-        return QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+        return Words::tr("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
     const std::size_t index = std::size_t(place - row.drivers.begin());
     if (given[index].contains(option))
-        return QStringLiteral("%1 pro pásmo „%2“ je zadáno dvakrát").arg(option, band);
+        return Words::tr("%1 pro pásmo „%2“ je zadáno dvakrát").arg(option, band);
     given[index] << option;
     Driver &driver = drivers[index];
     QString refusal;
     const QString item = option + QLatin1Char(' ') + value;
     if (option == QLatin1String("--polarity")) {
         if (rest != QLatin1String("+") && rest != QLatin1String("-"))
-            return QStringLiteral("%1: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)").arg(item);
+            return Words::tr("%1: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)").arg(item);
         driver.reversed = rest == QLatin1String("-");
     } else if (option == QLatin1String("--depth")) {
         const std::optional<double> depth = signedNumber(rest, refusal, item);
         if (!depth)
             return refusal;
         if (!(std::abs(*depth) <= kLargestDepth))
-            return QStringLiteral("%1: hloubka musí být od −1000 do 1000 mm").arg(item);
+            return Words::tr("%1: hloubka musí být od −1000 do 1000 mm").arg(item);
         driver.depth = *depth;
     } else {
         const std::optional<std::array<double, 2>> position = numberPair(rest, refusal, item, true);
@@ -361,12 +367,12 @@ std::optional<std::size_t> additionBand(const Calculator &row, const QString &wi
     const QByteArray bandName = band.toUtf8();
     const std::optional<network::Role> role = roleOfBand(utf8View(bandName));
     if (!role) {
-        refusal = QStringLiteral("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
+        refusal = Words::tr("%1: neznámé pásmo „%2“ (zná %3)").arg(option, band, quotedList(bandKeys()));
         return std::nullopt;
     }
     const auto place = std::ranges::find(row.drivers, *role);
     if (place == row.drivers.end()) {
-        refusal = QStringLiteral("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
+        refusal = Words::tr("okno „%1“ nemá pásmo „%2“ (%3)").arg(window, band, bandsOf(row));
         return std::nullopt;
     }
     return std::size_t(place - row.drivers.begin());
@@ -381,21 +387,21 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         return line;
     if (arguments.front() == QLatin1String("--help") || arguments.front() == QLatin1String("-h")) {
         if (arguments.size() > 1)
-            return failure(QStringLiteral("--help nečeká další argumenty"));
+            return failure(Words::tr("--help nečeká další argumenty"));
         line.action = CommandLine::Action::Help;
         return line;
     }
     if (isDesignArgument(arguments.front())) {
         if (arguments.size() > 1)
-            return failure(QStringLiteral("za souborem návrhu nečeká další argumenty"));
+            return failure(Words::tr("za souborem návrhu nečeká další argumenty"));
         line.action = CommandLine::Action::Open;
         line.openPath = arguments.front();
         return line;
     }
     if (arguments.front() != QLatin1String("--sheet"))
-        return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(arguments.front()));
+        return failure(Words::tr("neznámá volba „%1“ (viz zuvario --help)").arg(arguments.front()));
     if (arguments.size() < 2 || arguments[1].startsWith(QLatin1String("--")))
-        return failure(QStringLiteral("za --sheet chybí okno (viz zuvario --help)"));
+        return failure(Words::tr("za --sheet chybí okno (viz zuvario --help)"));
 
     const QByteArray windowClass = arguments[1].toUtf8();
     line.calculator = calculatorOfClass(std::string_view(windowClass.constData(), std::size_t(windowClass.size())));
@@ -416,10 +422,10 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         line.drivers = reading.design->drivers;
         line.baffle = reading.design->baffle;
         if (const QString refusal = measurementRefusal(*line.calculator, line.drivers); !refusal.isEmpty())
-            return failure(QStringLiteral("návrh „%1“, %2").arg(arguments[1], refusal));
+            return failure(Words::tr("návrh „%1“, %2").arg(arguments[1], refusal));
     }
     if (!line.calculator)
-        return failure(QStringLiteral("neznámé okno „%1“").arg(arguments[1]));
+        return failure(Words::tr("neznámé okno „%1“").arg(arguments[1]));
     const auto &inputs = line.calculator->inputs;
     if (!fromDesign)
         line.drivers.resize(line.calculator->drivers.size());
@@ -438,9 +444,9 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         QString refusal;
         auto valueOf = [&](bool &given, const QString &what) -> std::optional<QString> {
             if (given)
-                refusal = QStringLiteral("%1 je zadáno dvakrát").arg(argument);
+                refusal = Words::tr("%1 je zadáno dvakrát").arg(argument);
             else if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                refusal = QStringLiteral("za %1 chybí %2").arg(argument, what);
+                refusal = Words::tr("za %1 chybí %2").arg(argument, what);
             else {
                 given = true;
                 return arguments[++i];
@@ -448,7 +454,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             return std::nullopt;
         };
         if (argument == QLatin1String("--csv")) {
-            const std::optional<QString> path = valueOf(csvGiven, QStringLiteral("soubor"));
+            const std::optional<QString> path = valueOf(csvGiven, Words::tr("soubor"));
             if (!path)
                 return failure(refusal);
             line.csvPath = *path;
@@ -457,15 +463,15 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         if (argument == QLatin1String("--pdf") || argument == QLatin1String("--design")) {
             const bool pdf = argument == QLatin1String("--pdf");
             if (pdf ? pdfGiven : designGiven)
-                return failure(QStringLiteral("%1 je zadáno dvakrát").arg(argument));
+                return failure(Words::tr("%1 je zadáno dvakrát").arg(argument));
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za %1 chybí soubor").arg(argument));
+                return failure(Words::tr("za %1 chybí soubor").arg(argument));
             (pdf ? pdfGiven : designGiven) = true;
             (pdf ? line.pdfPath : line.designPath) = arguments[++i];
             continue;
         }
         if (argument == QLatin1String("--power")) {
-            const std::optional<QString> given = valueOf(powerGiven, QStringLiteral("výkon zesilovače ve W"));
+            const std::optional<QString> given = valueOf(powerGiven, Words::tr("výkon zesilovače ve W"));
             if (!given)
                 return failure(refusal);
             const QString &text = *given;
@@ -473,14 +479,14 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             if (!power)
                 return failure(refusal);
             if (!(*power > 0 && *power <= kHighestAmplifierPower))
-                return failure(QStringLiteral("--power %1: výkon zesilovače musí být větší než 0 a nejvýše %2 W")
+                return failure(Words::tr("--power %1: výkon zesilovače musí být větší než 0 a nejvýše %2 W")
                                    .arg(text)
                                    .arg(kHighestAmplifierPower));
             line.amplifierPower = *power;
             continue;
         }
         if (argument == QLatin1String("--coils")) {
-            const std::optional<QString> text = valueOf(coilsGiven, QStringLiteral("ideal, wound nebo průměry drátů v mm"));
+            const std::optional<QString> text = valueOf(coilsGiven, Words::tr("ideal, wound nebo průměry drátů v mm"));
             if (!text)
                 return failure(refusal);
             if (const QString why = readCoils(*text, line.coils); !why.isEmpty())
@@ -488,7 +494,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--tolerance")) {
-            const std::optional<QString> text = valueOf(toleranceGiven, QStringLiteral("tolerance součástek v procentech (L=2,C=5,R=5)"));
+            const std::optional<QString> text = valueOf(toleranceGiven, Words::tr("tolerance součástek v procentech (L=2,C=5,R=5)"));
             if (!text)
                 return failure(refusal);
             if (const QString why = readTolerances(*text, line.tolerances); !why.isEmpty())
@@ -496,7 +502,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--baffle")) {
-            const std::optional<QString> given = valueOf(baffleGiven, QStringLiteral("rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm"));
+            const std::optional<QString> given = valueOf(baffleGiven, Words::tr("rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm"));
             if (!given)
                 return failure(refusal);
             const QString &text = *given;
@@ -510,7 +516,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         }
         if (isPlacementOption(argument)) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za %1 chybí PÁSMO:…").arg(argument));
+                return failure(Words::tr("za %1 chybí PÁSMO:…").arg(argument));
             if (const QString refusal = addPlacement(*line.calculator, arguments[1], argument, arguments[++i], line.drivers,
                                                      placementOptions);
                 !refusal.isEmpty())
@@ -518,7 +524,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             continue;
         }
         if (argument == QLatin1String("--level")) {
-            const std::optional<QString> given = valueOf(levelGiven, QStringLiteral("cílová úroveň v dB"));
+            const std::optional<QString> given = valueOf(levelGiven, Words::tr("cílová úroveň v dB"));
             if (!given)
                 return failure(refusal);
             const QString &text = *given;
@@ -526,7 +532,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
             if (!level)
                 return failure(refusal);
             if (!(*level >= kLowestTargetLevel && *level <= kHighestTargetLevel))
-                return failure(QStringLiteral("--level %1: cílová úroveň musí být od %2 do %3 dB")
+                return failure(Words::tr("--level %1: cílová úroveň musí být od %2 do %3 dB")
                                    .arg(text)
                                    .arg(kLowestTargetLevel)
                                    .arg(kHighestTargetLevel));
@@ -536,19 +542,19 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         if (argument == QLatin1String("--pad") || argument == QLatin1String("--zobel")) {
             const bool pad = argument == QLatin1String("--pad");
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za %1 chybí pásmo (%1 %2)")
-                                   .arg(argument, pad ? QStringLiteral("PÁSMO[:off]") : QStringLiteral("PÁSMO")));
+                return failure(Words::tr("za %1 chybí pásmo (%1 %2)")
+                                   .arg(argument, pad ? Words::tr("PÁSMO[:off]") : Words::tr("PÁSMO")));
             const QString value = arguments[++i];
             const qsizetype colon = pad ? value.indexOf(QLatin1Char(':')) : -1;
             const QString band = colon < 0 ? value : value.left(colon);
             if (colon >= 0 && value.mid(colon + 1) != QLatin1String("off"))
-                return failure(QStringLiteral("--pad „%1“ nemá tvar PÁSMO nebo PÁSMO:off").arg(value));
+                return failure(Words::tr("--pad „%1“ nemá tvar PÁSMO nebo PÁSMO:off").arg(value));
             QString refusal;
             const std::optional<std::size_t> index = additionBand(*line.calculator, arguments[1], argument, band, refusal);
             if (!index)
                 return failure(refusal);
             if (pad ? pads[*index].has_value() : bool(zobels[*index]))
-                return failure(QStringLiteral("%1 pro pásmo „%2“ je zadáno dvakrát").arg(argument, band));
+                return failure(Words::tr("%1 pro pásmo „%2“ je zadáno dvakrát").arg(argument, band));
             if (pad)
                 pads[*index] = colon < 0;
             else
@@ -557,33 +563,33 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         }
         if (isDriverOption(argument)) {
             if (fromDesign)
-                return failure(QStringLiteral("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
+                return failure(Words::tr("%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
                                    .arg(argument, arguments[1]));
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return failure(QStringLiteral("za %1 chybí %2").arg(argument, driverForm(argument)));
+                return failure(Words::tr("za %1 chybí %2").arg(argument, driverForm(argument)));
             if (const QString refusal = addDriver(*line.calculator, arguments[1], argument, arguments[++i], line.drivers, driverOptions);
                 !refusal.isEmpty())
                 return failure(refusal);
             continue;
         }
         if (argument.startsWith(QLatin1String("-")))
-            return failure(QStringLiteral("neznámá volba „%1“ (viz zuvario --help)").arg(argument));
+            return failure(Words::tr("neznámá volba „%1“ (viz zuvario --help)").arg(argument));
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (fromDesign)
-            return failure(QStringLiteral("pole „%1“: pole dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
+            return failure(Words::tr("pole „%1“: pole dává soubor návrhu „%2“, na příkazovém řádku se nezadávají")
                                .arg(argument.left(equals), arguments[1]));
         const QString name = argument.left(equals);
         const QByteArray key = name.toUtf8();
         const auto input = std::ranges::find(inputs, std::string_view(key.constData(), std::size_t(key.size())));
         if (input == inputs.end())
-            return failure(QStringLiteral("okno „%1“ nemá pole „%2“").arg(arguments[1], name));
+            return failure(Words::tr("okno „%1“ nemá pole „%2“").arg(arguments[1], name));
         if (equals < 0)
-            return failure(QStringLiteral("u pole „%1“ chybí hodnota (pole=text)").arg(name));
+            return failure(Words::tr("u pole „%1“ chybí hodnota (pole=text)").arg(name));
         if (std::ranges::any_of(line.fields, [&](const auto &field) { return field.first == name; }))
-            return failure(QStringLiteral("pole „%1“ je zadáno dvakrát").arg(name));
+            return failure(Words::tr("pole „%1“ je zadáno dvakrát").arg(name));
         const QString text = argument.mid(equals + 1);
         if (text.isEmpty())
-            return failure(QStringLiteral("pole „%1“ je prázdné").arg(name));
+            return failure(Words::tr("pole „%1“ je prázdné").arg(name));
         if (const QString refusal = typingRefusal(name, text, formFacts(*line.calculator).inputs[std::size_t(input - inputs.begin())].maxLength);
             !refusal.isEmpty())
             return failure(refusal);
@@ -591,7 +597,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     }
     for (const std::string_view input : inputs)
         if (std::ranges::none_of(line.fields, [&](const auto &field) { return field.first == nameText(input); }))
-            return failure(QStringLiteral("chybí pole „%1“ (pole=text)").arg(nameText(input)));
+            return failure(Words::tr("chybí pole „%1“ (pole=text)").arg(nameText(input)));
     for (std::size_t b = 0; b < line.drivers.size(); ++b) {
         Driver &driver = line.drivers[b];
         if (pads[b])
@@ -602,7 +608,7 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
         const bool impedance = (driver.kind == Driver::Kind::Model && compensationFor(driver.model)) ||
                                (driver.kind == Driver::Kind::Measured && driver.zma);
         if (!impedance)
-            return failure(QStringLiteral("--zobel %1: kompenzace potřebuje model s Le nebo soubor .zma")
+            return failure(Words::tr("--zobel %1: kompenzace potřebuje model s Le nebo soubor .zma")
                                .arg(nameText(bandKey(line.calculator->drivers[b]))));
         driver.compensated = true;
     }
@@ -610,29 +616,29 @@ static CommandLine parseOwnArguments(const QStringList &arguments)
     for (std::size_t band = 0; band < line.drivers.size(); ++band) {
         const QString key = nameText(bandKey(line.calculator->drivers[band]));
         if (placementOptions[band].contains(QLatin1String("--position")) && !line.baffle)
-            return failure(QStringLiteral("--position %1: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)").arg(key));
+            return failure(Words::tr("--position %1: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)").arg(key));
         if (const auto fault = placementFault(line.drivers[band], line.baffle))
-            return failure(QStringLiteral("reproduktor pásma „%1“: %2").arg(key, QString::fromStdString(*fault)));
+            return failure(Words::tr("reproduktor pásma „%1“: %2").arg(key, QString::fromStdString(*fault)));
     }
     // A coil's sheet has no circuit and so no parts to list.
     if (csvGiven && line.calculator->parts.empty())
-        return failure(QStringLiteral("--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti "
+        return failure(Words::tr("--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti "
                                       "a kompenzace indukčnosti)").arg(nameText(line.calculator->windowClass)));
     if (!pdfGiven && !designGiven && !csvGiven)
-        return failure(QStringLiteral("chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR"));
+        return failure(Words::tr("chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR"));
     // Each file into one of its own, and none over the design the sheet is read from.
     for (const auto &[other, otherGiven, path] : {std::tuple(QStringLiteral("--pdf"), pdfGiven, line.pdfPath),
                                                   std::tuple(QStringLiteral("--design"), designGiven, line.designPath)})
         if (csvGiven && otherGiven && sameFile(line.csvPath, path))
-            return failure(QStringLiteral("--csv a %1 míří na tentýž soubor „%2“; každý se ukládá do svého").arg(other, line.csvPath));
+            return failure(Words::tr("--csv a %1 míří na tentýž soubor „%2“; každý se ukládá do svého").arg(other, line.csvPath));
     if (fromDesign && csvGiven && sameFile(line.csvPath, arguments[1]))
-        return failure(QStringLiteral("--csv míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
+        return failure(Words::tr("--csv míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
     // The second file written would replace the first.
     if (pdfGiven && designGiven && sameFile(line.pdfPath, line.designPath))
-        return failure(QStringLiteral("--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého").arg(line.designPath));
+        return failure(Words::tr("--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého").arg(line.designPath));
     // The page over the design it is made from would leave neither.
     if (fromDesign && pdfGiven && sameFile(line.pdfPath, arguments[1]))
-        return failure(QStringLiteral("--pdf míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
+        return failure(Words::tr("--pdf míří na soubor návrhu „%1“, ze kterého se čte").arg(arguments[1]));
     line.action = CommandLine::Action::Sheet;
     return line;
 }
@@ -649,13 +655,13 @@ QString takeLanguage(QStringList &arguments, std::optional<Language> &language)
     if (at < 0)
         return {};
     if (at + 1 >= arguments.size())
-        return QStringLiteral("za --lang chybí jazyk (cs nebo en)");
+        return Words::tr("za --lang chybí jazyk (cs nebo en)");
     language = languageOfCode(arguments[at + 1]);
     if (!language)
-        return QStringLiteral("neznámý jazyk „%1“ (--lang cs nebo --lang en)").arg(arguments[at + 1]);
+        return Words::tr("neznámý jazyk „%1“ (--lang cs nebo --lang en)").arg(arguments[at + 1]);
     arguments.remove(at, 2);
     if (arguments.contains(QStringLiteral("--lang")))
-        return QStringLiteral("--lang je zadáno dvakrát");
+        return Words::tr("--lang je zadáno dvakrát");
     return {};
 }
 
@@ -723,7 +729,7 @@ bool lacksDisplay(const QStringList &arguments, const QProcessEnvironment &envir
 
 QString lacksDisplayLine()
 {
-    return QStringLiteral("zuvario: nebyl nalezen žádný displej "
+    return Words::tr("zuvario: nebyl nalezen žádný displej "
                           "(není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY); "
                           "bez displeje lze návrhový list uložit jako PDF: "
                           "zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR (popis vypíše zuvario --help)");

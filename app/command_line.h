@@ -76,6 +76,8 @@ struct CommandLine {
 // --level DB types the sheet's target level; --pad BAND forces a band's
 // attenuator on and --pad BAND:off off; --zobel BAND switches its
 // compensation on (a driver with an impedance: a model with Le or a .zma).
+// A refusal is worded in the language installed; options, fields and bands
+// keep their names in every language.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The language --lang gives, when it gives one the program speaks; read
@@ -97,7 +99,8 @@ bool hasOwnArguments(int argc, const char *const *argv);
 // before the application exists.
 bool lacksDisplay(const QStringList &arguments, const QProcessEnvironment &environment);
 
-// The one line for standard error then: what was not found, and what works without it.
+// The one line for standard error then: what was not found, and what works
+// without it, in the language installed.
 QString lacksDisplayLine();
 
 } // namespace zp

@@ -1,6 +1,9 @@
 #include "app/form_facts.h"
 
 #include "app/calculators/calculators.h"
+#include "app/language.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@ struct FormWidget {
 
 struct Form {
     QString path;
+    QString className;               // the form's <class>: uic's context for its texts
     std::vector<FormWidget> widgets; // in the form's order, the window first
 };
 
@@ -82,11 +86,13 @@ Form readForm(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
     QXmlStreamReader xml(&file);
-    Form form{path, {}};
+    Form form{path, {}, {}};
     if (xml.readNextStartElement() && xml.name() == QLatin1String("ui"))
         while (xml.readNextStartElement()) {
             if (xml.name() == QLatin1String("widget") && form.widgets.empty())
                 readWidget(xml, -1, form.widgets);
+            else if (xml.name() == QLatin1String("class"))
+                form.className = xml.readElementText();
             else
                 xml.skipCurrentElement();
         }
@@ -141,40 +147,63 @@ QString pictureOf(const Form &form)
     return {};
 }
 
+// The facts in the language installed: the window's title, the captions and
+// the units are translated as uic's retranslateUi translates the window's,
+// under the form's class; Czech, as the form holds them, stays as it is.
 FormFacts factsOf(const Calculator &row, const Form &form)
 {
+    const QByteArray context = form.className.toUtf8();
+    const auto spoken = [&](const QString &czech) {
+        return czech.isEmpty() ? czech : QCoreApplication::translate(context.constData(), czech.toUtf8().constData());
+    };
     FormFacts facts;
-    facts.caption = form.widgets.front().properties.value(QStringLiteral("windowTitle"));
+    facts.caption = spoken(form.widgets.front().properties.value(QStringLiteral("windowTitle")));
     for (std::string_view name : row.inputs)
         facts.inputs.push_back(fieldFacts(form, name));
     for (std::string_view name : row.results)
         facts.results.push_back(fieldFacts(form, name));
+    for (std::vector<FieldFacts> *fields : {&facts.inputs, &facts.results})
+        for (FieldFacts &field : *fields) {
+            field.caption = spoken(field.caption);
+            field.unit = spoken(field.unit);
+        }
     facts.picture = pictureOf(form);
     return facts;
 }
 
-// Every calculator's facts, by window class. A form is found by its window's
-// name, which is the window class, as uic names the class it makes.
-const std::map<std::string, FormFacts, std::less<>> &allFacts()
+using FactsByClass = std::map<std::string, FormFacts, std::less<>>;
+
+// Every calculator's facts, by window class, in the language installed when
+// they are first asked for. A form is found by its window's name, which is
+// the window class, as uic names the class it makes.
+FactsByClass readAllFacts()
 {
-    static const std::map<std::string, FormFacts, std::less<>> facts = [] {
-        std::map<std::string, FormFacts, std::less<>> byClass;
-        std::map<QString, Form> forms;
-        const QDir folder(QStringLiteral(":/forms"));
-        for (const QString &entry : folder.entryList({QStringLiteral("*.ui")}, QDir::Files)) {
-            Form form = readForm(folder.filePath(entry));
-            forms.emplace(form.widgets.front().name, std::move(form));
-        }
-        for (const Calculator &row : calculators()) {
-            const QString windowClass = QString::fromLatin1(row.windowClass.data(), qsizetype(row.windowClass.size()));
-            const auto form = forms.find(windowClass);
-            if (form == forms.end())
-                qFatal("no form of the window %s", qPrintable(windowClass));
-            byClass.emplace(std::string(row.windowClass), factsOf(row, form->second));
-        }
-        return byClass;
-    }();
-    return facts;
+    FactsByClass byClass;
+    std::map<QString, Form> forms;
+    const QDir folder(QStringLiteral(":/forms"));
+    for (const QString &entry : folder.entryList({QStringLiteral("*.ui")}, QDir::Files)) {
+        Form form = readForm(folder.filePath(entry));
+        forms.emplace(form.widgets.front().name, std::move(form));
+    }
+    for (const Calculator &row : calculators()) {
+        const QString windowClass = QString::fromLatin1(row.windowClass.data(), qsizetype(row.windowClass.size()));
+        const auto form = forms.find(windowClass);
+        if (form == forms.end())
+            qFatal("no form of the window %s", qPrintable(windowClass));
+        byClass.emplace(std::string(row.windowClass), factsOf(row, form->second));
+    }
+    return byClass;
+}
+
+// Read once per language: the translation of a language never changes in a run.
+const FactsByClass &allFacts()
+{
+    if (installedLanguage() == Language::English) {
+        static const FactsByClass english = readAllFacts();
+        return english;
+    }
+    static const FactsByClass czech = readAllFacts();
+    return czech;
 }
 
 } // namespace

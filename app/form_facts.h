@@ -28,8 +28,10 @@ struct FormFacts {
     QString picture;                 // resource path of the schematic; empty when none
 };
 
-// The facts of a calculator's form, read from it once per run. A row naming
-// a form or a field that is not there is a fault of the program: it stops.
+// The facts of a calculator's form in the language installed (its title,
+// captions and units as the window shows them), read from it once per run
+// and language. A row naming a form or a field that is not there is a fault
+// of the program: it stops.
 const FormFacts &formFacts(const Calculator &row);
 
 // A sorted copy of the fields, in the order the window shows them: top to

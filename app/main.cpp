@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/batch.h"
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/window_setup.h"
 
 #include <QApplication>
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         if (zp::lacksDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+            // The line in the run's language: its translation needs an application object.
+            QCoreApplication core(argc, argv);
+            zp::installLanguage(zp::startingLanguage(zp::languageOption(arguments)));
             std::fprintf(stderr, "%s\n", qPrintable(zp::lacksDisplayLine()));
             return 1;
         }

@@ -714,6 +714,255 @@
     </message>
 </context>
 <context>
+    <name>zp::Batch</name>
+    <message>
+        <source>Použití:
+  zuvario                       spustí program s hlavním oknem
+  zuvario NÁVRH.zuv             otevře uložený návrh v jeho okně
+  zuvario --sheet OKNO POLE=TEXT… [REPRODUKTOR…] [--power W] [--coils C] [--tolerance …] --pdf SOUBOR [--design NÁVRH.zuv]
+                                vyplní pole okna, jako by do nich byl text vložen, a uloží
+                                návrhový list jako PDF (jedna strana A4), s --design i soubor
+                                návrhu (jako „Uložit návrh…“); bez okna a bez displeje;
+                                stačí i jen --design; list uvádí i součástky k nákupu:
+                                návrh opravený k cíli a nejlepší kombinaci hodnot řady,
+                                s odchylkou od cíle a dělicími frekvencemi každé sady
+  zuvario --sheet OKNO POLE=TEXT… --csv SOUBOR.csv
+                                uloží seznam součástek pro pár reproduktorů jako CSV
+                                (UTF-8, čárky, desetinná tečka, jednotky v záhlaví nebo ve
+                                sloupci „Jednotka“); lze spolu s --pdf, --design a --power
+  zuvario --sheet NÁVRH.zuv --pdf SOUBOR
+                                návrhový list uloženého návrhu (jeho pole, řada hodnot
+                                a reproduktory)
+  zuvario --help                vypíše tento popis
+  zuvario --lang cs|en …        s kterýmkoli z příkazů výše: jazyk programu pro tento běh
+                                (čeština, angličtina) místo zvoleného v nabídce hlavního
+                                okna a jazyka prostředí
+</source>
+        <translation>Usage:
+  zuvario                   starts the program with its main window
+  zuvario DESIGN.zuv        opens a saved design in its window
+  zuvario --sheet WINDOW FIELD=TEXT… [DRIVER…] [--power W] [--coils C]
+          [--tolerance …] --pdf FILE [--design DESIGN.zuv]
+                            fills in the window&apos;s fields as if the text had
+                            been pasted into them and saves the design sheet
+                            as PDF (one A4 page), with --design also the
+                            design file (as “Save design…” does); no window
+                            and no display; --design alone will do too; the
+                            sheet also lists the parts to buy: the design
+                            corrected to the target and the best combination
+                            of series values, with each set&apos;s deviation from
+                            target and crossover frequencies
+  zuvario --sheet WINDOW FIELD=TEXT… --csv FILE.csv
+                            saves the parts list for a pair of speakers as
+                            CSV (UTF-8, commas, decimal point, units in the
+                            header or in a column of their own); goes with
+                            --pdf, --design and --power as well
+  zuvario --sheet DESIGN.zuv --pdf FILE
+                            the design sheet of a saved design (its fields,
+                            series of values and drivers)
+  zuvario --help            prints this text
+  zuvario --lang cs|en …    with any command above: the program&apos;s language
+                            for this run (Czech, English) instead of the one
+                            chosen in the main window&apos;s menu and the
+                            session&apos;s
+</translation>
+    </message>
+    <message>
+        <source>Každé pole okna se zadá právě jednou, textem, který by šlo do pole napsat: číslice
+a desetinná tečka „.“, nejvýše tolik znaků, kolik pole pojme.
+</source>
+        <translation>Each field of the window is given exactly once, with a text that could be
+typed into it: digits and the decimal point “.”, no more characters than
+the field holds.
+</translation>
+    </message>
+    <message>
+        <source>  --power W                     výkon zesilovače [W], pro který list určí zatížení
+                                součástek a výkon do reproduktorů: číslo větší než 0,
+                                nejvýše 10000; bez něj 100 W, u uloženého návrhu jeho vlastní
+  --coils ideal|wound|DRÁT,DRÁT…
+                                cívky výhybky: ideální (bez odporu), navinuté podle návrhu
+                                (výchozí; u uloženého návrhu jeho volba), nebo z drátu
+                                o zadaném průměru [mm] pro každou cívku v pořadí obvodu
+                                (0 = podle návrhu)
+  --tolerance L=2,C=5,R=5       tolerance cívek, kondenzátorů a odporů [%] (kterékoli z nich,
+                                v libovolném pořadí; od 0 do méně než 100), pro které list
+                                spočte pásmo kolem křivek a párovou shodu z 1000 sestav;
+                                bez ní 2, 5 a 5 %, u uloženého návrhu jeho vlastní
+  --level DB                    cílová úroveň pásem [dB SPL] pro součástky k nákupu: číslo
+                                od 50 do 130; bez ní nejnižší z úrovní pásem
+  --pad PÁSMO[:off]             útlumový článek (L-článek) pásma zapnout, s :off vypnout;
+                                bez něj se zapne sám u pásma o 1 dB a více hlasitějšího
+  --zobel PÁSMO                 kompenzace impedance (R a C přes reproduktor) pásma;
+                                potřebuje model s Le nebo soubor .zma
+</source>
+        <translation>  --power W                 the amplifier&apos;s power [W] for which the sheet
+                            rates the parts and the power into the drivers:
+                            a number above 0, at most 10000; without it
+                            100 W, for a saved design its own
+  --coils ideal|wound|WIRE,WIRE…
+                            the crossover&apos;s coils: ideal (no resistance),
+                            wound as designed (the default; for a saved
+                            design its choice), or of wire of the diameter
+                            given [mm] for each coil in the circuit&apos;s order
+                            (0 = as designed)
+  --tolerance L=2,C=5,R=5   tolerance of the coils, capacitors and resistors
+                            [%] (any of them, in any order; from 0 to less
+                            than 100) for which the sheet works out the band
+                            around the curves and the pair match from 1000
+                            builds; without it 2, 5 and 5 %, for a saved
+                            design its own
+  --level DB                the bands&apos; target level [dB SPL] for the parts
+                            to buy: a number from 50 to 130; without it the
+                            lowest of the bands&apos; levels
+  --pad BAND[:off]          switches the band&apos;s L-pad on, with :off off;
+                            without it the L-pad comes on by itself for a
+                            band 1 dB or more louder than the others
+  --zobel BAND              the band&apos;s Zobel network (R and C across the
+                            driver); needs a model with Le or a .zma file
+</translation>
+    </message>
+    <message>
+        <source>Reproduktory: bez nich list počítá s nominální zátěží (odporem zadaným v okně); každé
+pásmo se zadá nejvýše jednou, modelem, nebo měřením (--zma, --frd nebo obojí):
+  --model PÁSMO:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
+                                model reproduktoru: Re odpor kmitací cívky [Ohm] (povinný,
+                                viz rozsahy), Le její indukčnost [mH], fs rezonance [Hz],
+                                Qms a Qes činitele jakosti (jen všechny tři spolu), R2 [Ohm]
+                                a L2 [mH] modelu LR-2 (jen spolu), dB citlivost
+                                (2.83 V / 1 m); --model vysky:Re=8 je prostý odpor 8 Ohm;
+                                rozsahy: Re 0.01 až 1000, Le a L2 0 až 1000, R2 0 až 1000,
+                                fs 1 až 100000, Qms a Qes 0.01 až 1000, dB 50 až 130
+  --zma PÁSMO:SOUBOR            změřená impedance (.zma)
+  --frd PÁSMO:SOUBOR            změřená odezva (.frd)
+PÁSMO je basy, stredy nebo vysky, u snížení citlivosti (Tzuvario6) a kompenzace
+indukčnosti (TZuvario7) reproduktor; tlumivky reproduktory nemají. Názvy údajů přesně
+takto (velká a malá písmena), čísla jen číslicemi a desetinnou tečkou „.“. Soubor měření
+musí být obyčejný soubor do 16 MiB, který program umí přečíst.
+</source>
+        <translation>Drivers: without them the sheet works with the nominal load (the resistance
+typed in the window); each band is given at most once, by a model or by
+measurements (--zma, --frd or both):
+  --model BAND:Re=6.4[,Le=0.8,fs=38,Qms=3.2,Qes=0.42,R2=3.5,L2=1.2,dB=87]
+                            the driver&apos;s model: Re voice-coil resistance
+                            [Ohm] (required, see the ranges), Le its
+                            inductance [mH], fs resonance [Hz], Qms and Qes
+                            quality factors (all three together only), R2
+                            [Ohm] and L2 [mH] of the LR-2 model (together
+                            only), dB sensitivity (2.83 V / 1 m);
+                            --model vysky:Re=8 is a plain 8 Ohm resistance;
+                            ranges: Re 0.01 to 1000, Le and L2 0 to 1000,
+                            R2 0 to 1000, fs 1 to 100000, Qms and Qes 0.01
+                            to 1000, dB 50 to 130
+  --zma BAND:FILE           measured impedance (.zma)
+  --frd BAND:FILE           measured response (.frd)
+BAND is basy, stredy or vysky (woofer, midrange, tweeter); for the driver
+attenuation (Tzuvario6) and the impedance compensation (TZuvario7) it is
+reproduktor; the coil calculators have no drivers. Parameter names exactly
+as written (upper and lower case), numbers in digits and a decimal point
+“.” only. A measurement file must be a regular file of up to 16 MiB that
+the program can read.
+</translation>
+    </message>
+    <message>
+        <source>Kde reproduktory stojí (každé nejvýše jednou za pásmo, i přes uložený návrh):
+  --depth PÁSMO:MM              hloubka akustického středu za ozvučnicí [mm], −1000 až 1000
+                                (zpoždění hloubka/343 m/s); záporná: před ozvučnicí
+  --polarity PÁSMO:+|-          + jak zapojuje kalkulačka, - obráceně
+  --baffle ŠÍŘKA,VÝŠKA          ozvučnice [mm], 10 až 10000: ohyb vlny na její hraně
+  --position PÁSMO:X,Y          poloha reproduktoru na ozvučnici [mm] od jejího středu
+                                (x doprava, y nahoru), jen s ozvučnicí a uvnitř ní
+</source>
+        <translation>Where the drivers stand (each at most once per band, also over a saved
+design):
+  --depth BAND:MM           acoustic-centre depth behind the baffle [mm],
+                            −1000 to 1000 (delay depth/343 m/s); negative:
+                            in front of the baffle
+  --polarity BAND:+|-       + as the calculator connects it, - reversed
+  --baffle WIDTH,HEIGHT     the baffle [mm], 10 to 10000: edge diffraction
+  --position BAND:X,Y       the driver&apos;s position on the baffle [mm] from
+                            its centre (x to the right, y up), only with a
+                            baffle and inside it
+</translation>
+    </message>
+    <message>
+        <source>Návratový kód: 0 hotovo; 2 chyba v argumentech, soubor měření nelze přečíst, zadání bez
+výsledku, chyba výpočtu nebo soubor nelze uložit (jeden řádek na standardní chybový výstup;
+soubor pak nevznikne).
+</source>
+        <translation>Exit status: 0 done; 2 a wrong argument, a measurement file that cannot be
+read, inputs without a result, a calculation error or a file that cannot be
+saved (one line on standard error; the file is then not written).
+</translation>
+    </message>
+    <message>
+        <source>Okna a jejich pole:
+</source>
+        <translation>Windows and their fields:
+</translation>
+    </message>
+    <message>
+        <source>Příklad:
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf vyhybka.pdf
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --design vyhybka.zuv
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 \
+          --model vysky:Re=8 --pdf vyhybka.pdf
+
+  zuvario --sheet Tzuvario4 fd1=500 fd2=3000 rv=8 rs=8 rh=8 \
+          --zma basy:basy.zma --frd basy:basy.frd --frd stredy:stredy.frd \
+          --zma vysky:vysky.zma --frd vysky:vysky.frd --pdf vyhybka.pdf
+  (ukázkové reproduktory programu: po instalaci ve složce /usr/share/zuvario-points/drivers,
+  ve zdrojích programu v resources/drivers)
+</source>
+        <translation>Examples:
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --pdf crossover.pdf
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --design crossover.zuv
+
+  zuvario --sheet Tzuvario1 fd=3000 rv=8 rh=8 --model basy:Re=6.4,Le=0.8 \
+          --model vysky:Re=8 --pdf crossover.pdf
+
+  zuvario --sheet Tzuvario4 fd1=500 fd2=3000 rv=8 rs=8 rh=8 \
+          --zma basy:basy.zma --frd basy:basy.frd --frd stredy:stredy.frd \
+          --zma vysky:vysky.zma --frd vysky:vysky.frd --pdf crossover.pdf
+  (the program&apos;s example drivers: once installed in the folder
+  /usr/share/zuvario-points/drivers, in the program&apos;s sources in
+  resources/drivers)
+</translation>
+    </message>
+    <message>
+        <source>V programu otevře návrhový list klávesa F5 v kalkulačce; list má tlačítka „Tisk…“
+a „Uložit jako PDF…“. Klávesa F2 uloží návrh, F3 otevře uložený návrh.
+</source>
+        <translation>In the program F5 in a calculator opens the design sheet; the sheet has the
+buttons “Print…” and “Save as PDF…”. F2 saves the design, F3 opens a saved
+design.
+</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>soubor %1 se neuložil</source>
+        <translation>file %1 was not saved</translation>
+    </message>
+    <message>
+        <source>soubory %1 a %2 se neuložily</source>
+        <translation>files %1 and %2 were not saved</translation>
+    </message>
+    <message>
+        <source>výpočet zastavila chyba „%1“; %2</source>
+        <translation>the calculation stopped with the error “%1”; %2</translation>
+    </message>
+    <message>
+        <source>zadání nedává výsledek (výsledky kalkulátoru jsou prázdné, viz nápověda); %1</source>
+        <translation>the inputs give no result (the calculator&apos;s results are empty, see the help); %1</translation>
+    </message>
+</context>
+<context>
     <name>zp::CalculatorWindow</name>
     <message>
         <source>Výsledky se liší od uložených v souboru: program mezitím mohl opravit některé pravidlo.</source>
@@ -738,6 +987,321 @@
     <message>
         <source>Otevřít návrh…	F3</source>
         <translation>Open design…	F3</translation>
+    </message>
+</context>
+<context>
+    <name>zp::CommandLine</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>nemá žádné reproduktory</source>
+        <translation>it has no drivers</translation>
+    </message>
+    <message>
+        <source>má %1</source>
+        <translation>it has %1</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo zapsané číslicemi a desetinnou tečkou „.“</source>
+        <translation>“%1” is not a number written in digits and a decimal point “.”</translation>
+    </message>
+    <message>
+        <source>; je v něm znak %1</source>
+        <translation>; it holds the character %1</translation>
+    </message>
+    <message>
+        <source>„%1“ je příliš velké číslo</source>
+        <translation>“%1” is too large a number</translation>
+    </message>
+    <message>
+        <source> (zadejte ideal, wound nebo průměry drátů v mm oddělené čárkou)</source>
+        <translation> (give ideal, wound or wire diameters in mm separated by commas)</translation>
+    </message>
+    <message>
+        <source>--coils %1: průměr drátu „%2“ musí být od %3 do %4 mm (0 = podle návrhu)</source>
+        <translation>--coils %1: wire diameter “%2” must be from %3 to %4 mm (0 = as designed)</translation>
+    </message>
+    <message>
+        <source>prázdný údaj (údaje se oddělují jednou čárkou: Re=6.4,Le=0.8)</source>
+        <translation>empty parameter (parameters are separated by a single comma: Re=6.4,Le=0.8)</translation>
+    </message>
+    <message>
+        <source>„%1“ není údaj: údaje odděluje čárka, desetinná tečka je „.“ (Re=6.4,Le=0.8)</source>
+        <translation>“%1” is not a parameter: a comma separates parameters, the decimal point is “.” (Re=6.4,Le=0.8)</translation>
+    </message>
+    <message>
+        <source>neznámý údaj „%1“ (zná Re, Le, fs, Qms, Qes, R2, L2 a dB)</source>
+        <translation>unknown parameter “%1” (known: Re, Le, fs, Qms, Qes, R2, L2 and dB)</translation>
+    </message>
+    <message>
+        <source>údaj „%1“ je zadán dvakrát</source>
+        <translation>parameter “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>u údaje „%1“ chybí hodnota (%1=číslo)</source>
+        <translation>parameter “%1” has no value (%1=number)</translation>
+    </message>
+    <message>
+        <source>chybí Re (odpor kmitací cívky v Ohm)</source>
+        <translation>Re is missing (the voice-coil resistance in Ohm)</translation>
+    </message>
+    <message>
+        <source>--tolerance: prázdný údaj (údaje se oddělují jednou čárkou: L=2,C=5,R=5)</source>
+        <translation>--tolerance: empty item (items are separated by a single comma: L=2,C=5,R=5)</translation>
+    </message>
+    <message>
+        <source>--tolerance: neznámá součástka „%1“ (zná L, C a R)</source>
+        <translation>--tolerance: unknown part “%1” (known: L, C and R)</translation>
+    </message>
+    <message>
+        <source>--tolerance: tolerance „%1“ je zadána dvakrát</source>
+        <translation>--tolerance: tolerance “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>--tolerance: u „%1“ chybí hodnota (%1=procenta)</source>
+        <translation>--tolerance: “%1” has no value (%1=per cent)</translation>
+    </message>
+    <message>
+        <source>--tolerance %1: tolerance musí být nejméně 0 a menší než 100 %</source>
+        <translation>--tolerance %1: a tolerance must be at least 0 and less than 100 %</translation>
+    </message>
+    <message>
+        <source>reproduktor „%1“: %2</source>
+        <translation>driver “%1”: %2</translation>
+    </message>
+    <message>
+        <source>PÁSMO:Re=…</source>
+        <translation>BAND:Re=…</translation>
+    </message>
+    <message>
+        <source>PÁSMO:SOUBOR</source>
+        <translation>BAND:FILE</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ nemá tvar %3</source>
+        <translation>%1 “%2” is not of the form %3</translation>
+    </message>
+    <message>
+        <source>%1: neznámé pásmo „%2“ (zná %3)</source>
+        <translation>%1: unknown band “%2” (the bands are %3)</translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá pásmo „%2“ (%3)</source>
+        <translation>window “%1” has no band “%2” (%3)</translation>
+    </message>
+    <message>
+        <source>reproduktor pásma „%1“ je zadán dvakrát (%2 a %3)</source>
+        <translation>the driver of band “%1” is given twice (%2 and %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2: chybí soubor (%1 %3)</source>
+        <translation>%1 %2: the file is missing (%1 %3)</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo zapsané číslicemi, desetinnou tečkou „.“ a znaménkem „-“</source>
+        <translation>“%1” is not a number written in digits, a decimal point “.” and the sign “-”</translation>
+    </message>
+    <message>
+        <source>„%1“ nejsou dvě čísla oddělená čárkou</source>
+        <translation>“%1” is not two numbers separated by a comma</translation>
+    </message>
+    <message>
+        <source>PÁSMO:MM</source>
+        <translation>BAND:MM</translation>
+    </message>
+    <message>
+        <source>PÁSMO:+|-</source>
+        <translation>BAND:+|-</translation>
+    </message>
+    <message>
+        <source>PÁSMO:X,Y</source>
+        <translation>BAND:X,Y</translation>
+    </message>
+    <message>
+        <source>%1 pro pásmo „%2“ je zadáno dvakrát</source>
+        <translation>%1 for band “%2” is given twice</translation>
+    </message>
+    <message>
+        <source>%1: polarita je „+“ (jak zapojuje kalkulačka) nebo „-“ (obráceně)</source>
+        <translation>%1: the polarity is “+” (as the calculator connects it) or “-” (reversed)</translation>
+    </message>
+    <message>
+        <source>%1: hloubka musí být od −1000 do 1000 mm</source>
+        <translation>%1: the depth must be from −1000 to 1000 mm</translation>
+    </message>
+    <message>
+        <source>--help nečeká další argumenty</source>
+        <translation>--help takes no further arguments</translation>
+    </message>
+    <message>
+        <source>za souborem návrhu nečeká další argumenty</source>
+        <translation>a design file takes no further arguments</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“ (viz zuvario --help)</source>
+        <translation>unknown option “%1” (see zuvario --help)</translation>
+    </message>
+    <message>
+        <source>za --sheet chybí okno (viz zuvario --help)</source>
+        <translation>--sheet needs a window (see zuvario --help)</translation>
+    </message>
+    <message>
+        <source>návrh „%1“, %2</source>
+        <translation>design “%1”, %2</translation>
+    </message>
+    <message>
+        <source>neznámé okno „%1“</source>
+        <translation>unknown window “%1”</translation>
+    </message>
+    <message>
+        <source>%1 je zadáno dvakrát</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>za %1 chybí %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>soubor</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>za %1 chybí soubor</source>
+        <translation>%1 needs a file</translation>
+    </message>
+    <message>
+        <source>výkon zesilovače ve W</source>
+        <translation>the amplifier&apos;s power in W</translation>
+    </message>
+    <message>
+        <source>--power %1: výkon zesilovače musí být větší než 0 a nejvýše %2 W</source>
+        <translation>--power %1: the amplifier&apos;s power must be above 0 and at most %2 W</translation>
+    </message>
+    <message>
+        <source>ideal, wound nebo průměry drátů v mm</source>
+        <translation>ideal, wound or wire diameters in mm</translation>
+    </message>
+    <message>
+        <source>tolerance součástek v procentech (L=2,C=5,R=5)</source>
+        <translation>the parts&apos; tolerances in per cent (L=2,C=5,R=5)</translation>
+    </message>
+    <message>
+        <source>rozměry ozvučnice ŠÍŘKA,VÝŠKA v mm</source>
+        <translation>the baffle&apos;s size WIDTH,HEIGHT in mm</translation>
+    </message>
+    <message>
+        <source>za %1 chybí PÁSMO:…</source>
+        <translation>%1 needs BAND:…</translation>
+    </message>
+    <message>
+        <source>cílová úroveň v dB</source>
+        <translation>the target level in dB</translation>
+    </message>
+    <message>
+        <source>--level %1: cílová úroveň musí být od %2 do %3 dB</source>
+        <translation>--level %1: the target level must be from %2 to %3 dB</translation>
+    </message>
+    <message>
+        <source>za %1 chybí pásmo (%1 %2)</source>
+        <translation>%1 needs a band (%1 %2)</translation>
+    </message>
+    <message>
+        <source>PÁSMO[:off]</source>
+        <translation>BAND[:off]</translation>
+    </message>
+    <message>
+        <source>PÁSMO</source>
+        <translation>BAND</translation>
+    </message>
+    <message>
+        <source>--pad „%1“ nemá tvar PÁSMO nebo PÁSMO:off</source>
+        <translation>--pad “%1” is not of the form BAND or BAND:off</translation>
+    </message>
+    <message>
+        <source>%1: reproduktory dává soubor návrhu „%2“, na příkazovém řádku se nezadávají</source>
+        <translation>%1: the design file “%2” gives the drivers; they are not given on the command line</translation>
+    </message>
+    <message>
+        <source>pole „%1“: pole dává soubor návrhu „%2“, na příkazovém řádku se nezadávají</source>
+        <translation>field “%1”: the design file “%2” gives the fields; they are not given on the command line</translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá pole „%2“</source>
+        <translation>window “%1” has no field “%2”</translation>
+    </message>
+    <message>
+        <source>u pole „%1“ chybí hodnota (pole=text)</source>
+        <translation>field “%1” has no value (field=text)</translation>
+    </message>
+    <message>
+        <source>pole „%1“ je zadáno dvakrát</source>
+        <translation>field “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>pole „%1“ je prázdné</source>
+        <translation>field “%1” is empty</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“ (pole=text)</source>
+        <translation>field “%1” is missing (field=text)</translation>
+    </message>
+    <message>
+        <source>--zobel %1: kompenzace potřebuje model s Le nebo soubor .zma</source>
+        <translation>--zobel %1: a Zobel network needs a model with Le or a .zma file</translation>
+    </message>
+    <message>
+        <source>--position %1: poloha platí jen na ozvučnici (--baffle ŠÍŘKA,VÝŠKA)</source>
+        <translation>--position %1: a position needs a baffle (--baffle WIDTH,HEIGHT)</translation>
+    </message>
+    <message>
+        <source>reproduktor pásma „%1“: %2</source>
+        <translation>the driver of band “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--csv: okno „%1“ nemá seznam součástek (mají ho výhybky, snížení citlivosti a kompenzace indukčnosti)</source>
+        <translation>--csv: window “%1” has no parts list (the crossovers, the driver attenuation and the impedance compensation have one)</translation>
+    </message>
+    <message>
+        <source>chybí --pdf SOUBOR, --csv SOUBOR nebo --design SOUBOR</source>
+        <translation>--pdf FILE, --csv FILE or --design FILE is missing</translation>
+    </message>
+    <message>
+        <source>--csv a %1 míří na tentýž soubor „%2“; každý se ukládá do svého</source>
+        <translation>--csv and %1 name the same file “%2”; each is saved to a file of its own</translation>
+    </message>
+    <message>
+        <source>--csv míří na soubor návrhu „%1“, ze kterého se čte</source>
+        <translation>--csv names the design file “%1” that is being read</translation>
+    </message>
+    <message>
+        <source>--pdf a --design míří na tentýž soubor „%1“; každý se ukládá do svého</source>
+        <translation>--pdf and --design name the same file “%1”; each is saved to a file of its own</translation>
+    </message>
+    <message>
+        <source>--pdf míří na soubor návrhu „%1“, ze kterého se čte</source>
+        <translation>--pdf names the design file “%1” that is being read</translation>
+    </message>
+    <message>
+        <source>za --lang chybí jazyk (cs nebo en)</source>
+        <translation>--lang needs a language (cs or en)</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk „%1“ (--lang cs nebo --lang en)</source>
+        <translation>unknown language “%1” (--lang cs or --lang en)</translation>
+    </message>
+    <message>
+        <source>--lang je zadáno dvakrát</source>
+        <translation>--lang is given twice</translation>
+    </message>
+    <message>
+        <source>zuvario: nebyl nalezen žádný displej (není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY); bez displeje lze návrhový list uložit jako PDF: zuvario --sheet OKNO POLE=TEXT… --pdf SOUBOR (popis vypíše zuvario --help)</source>
+        <translation>zuvario: no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); without a display the design sheet can be saved as PDF: zuvario --sheet WINDOW FIELD=TEXT… --pdf FILE (zuvario --help tells how)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // captions, units, lengths and places, and the schematic, checked against
 // what the built window says of itself.
 #include "app/form_facts.h"
+#include "app/language.h"
 #include "controls/lrsbmp32.h"
 #include "ui_fixture.h"
 
@@ -41,7 +42,9 @@ class FormFactsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void every_form_says_what_its_window_says_data()
+    void cleanup() { installLanguage(Language::Czech); }
+
+    void every_calculator_data()
     {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < calculators().size(); ++i) {
@@ -49,9 +52,23 @@ private slots:
             QTest::newRow(std::string(name).c_str()) << int(i);
         }
     }
+
+    // In either language: the form's texts as the window translates its own.
+    void every_form_says_what_its_window_says_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("language");
+        for (const Language language : {Language::Czech, Language::English})
+            for (std::size_t i = 0; i < calculators().size(); ++i) {
+                const std::string name = std::string(calculators()[i].windowClass) + ' ' + languageCode(language).toStdString();
+                QTest::newRow(name.c_str()) << int(i) << int(language);
+            }
+    }
     void every_form_says_what_its_window_says()
     {
         QFETCH(int, index);
+        QFETCH(int, language);
+        installLanguage(Language(language));
         const Calculator &row = calculators()[std::size_t(index)];
         const FormFacts &facts = formFacts(row);
         const std::unique_ptr<CalculatorWindow> window = row.makeWindow(row);
@@ -83,7 +100,7 @@ private slots:
     // The formulas' table states what the forms state of the fields, for
     // the command line and the sheet that read no form: each input's length,
     // each result's unit.
-    void every_form_states_the_formulas_lengths_and_units_data() { every_form_says_what_its_window_says_data(); }
+    void every_form_states_the_formulas_lengths_and_units_data() { every_calculator_data(); }
     void every_form_states_the_formulas_lengths_and_units()
     {
         QFETCH(int, index);
@@ -127,6 +144,26 @@ private slots:
         QCOMPARE(fd.unit, QStringLiteral("Hz"));
         QCOMPARE(fd.maxLength, 9);
         QCOMPARE(fd.position, QPoint(104, 24));
+    }
+
+    // In English the window's title, a caption and a unit come through the
+    // translation of the form's class, the same texts as in Czech.
+    void a_form_speaks_english_through_its_translation()
+    {
+        const auto turnsUnit = [](const FormFacts &facts) {
+            return std::ranges::find(facts.results, QStringLiteral("n"), &FieldFacts::name)->unit;
+        };
+        installLanguage(Language::English);
+        const FormFacts &english = formFacts(*calculatorOfClass("Tzuvario8"));
+        QCOMPARE(english.caption, QCoreApplication::translate("Tzuvario8", "Návrh tlumivky"));
+        QVERIFY(english.caption != QStringLiteral("Návrh tlumivky"));
+        QCOMPARE(english.inputs.front().caption, QCoreApplication::translate("Tzuvario8", "Indukčnost tlumivky :"));
+        QCOMPARE(turnsUnit(english), QCoreApplication::translate("Tzuvario8", "ot"));
+        QVERIFY(turnsUnit(english) != QStringLiteral("ot"));
+        installLanguage(Language::Czech);
+        const FormFacts &czech = formFacts(*calculatorOfClass("Tzuvario8"));
+        QCOMPARE(czech.caption, QStringLiteral("Návrh tlumivky"));
+        QCOMPARE(turnsUnit(czech), QStringLiteral("ot"));
     }
 
     void the_fields_sort_top_to_bottom_then_left_to_right()
