@@ -9,6 +9,7 @@
 #include "calc/bands.h"
 #include "core/numeric.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
@@ -27,6 +28,11 @@
 namespace zp {
 
 namespace {
+
+// This file's texts, translated under the context "zp::DesignFile".
+struct DesignFile {
+    Q_DECLARE_TR_FUNCTIONS(zp::DesignFile)
+};
 
 QString programName() { return QStringLiteral("Zuvario Points ") + QStringLiteral(ZUVARIO_VERSION); }
 
@@ -234,21 +240,21 @@ QString readPlacement(const QJsonObject &object, Driver &driver, const Refused &
 {
     if (const QJsonValue depth = object.value(QStringLiteral("depth")); !depth.isUndefined()) {
         if (!depth.isDouble() || !(std::abs(depth.toDouble()) <= kLargestDepth))
-            return refused(QStringLiteral("hloubka „depth“ „%1“ není číslo od −1000 do 1000 mm").arg(shown(jsonText(depth))));
+            return refused(DesignFile::tr("hloubka „depth“ „%1“ není číslo od −1000 do 1000 mm").arg(shown(jsonText(depth))));
         driver.depth = depth.toDouble();
     }
     for (auto [key, on] : {std::pair("reversed", &driver.reversed), std::pair("timeReference", &driver.timeReference),
                            std::pair("infiniteBaffle", &driver.infiniteBaffle)}) {
         const QJsonValue value = object.value(latin1(key));
         if (!value.isUndefined() && !value.isBool())
-            return refused(QStringLiteral("„%1“ musí být true nebo false").arg(latin1(key)));
+            return refused(DesignFile::tr("„%1“ musí být true nebo false").arg(latin1(key)));
         *on = value.toBool();
     }
     if (const QJsonValue position = object.value(QStringLiteral("position")); !position.isUndefined()) {
         const QJsonArray xy = position.toArray();
         if (!position.isArray() || xy.size() != 2 || !xy[0].isDouble() || !xy[1].isDouble() ||
             !std::isfinite(xy[0].toDouble()) || !std::isfinite(xy[1].toDouble()))
-            return refused(QStringLiteral("poloha „position“ musí být dvojice čísel [x, y] v mm"));
+            return refused(DesignFile::tr("poloha „position“ musí být dvojice čísel [x, y] v mm"));
         driver.position = {xy[0].toDouble(), xy[1].toDouble()};
     }
     return {};
@@ -257,26 +263,26 @@ QString readPlacement(const QJsonObject &object, Driver &driver, const Refused &
 // Reading one driver; returns the refusal, empty when it is read.
 QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
 {
-    const auto refused = [&](const QString &why) { return QStringLiteral("reproduktor „%1“: %2").arg(band, why); };
+    const auto refused = [&](const QString &why) { return DesignFile::tr("reproduktor „%1“: %2").arg(band, why); };
     if (!value.isObject())
-        return refused(QStringLiteral("není to objekt JSON"));
+        return refused(DesignFile::tr("není to objekt JSON"));
     const QJsonObject object = value.toObject();
     const QString kind = object.value(QStringLiteral("kind")).toString();
     const auto found = std::ranges::find_if(kKinds, [&](const KindName &k) { return kind == latin1(k.name); });
     if (found == std::end(kKinds))
-        return refused(QStringLiteral("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(shown(jsonText(object.value(QStringLiteral("kind"))))));
+        return refused(DesignFile::tr("neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)").arg(shown(jsonText(object.value(QStringLiteral("kind"))))));
     driver.kind = found->kind;
     if (driver.kind == Driver::Kind::Model) {
         const QJsonValue re = object.value(QStringLiteral("Re"));
         if (!re.isDouble() || !std::isfinite(re.toDouble()))
-            return refused(QStringLiteral("modelu chybí číslo „Re“"));
+            return refused(DesignFile::tr("modelu chybí číslo „Re“"));
         driver.model.re = re.toDouble();
         for (const ModelKey &key : kModelKeys) {
             const QJsonValue number = object.value(latin1(key.key));
             if (number.isUndefined())
                 continue;
             if (!number.isDouble() || !std::isfinite(number.toDouble()))
-                return refused(QStringLiteral("číslo modelu „%1“ není konečné číslo").arg(latin1(key.key)));
+                return refused(DesignFile::tr("číslo modelu „%1“ není konečné číslo").arg(latin1(key.key)));
             driver.model.*key.value = number.toDouble();
         }
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
@@ -284,11 +290,11 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
     }
     const QJsonValue compensated = object.value(QStringLiteral("compensated"));
     if (!compensated.isUndefined() && !compensated.isBool())
-        return refused(QStringLiteral("„compensated“ musí být true nebo false"));
+        return refused(DesignFile::tr("„%1“ musí být true nebo false").arg(QStringLiteral("compensated")));
     driver.compensated = compensated.toBool();
     const QJsonValue attenuator = object.value(QStringLiteral("attenuator"));
     if (!attenuator.isUndefined() && !attenuator.isBool())
-        return refused(QStringLiteral("„attenuator“ musí být true nebo false"));
+        return refused(DesignFile::tr("„%1“ musí být true nebo false").arg(QStringLiteral("attenuator")));
     driver.attenuator = attenuator.isBool() ? std::optional(attenuator.toBool()) : std::nullopt;
     if (driver.kind == Driver::Kind::Measured) {
         for (const MeasurementKey &key : kMeasurementKeys) {
@@ -298,21 +304,21 @@ QString readDriver(const QString &band, const QJsonValue &value, Driver &driver)
             const QJsonValue name = file.toObject().value(QStringLiteral("name"));
             const QJsonValue text = file.toObject().value(QStringLiteral("text"));
             if (!name.isString() || !text.isString())
-                return refused(QStringLiteral("u souboru „%1“ chybí text „name“ nebo „text“").arg(latin1(key.key)));
+                return refused(DesignFile::tr("u souboru „%1“ chybí text „name“ nebo „text“").arg(latin1(key.key)));
             // No file has a longer name: a longer one was never chosen from a folder.
             if (const qsizetype length = name.toString().toUtf8().size(); length > kLongestFileName)
-                return refused(QStringLiteral("název souboru „%1“ má %2 bajtů, název souboru jich má nejvýše %3")
+                return refused(DesignFile::tr("název souboru „%1“ má %2 bajtů, název souboru jich má nejvýše %3")
                                    .arg(latin1(key.key))
                                    .arg(length)
                                    .arg(kLongestFileName));
             driver.*key.file = measurementFile(name.toString().toStdString(), measurementBytes(text.toString()).toStdString(), key.kind);
         }
         if (!driver.zma && !driver.frd)
-            return refused(QStringLiteral("měření nemá soubor „zma“ ani „frd“"));
+            return refused(DesignFile::tr("měření nemá soubor „zma“ ani „frd“"));
     }
     if (const QJsonValue pe = object.value(QStringLiteral("Pe")); !pe.isUndefined()) {
         if (!pe.isDouble() || !(pe.toDouble() > 0 && std::isfinite(pe.toDouble())))
-            return refused(QStringLiteral("Pe „%1“ není kladné konečné číslo (W)").arg(shown(jsonText(pe))));
+            return refused(DesignFile::tr("Pe „%1“ není kladné konečné číslo (W)").arg(shown(jsonText(pe))));
         driver.ratedPower = pe.toDouble();
     }
     return readPlacement(object, driver, refused);
@@ -334,15 +340,15 @@ QJsonObject toleranceObject(const PartTolerances &tolerances)
 QString readTolerances(const QJsonValue &value, PartTolerances &tolerances)
 {
     if (!value.isObject())
-        return QStringLiteral("tolerance součástek „%1“ nejsou objekt {\"L\": 2, \"C\": 5, \"R\": 5}").arg(shown(jsonText(value)));
+        return DesignFile::tr("tolerance součástek „%1“ nejsou objekt {\"L\": 2, \"C\": 5, \"R\": 5}").arg(shown(jsonText(value)));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const auto key = std::ranges::find_if(kToleranceKeys, [&](const auto &k) { return it.key() == QLatin1String(k.first); });
         if (key == std::end(kToleranceKeys))
-            return QStringLiteral("neznámá tolerance „%1“ (zná „L“, „C“ a „R“)").arg(shown(it.key()));
+            return DesignFile::tr("neznámá tolerance „%1“ (zná „L“, „C“ a „R“)").arg(shown(it.key()));
         const double percent = it.value().toDouble();
         if (!it.value().isDouble() || !(percent >= 0 && percent < 100))
-            return QStringLiteral("tolerance „%1“: „%2“ není číslo od 0 do méně než 100 %")
+            return DesignFile::tr("tolerance „%1“: „%2“ není číslo od 0 do méně než 100 %")
                 .arg(it.key(), shown(jsonText(it.value())));
         tolerances.*(key->second) = percent;
     }
@@ -413,7 +419,7 @@ std::optional<wound_coil::CoilChoice> coilsFromFile(const QJsonValue &value, QSt
     constexpr Kind kinds[] = {Kind::Ideal, Kind::Wound, Kind::Typed};
     const auto found = std::ranges::find(kinds, kind, coilKindKey);
     if (!value.isObject() || found == std::end(kinds) || !wires.isArray() || !std::ranges::all_of(object.keys(), isKey)) {
-        refusal = QStringLiteral("volba cívek „%1“ není {\"kind\": \"ideal\", \"wound\" nebo \"typed\", \"wires\": [průměry drátů v mm]}")
+        refusal = DesignFile::tr("volba cívek „%1“ není {\"kind\": \"ideal\", \"wound\" nebo \"typed\", \"wires\": [průměry drátů v mm]}")
                       .arg(shown(jsonText(value)));
         return std::nullopt;
     }
@@ -421,7 +427,7 @@ std::optional<wound_coil::CoilChoice> coilsFromFile(const QJsonValue &value, QSt
     for (const QJsonValue wire : wires.toArray()) {
         // 0: as designed; a wire is never thinner than nothing.
         if (!wire.isDouble() || !(wire.toDouble() == 0 || wound_coil::isTypedWire(wire.toDouble()))) {
-            refusal = QStringLiteral("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo od %2 do %3 mm")
+            refusal = DesignFile::tr("průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo od %2 do %3 mm")
                           .arg(shown(jsonText(wire)))
                           .arg(wound_coil::kThinnestTypedWire)
                           .arg(wound_coil::kThickestTypedWire);
@@ -499,20 +505,20 @@ DesignReading parseDesign(const QByteArray &bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return refused(QStringLiteral("není to text JSON (chyba na řádku %1)").arg(lineOf(bytes, error.offset)));
+        return refused(DesignFile::tr("není to text JSON (chyba na řádku %1)").arg(lineOf(bytes, error.offset)));
     if (const std::optional<RepeatedKey> repeated = repeatedKey(bytes))
-        return refused(QStringLiteral("klíč „%1“ je v jednom objektu dvakrát (řádek %2)")
+        return refused(DesignFile::tr("klíč „%1“ je v jednom objektu dvakrát (řádek %2)")
                            .arg(shown(repeated->key))
                            .arg(lineOf(bytes, repeated->offset)));
     const QJsonObject file = document.object();
     if (!document.isObject() || file.value(QStringLiteral("format")).toString() != latin1(kDesignFormat))
-        return refused(QStringLiteral("není to návrh programu Zuvario Points (chybí „format“: „%1“)").arg(latin1(kDesignFormat)));
+        return refused(DesignFile::tr("není to návrh programu Zuvario Points (chybí „format“: „%1“)").arg(latin1(kDesignFormat)));
     const QJsonValue version = file.value(QStringLiteral("version"));
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number < 1 || number != std::floor(number))
-        return refused(QStringLiteral("chybí verze formátu („version“: celé číslo od 1)"));
+        return refused(DesignFile::tr("chybí verze formátu („version“: celé číslo od 1)"));
     if (number > kDesignVersion)
-        return refused(QStringLiteral("návrh je ve formátu verze %1, tento program zná nejvýše verzi %2; "
+        return refused(DesignFile::tr("návrh je ve formátu verze %1, tento program zná nejvýše verzi %2; "
                                       "otevřete ho novější verzí programu")
                            .arg(number, 0, 'f', 0)
                            .arg(kDesignVersion));
@@ -521,26 +527,26 @@ DesignReading parseDesign(const QByteArray &bytes)
     const QByteArray windowName = windowClass.toUtf8();
     const Calculator *calculator = calculatorOfClass(std::string_view(windowName.constData(), std::size_t(windowName.size())));
     if (!calculator)
-        return refused(windowClass.isEmpty() ? QStringLiteral("chybí okno („calculator“)")
-                                             : QStringLiteral("neznámé okno „%1“").arg(shown(windowClass)));
+        return refused(windowClass.isEmpty() ? DesignFile::tr("chybí okno („calculator“)")
+                                             : DesignFile::tr("neznámé okno „%1“").arg(shown(windowClass)));
     const Calculator &row = *calculator;
     std::vector<std::u16string> texts;
     WrittenBy written;
 
     const QJsonValue inputsValue = file.value(QStringLiteral("inputs"));
     if (!inputsValue.isObject())
-        return refused(QStringLiteral("chybí pole okna („inputs“)"));
+        return refused(DesignFile::tr("chybí pole okna („inputs“)"));
     const QJsonObject inputs = inputsValue.toObject();
     for (auto it = inputs.begin(); it != inputs.end(); ++it)
         if (std::ranges::none_of(row.inputs, [&](std::string_view name) { return nameText(name) == it.key(); }))
-            return refused(QStringLiteral("okno „%1“ nemá pole „%2“").arg(windowClass, shown(it.key())));
+            return refused(DesignFile::tr("okno „%1“ nemá pole „%2“").arg(windowClass, shown(it.key())));
     for (std::size_t i = 0; i < row.inputs.size(); ++i) {
         const QString name = nameText(row.inputs[i]);
         const QJsonValue text = inputs.value(name);
         if (text.isUndefined())
-            return refused(QStringLiteral("chybí pole „%1“").arg(name));
+            return refused(DesignFile::tr("chybí pole „%1“").arg(name));
         if (!text.isString())
-            return refused(QStringLiteral("pole „%1“ nemá text (hodnota musí být v uvozovkách)").arg(name));
+            return refused(DesignFile::tr("pole „%1“ nemá text (hodnota musí být v uvozovkách)").arg(name));
         if (const QString refusal = typingRefusal(name, text.toString(), formFacts(row).inputs[i].maxLength); !refusal.isEmpty())
             return refused(refusal);
         texts.push_back(text.toString().toStdU16String());
@@ -558,7 +564,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     if (const QJsonValue series = sheet.value(QStringLiteral("series")); !series.isUndefined()) {
         const auto found = std::ranges::find(kSeries, series.toString(), seriesKey);
         if (found == kSeries.end())
-            return refused(QStringLiteral("neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)").arg(shown(jsonText(series))));
+            return refused(DesignFile::tr("neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)").arg(shown(jsonText(series))));
         design.series = *found;
     }
     design.sheetOpen = sheet.value(QStringLiteral("open")).toBool();
@@ -566,7 +572,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     if (const QJsonValue curves = sheet.value(QStringLiteral("curves")); !curves.isUndefined()) {
         const auto found = std::ranges::find(kCurveSets, curves.toString(), curvesKey);
         if (found == kCurveSets.end())
-            return refused(QStringLiteral("neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)")
+            return refused(DesignFile::tr("neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)")
                                .arg(shown(jsonText(curves))));
         design.curves = *found;
     }
@@ -574,7 +580,7 @@ DesignReading parseDesign(const QByteArray &bytes)
     // A file written before the sheet rated its parts rates them for the usual amplifier.
     if (const QJsonValue power = sheet.value(QStringLiteral("power")); !power.isUndefined()) {
         if (!power.isDouble() || !(power.toDouble() > 0 && power.toDouble() <= kHighestAmplifierPower))
-            return refused(QStringLiteral("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše %2 W")
+            return refused(DesignFile::tr("výkon zesilovače „%1“ není číslo větší než 0 a nejvýše %2 W")
                                .arg(shown(jsonText(power)))
                                .arg(kHighestAmplifierPower));
         design.amplifierPower = power.toDouble();
@@ -598,12 +604,12 @@ DesignReading parseDesign(const QByteArray &bytes)
         const QJsonValue height = baffle.toObject().value(QStringLiteral("height"));
         const Baffle read{width.toDouble(-1), height.toDouble(-1)};
         if (!baffle.isObject() || !width.isDouble() || !height.isDouble() || baffleFault(read))
-            return refused(QStringLiteral("ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm"));
+            return refused(DesignFile::tr("ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm"));
         design.baffle = read;
     }
     if (const QJsonValue level = sheet.value(QStringLiteral("targetLevel")); !level.isUndefined()) {
         if (!level.isDouble() || !(level.toDouble() >= kLowestTargetLevel && level.toDouble() <= kHighestTargetLevel))
-            return refused(QStringLiteral("cílová úroveň „%1“ není číslo od %2 do %3 dB")
+            return refused(DesignFile::tr("cílová úroveň „%1“ není číslo od %2 do %3 dB")
                                .arg(shown(jsonText(level)))
                                .arg(kLowestTargetLevel)
                                .arg(kHighestTargetLevel));
@@ -614,12 +620,12 @@ DesignReading parseDesign(const QByteArray &bytes)
     for (auto it = drivers.begin(); it != drivers.end(); ++it) {
         const auto band = std::ranges::find_if(row.drivers, [&](network::Role role) { return nameText(bandKey(role)) == it.key(); });
         if (band == row.drivers.end())
-            return refused(QStringLiteral("okno „%1“ nemá reproduktor „%2“").arg(windowClass, shown(it.key())));
+            return refused(DesignFile::tr("okno „%1“ nemá reproduktor „%2“").arg(windowClass, shown(it.key())));
         if (const QString refusal = readDriver(it.key(), it.value(), design.drivers[std::size_t(band - row.drivers.begin())]);
             !refusal.isEmpty())
             return refused(refusal);
         if (const auto fault = placementFault(design.drivers[std::size_t(band - row.drivers.begin())], design.baffle))
-            return refused(QStringLiteral("reproduktor „%1“: %2").arg(it.key(), QString::fromStdString(*fault)));
+            return refused(DesignFile::tr("reproduktor „%1“: %2").arg(it.key(), QString::fromStdString(*fault)));
     }
 
     written.program = file.value(QStringLiteral("program")).toString();
@@ -634,7 +640,7 @@ DesignReading readDesignFile(const QString &path)
         return {std::nullopt, {}, error};
     DesignReading reading = parseDesign(bytes);
     if (!reading.design)
-        reading.refusal = QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reading.refusal);
+        reading.refusal = DesignFile::tr("Soubor „%1“ nelze otevřít: %2").arg(path, reading.refusal);
     return reading;
 }
 

@@ -56,9 +56,10 @@ Design designFromTexts(const Calculator &calculator, const std::vector<QString> 
 QByteArray designBytes(const Design &design);
 QByteArray designBytes(const Design &design, const WrittenBy &written);
 
-// A design from a file's bytes, or why there is none (a Czech phrase, without
-// the file's name: "okno „Tzuvario1“ nemá pole „xx“"). Nothing but the texts
-// decides: a field's text must be one typing could have put there. The
+// A design from a file's bytes, or why there is none (a phrase in the
+// program's language, without the file's name: "okno „Tzuvario1“ nemá pole
+// „xx“"). Nothing but the texts decides: a field's text must be one typing
+// could have put there. The
 // design is recalculated and each measurement in it read once; the loads
 // are made by whoever takes the drivers in (makeLoad).
 struct DesignReading {

@@ -1,5 +1,6 @@
 #include "app/file_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -14,33 +15,38 @@ namespace zp {
 
 namespace {
 
+// This file's texts, translated under the context "zp::FileOutput".
+struct FileOutput {
+    Q_DECLARE_TR_FUNCTIONS(zp::FileOutput)
+};
+
 // The system's error numbers a file operation meets, each with its reason.
 struct Reason {
     int error;
     const char *text;
 };
 constexpr Reason kReasons[] = {
-    {ENOSPC, "na disku není volné místo"},
-    {EDQUOT, "byla překročena disková kvóta"},
-    {EFBIG, "soubor by byl větší, než systém dovoluje"},
-    {EACCES, "přístup odepřen"},
-    {EPERM, "přístup odepřen"},
-    {EROFS, "disk je připojen jen pro čtení"},
-    {ENOENT, "složka neexistuje"},
-    {ENOTDIR, "část cesty není složka"},
-    {ENAMETOOLONG, "název souboru nebo cesty je příliš dlouhý"},
-    {EISDIR, "je to složka"},
-    {ELOOP, "příliš mnoho symbolických odkazů za sebou"},
-    {EIO, "chyba čtení nebo zápisu na zařízení"},
-    {EMFILE, "příliš mnoho otevřených souborů"},
-    {ENFILE, "příliš mnoho otevřených souborů"},
-    {EBUSY, "soubor je právě používán"},
-    {ETXTBSY, "soubor je právě používán"},
-    {EXDEV, "cíl leží na jiném disku"},
-    {EINVAL, "název souboru zde není platný"},
-    {ENXIO, "zařízení není k dispozici"},
-    {ENODEV, "zařízení není k dispozici"},
-    {ENOMEM, "nedostatek paměti"},
+    {ENOSPC, QT_TRANSLATE_NOOP("zp::FileOutput", "na disku není volné místo")},
+    {EDQUOT, QT_TRANSLATE_NOOP("zp::FileOutput", "byla překročena disková kvóta")},
+    {EFBIG, QT_TRANSLATE_NOOP("zp::FileOutput", "soubor by byl větší, než systém dovoluje")},
+    {EACCES, QT_TRANSLATE_NOOP("zp::FileOutput", "přístup odepřen")},
+    {EPERM, QT_TRANSLATE_NOOP("zp::FileOutput", "přístup odepřen")},
+    {EROFS, QT_TRANSLATE_NOOP("zp::FileOutput", "disk je připojen jen pro čtení")},
+    {ENOENT, QT_TRANSLATE_NOOP("zp::FileOutput", "složka neexistuje")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("zp::FileOutput", "část cesty není složka")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("zp::FileOutput", "název souboru nebo cesty je příliš dlouhý")},
+    {EISDIR, QT_TRANSLATE_NOOP("zp::FileOutput", "je to složka")},
+    {ELOOP, QT_TRANSLATE_NOOP("zp::FileOutput", "příliš mnoho symbolických odkazů za sebou")},
+    {EIO, QT_TRANSLATE_NOOP("zp::FileOutput", "chyba čtení nebo zápisu na zařízení")},
+    {EMFILE, QT_TRANSLATE_NOOP("zp::FileOutput", "příliš mnoho otevřených souborů")},
+    {ENFILE, QT_TRANSLATE_NOOP("zp::FileOutput", "příliš mnoho otevřených souborů")},
+    {EBUSY, QT_TRANSLATE_NOOP("zp::FileOutput", "soubor je právě používán")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("zp::FileOutput", "soubor je právě používán")},
+    {EXDEV, QT_TRANSLATE_NOOP("zp::FileOutput", "cíl leží na jiném disku")},
+    {EINVAL, QT_TRANSLATE_NOOP("zp::FileOutput", "název souboru zde není platný")},
+    {ENXIO, QT_TRANSLATE_NOOP("zp::FileOutput", "zařízení není k dispozici")},
+    {ENODEV, QT_TRANSLATE_NOOP("zp::FileOutput", "zařízení není k dispozici")},
+    {ENOMEM, QT_TRANSLATE_NOOP("zp::FileOutput", "nedostatek paměti")},
 };
 
 } // namespace
@@ -49,8 +55,8 @@ QString failureReason(int error)
 {
     for (const Reason &reason : kReasons)
         if (reason.error == error)
-            return QString::fromUtf8(reason.text);
-    return QStringLiteral("chyba systému č. %1").arg(error);
+            return FileOutput::tr(reason.text);
+    return FileOutput::tr("chyba systému č. %1").arg(error);
 }
 
 namespace {
@@ -59,14 +65,14 @@ namespace {
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("je to složka, ne obyčejný soubor");
+        return FileOutput::tr("je to složka, ne obyčejný soubor");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("je to zařízení, ne obyčejný soubor");
+        return FileOutput::tr("je to zařízení, ne obyčejný soubor");
     if (S_ISFIFO(mode))
-        return QStringLiteral("je to roura (FIFO), ne obyčejný soubor");
+        return FileOutput::tr("je to roura (FIFO), ne obyčejný soubor");
     if (S_ISSOCK(mode))
-        return QStringLiteral("je to soket, ne obyčejný soubor");
-    return QStringLiteral("není to obyčejný soubor");
+        return FileOutput::tr("je to soket, ne obyčejný soubor");
+    return FileOutput::tr("není to obyčejný soubor");
 }
 
 std::string folderOf(const std::string &path)
@@ -124,7 +130,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 QString saveWholeFile(const QString &path, const QByteArray &bytes)
 {
-    auto failed = [&](const QString &reason) { return QStringLiteral("Soubor „%1“ nelze uložit: %2").arg(path, reason); };
+    auto failed = [&](const QString &reason) { return FileOutput::tr("Soubor „%1“ nelze uložit: %2").arg(path, reason); };
     if (path.isEmpty())
         return failed(failureReason(ENOENT));
     const std::string name = QFile::encodeName(path).toStdString();
@@ -153,11 +159,11 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes)
         const QString where = QFile::decodeName(folder.c_str());
         struct stat status {};
         if (error != ENOENT)
-            return failed(QStringLiteral("do složky „%1“ nelze zapsat (%2)").arg(where, failureReason(error)));
+            return failed(FileOutput::tr("do složky „%1“ nelze zapsat (%2)").arg(where, failureReason(error)));
         // A folder of the system (/proc, /sys) answers that a new name does not exist.
         return failed(::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
-                          ? QStringLiteral("ve složce „%1“ nelze vytvořit nový soubor").arg(where)
-                          : QStringLiteral("složka „%1“ neexistuje").arg(where));
+                          ? FileOutput::tr("ve složce „%1“ nelze vytvořit nový soubor").arg(where)
+                          : FileOutput::tr("složka „%1“ neexistuje").arg(where));
     }
 
     // Each step that fails keeps its own error number for the reason.
@@ -181,7 +187,7 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes)
 QString readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
 {
     const QString reason = whyNotRead(path, limit, bytes);
-    return reason.isEmpty() ? reason : QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, reason);
+    return reason.isEmpty() ? reason : FileOutput::tr("Soubor „%1“ nelze otevřít: %2").arg(path, reason);
 }
 
 QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes)
@@ -193,7 +199,7 @@ QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes)
     // Looked at before it is opened: opening a device may already do something.
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0)
-        return errno == ENOENT ? QStringLiteral("soubor neexistuje") : failureReason(errno);
+        return errno == ENOENT ? FileOutput::tr("soubor neexistuje") : failureReason(errno);
     if (!S_ISREG(status.st_mode))
         return kindOf(status.st_mode);
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -206,7 +212,7 @@ QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes)
     else if (!S_ISREG(status.st_mode))
         refusal = kindOf(status.st_mode);
     else if (status.st_size > limit)
-        refusal = QStringLiteral("je větší než %1 MiB").arg(limit / (1024 * 1024));
+        refusal = FileOutput::tr("je větší než %1 MiB").arg(limit / (1024 * 1024));
     // Read to one byte past the limit: a file that grew meanwhile is refused too.
     while (refusal.isEmpty()) {
         char chunk[65536];
@@ -221,7 +227,7 @@ QString whyNotRead(const QString &path, qint64 limit, QByteArray &bytes)
             break;
         bytes.append(chunk, got);
         if (bytes.size() > limit)
-            refusal = QStringLiteral("je větší než %1 MiB").arg(limit / (1024 * 1024));
+            refusal = FileOutput::tr("je větší než %1 MiB").arg(limit / (1024 * 1024));
     }
     ::close(fd);
     if (!refusal.isEmpty())

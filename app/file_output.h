@@ -1,6 +1,6 @@
 // Every file the program writes goes through here: whole or not at all, never
 // over something that is not a regular file, and with the reason of a failure
-// in Czech whatever the desktop's language. Files the program reads (designs)
+// in the program's language (Czech or English) whatever the desktop's. Files the program reads (designs)
 // come in here too, bounded and only from regular files.
 #pragma once
 
@@ -10,7 +10,7 @@
 namespace zp {
 
 // Why a file operation failed, from the system's error number (errno), in
-// Czech: "na disku není volné místo", "přístup odepřen" …
+// the program's language: "na disku není volné místo", "přístup odepřen" …
 QString failureReason(int error);
 
 // Writes `bytes` to `path` through a new file in the same folder that then

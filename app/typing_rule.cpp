@@ -2,16 +2,26 @@
 
 #include "core/numeric.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace zp {
+
+namespace {
+
+// This file's texts, translated under the context "zp::TypingRule".
+struct TypingRule {
+    Q_DECLARE_TR_FUNCTIONS(zp::TypingRule)
+};
+
+} // namespace
 
 // A blank, an invisible character, or one that looks like another ("−" for
 // "-") is told apart by its code.
 QString characterName(char32_t c)
 {
     const bool plain = c > U' ' && c < 0x7f;
-    return QStringLiteral("„%1“%2").arg(QString::fromUcs4(&c, 1),
+    return TypingRule::tr("„%1“%2").arg(QString::fromUcs4(&c, 1),
                                         plain ? QString() : QStringLiteral(" (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
 }
 
@@ -21,8 +31,8 @@ QString untypableCharacter(const QString &text)
         if (FilterNumericKey(c))
             continue;
         if (c == U',')
-            return QStringLiteral("znak „,“, který pole nepřijme: desetinná tečka je „.“");
-        return QStringLiteral("znak %1, který pole nepřijme").arg(characterName(c));
+            return TypingRule::tr("znak „,“, který pole nepřijme: desetinná tečka je „.“");
+        return TypingRule::tr("znak %1, který pole nepřijme").arg(characterName(c));
     }
     return {};
 }
@@ -30,11 +40,11 @@ QString untypableCharacter(const QString &text)
 QString typingRefusal(const QString &name, const QString &text, int maxLength)
 {
     if (const QString refusal = untypableCharacter(text); !refusal.isEmpty())
-        return QStringLiteral("v poli „%1“ je %2").arg(name, refusal);
+        return TypingRule::tr("v poli „%1“ je %2").arg(name, refusal);
     // A field takes no more than its length when typed into; cutting the
     // text would compute for another number than the one given.
     if (text.size() > maxLength)
-        return QStringLiteral("text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3").arg(name).arg(text.size()).arg(maxLength);
+        return TypingRule::tr("text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3").arg(name).arg(text.size()).arg(maxLength);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "calc/driver_model.h"
 
+#include "calc/phrase.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -35,7 +37,7 @@ Complex coilImpedance(const DriverModel &d, double omega)
 struct NumberRule {
     ModelNumber number;
     std::optional<double> DriverModel::*value; // none for Re
-    const char *name, *unit;
+    const char *name, *unit; // a symbol's name; none where it has words (sensitivityName)
     double lowest, highest;
     bool positive; // zero or below means nothing: no resistance, no resonance
 };
@@ -47,8 +49,10 @@ constexpr NumberRule kRules[] = {
     {ModelNumber::Qes, &DriverModel::qes, "Qes", "", 0.01, 1000, true},
     {ModelNumber::R2, &DriverModel::r2, "R2", "Ohm", 0, 1000, false},
     {ModelNumber::L2, &DriverModel::l2, "L2", "mH", 0, 1000, false},
-    {ModelNumber::Sensitivity, &DriverModel::sensitivity, "citlivost dB", "dB", 50, 130, false},
+    {ModelNumber::Sensitivity, &DriverModel::sensitivity, nullptr, "dB", 50, 130, false},
 };
+
+std::string nameOf(const NumberRule &rule) { return rule.name ? rule.name : say(Phrase::SensitivityName); }
 
 std::string limitText(double value)
 {
@@ -57,13 +61,14 @@ std::string limitText(double value)
     return std::string(text, end);
 }
 
-// "„fs“, „Qms“ a „Qes“": names quoted, the last one after "a".
+// "„fs“, „Qms“ a „Qes“": names quoted, the last two joined by ListOfTwo.
 std::string quotedList(const std::vector<const char *> &names)
 {
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + std::string("„") + names[i] + "“";
-    return text;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        text += (i == 0 ? "" : ", ") + say(Phrase::Quoted, {names[i]});
+    const std::string last = say(Phrase::Quoted, {names.back()});
+    return names.size() == 1 ? last : say(Phrase::ListOfTwo, {text, last});
 }
 
 } // namespace
@@ -77,9 +82,9 @@ std::optional<ModelFault> modelFault(const DriverModel &model)
         const std::string unit = *rule.unit ? std::string(" ") + rule.unit : std::string();
         // A number that must be positive says so first: the range is then the detail.
         if (rule.positive && !(*value > 0))
-            return ModelFault{rule.number, std::string(rule.name) + " musí být větší než 0" + unit};
-        return ModelFault{rule.number, std::string(rule.name) + " musí být od " + limitText(rule.lowest) + " do " +
-                                           limitText(rule.highest) + unit};
+            return ModelFault{rule.number, say(Phrase::ModelNumberNotPositive, {nameOf(rule), unit})};
+        return ModelFault{rule.number, say(Phrase::ModelNumberOutOfRange,
+                                           {nameOf(rule), limitText(rule.lowest), limitText(rule.highest), unit})};
     }
     // The resonance and the LR-2 branch count only whole: a number given
     // alone would not count, and the sheet would list it all the same.
@@ -95,7 +100,7 @@ std::optional<ModelFault> modelFault(const DriverModel &model)
             }
         }
         if (!missing.empty() && missing.size() < group.size())
-            return ModelFault{*first, quotedList(names) + " se zadávají jen spolu (chybí " + quotedList(missing) + ")"};
+            return ModelFault{*first, say(Phrase::ModelNumbersTogether, {quotedList(names), quotedList(missing)})};
     }
     return std::nullopt;
 }

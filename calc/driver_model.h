@@ -39,7 +39,7 @@ enum class ModelNumber { Re, Le, Fs, Qms, Qes, R2, L2, Sensitivity };
 // the response stay finite and far from 0 on the sheet's frequencies.
 struct ModelFault {
     ModelNumber number;
-    std::string why; // UTF-8: "Re musí být větší než 0 Ohm"
+    std::string why; // UTF-8, in the language chosen (calc/phrase.h): "Re musí být větší než 0 Ohm"
 };
 std::optional<ModelFault> modelFault(const DriverModel &model);
 

@@ -1,5 +1,7 @@
 #include "calc/measurement_file.h"
 
+#include "calc/phrase.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -232,10 +234,10 @@ Number numberOf(std::string_view field, bool decimalComma, std::string &scratch,
 // A field as a refusal may quote it: printable ASCII, shortened.
 std::string quoted(std::string_view field)
 {
-    std::string s = "„";
+    std::string s;
     for (std::size_t i = 0; i < field.size() && i < 24; ++i)
         s += (field[i] >= 0x20 && field[i] < 0x7f) ? field[i] : '?';
-    return s + (field.size() > 24 ? "…“" : "“");
+    return say(Phrase::Quoted, {field.size() > 24 ? s + "…" : s});
 }
 
 // Whether the file looks like UTF-16 without its byte-order mark: text
@@ -304,32 +306,30 @@ std::size_t measurementsRead() { return readings.load(std::memory_order_relaxed)
 MeasurementReading readMeasurement(std::string_view fileName, std::string_view bytes, MeasurementKind kind)
 {
     readings.fetch_add(1, std::memory_order_relaxed);
-    const std::string file = "Soubor „" + std::string(fileName) + "“";
     MeasurementReading reading;
     auto refuse = [&](std::size_t line, const std::string &why) {
-        reading.refusal = file + (line ? ", řádek " + std::to_string(line) : std::string()) + ": " + why;
+        reading.refusal = line ? say(Phrase::MeasurementLineRefused, {fileName, std::to_string(line), why})
+                               : say(Phrase::MeasurementRefused, {fileName, why});
         return reading;
     };
     if (bytes.size() > kMaximumMeasurementBytes)
-        return refuse(0, "je větší než 16 MiB");
+        return refuse(0, say(Phrase::FileTooBig));
 
     // UTF-16 is read as its text in UTF-8, the text a design keeps: so it is
     // read again alike, under the same limit.
     const std::optional<std::string> wide = utf16Text(bytes);
     if (wide) {
         if (wide->size() > kMaximumMeasurementBytes)
-            return refuse(0, "je větší než 16 MiB");
+            return refuse(0, say(Phrase::FileTooBig));
         bytes = *wide;
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     } else if (isUtf16WithoutMark(bytes)) {
-        return refuse(0, "je v kódování UTF-16 bez značky pořadí bajtů (BOM); "
-                         "uložte ho v UTF-8, nebo v UTF-16 se značkou");
+        return refuse(0, say(Phrase::Utf16WithoutMark));
     }
 
     const bool impedance = kind == MeasurementKind::Impedance;
-    const char *const magnitudeName = impedance ? "impedance" : "hladina";
     std::vector<Point> points;
     std::size_t dataLines = 0, lineWithPhase = 0, lineWithoutPhase = 0;
     bool zeroHertzLeftOut = false;
@@ -363,8 +363,10 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
         if (fields.count == 0)
             continue; // separators alone: a spreadsheet's empty row
         double values[3] = {0, 0, 0};
-        const auto column = [](std::size_t c) { return (c == 0 ? "v " : "ve ") + std::to_string(c + 1) + ". sloupci"; };
-        const auto notANumber = [&](std::size_t c) { return column(c) + " není číslo, ale " + quoted(fields.field[c]); };
+        const auto column = [](std::size_t c) {
+            return say(c == 0 ? Phrase::InFirstColumn : c == 1 ? Phrase::InSecondColumn : Phrase::InThirdColumn);
+        };
+        const auto notANumber = [&](std::size_t c) { return say(Phrase::NotANumber, {column(c), quoted(fields.field[c])}); };
         const Number first = numberOf(fields.field[0], decimalComma, scratch, values[0]);
         const std::size_t n = lines.number();
         // Before the data a line whose first field is no number is a header;
@@ -375,7 +377,7 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
             return refuse(n, notANumber(0));
         }
         if (++dataLines > kMaximumMeasurementLines)
-            return refuse(n, "víc než 200 000 řádků s daty");
+            return refuse(n, say(Phrase::TooManyDataLines));
         // A spectrum starts at 0 Hz, where no driver is measured.
         if (first == Number::Finite && values[0] == 0 && points.empty()) {
             zeroHertzLeftOut = true;
@@ -385,30 +387,29 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
             if (commaFile < 0)
                 commaFile = fileSeparatesByCommas(bytes);
             if (!commaFile)
-                return refuse(n, "čárky se dají číst dvojím způsobem (desetinné čárky, nebo oddělovače sloupců?); "
-                                 "oddělte sloupce středníkem, tabulátorem nebo mezerou");
+                return refuse(n, say(Phrase::AmbiguousCommas));
         }
         if (fields.count < 2)
-            return refuse(n, std::string("chybí 2. sloupec (") + magnitudeName + ")");
+            return refuse(n, say(impedance ? Phrase::ImpedanceColumnMissing : Phrase::LevelColumnMissing));
         for (std::size_t c = 0; c < fields.count; ++c) {
             const Number number = c == 0 ? first : numberOf(fields.field[c], decimalComma, scratch, values[c]);
             if (number == Number::Text)
                 return refuse(n, notANumber(c));
             if (number == Number::NotFinite)
-                return refuse(n, "číslo " + quoted(fields.field[c]) + " " + column(c) + " není konečné");
+                return refuse(n, say(Phrase::NumberNotFinite, {quoted(fields.field[c]), column(c)}));
         }
         if (!(values[0] > 0))
-            return refuse(n, "frekvence musí být větší než 0 Hz, je " + quoted(fields.field[0]));
+            return refuse(n, say(Phrase::FrequencyNotPositive, {quoted(fields.field[0])}));
         if (values[0] > kMaximumMeasurementFrequency)
-            return refuse(n, "frekvence musí být nejvýše 1 MHz, je " + quoted(fields.field[0]));
+            return refuse(n, say(Phrase::FrequencyTooHigh, {quoted(fields.field[0])}));
         if (impedance && !(values[1] > 0))
-            return refuse(n, "impedance musí být větší než 0 Ohm, je " + quoted(fields.field[1]));
+            return refuse(n, say(Phrase::ImpedanceNotPositive, {quoted(fields.field[1])}));
         std::size_t &thisKind = fields.count == 3 ? lineWithPhase : lineWithoutPhase;
         if (!thisKind)
             thisKind = n;
         if (lineWithPhase && lineWithoutPhase)
-            return refuse(n, fields.count == 3 ? "má 3. sloupec (fáze), který řádek " + std::to_string(lineWithoutPhase) + " nemá"
-                                               : "chybí 3. sloupec (fáze), který řádek " + std::to_string(lineWithPhase) + " má");
+            return refuse(n, fields.count == 3 ? say(Phrase::PhaseColumnExtra, {std::to_string(lineWithoutPhase)})
+                                               : say(Phrase::PhaseColumnMissing, {std::to_string(lineWithPhase)}));
         points.push_back({values[0], values[1], values[2]});
     }
 
@@ -453,9 +454,8 @@ MeasurementReading readMeasurement(std::string_view fileName, std::string_view b
         i = j;
     }
     if (m.frequencies.size() < kMinimumMeasurementPoints)
-        return refuse(0, m.frequencies.empty() ? std::string("neobsahuje žádné řádky s daty")
-                                               : "má jen " + std::to_string(m.frequencies.size()) +
-                                                     " různých frekvencí, měření jich potřebuje aspoň 10");
+        return refuse(0, m.frequencies.empty() ? say(Phrase::NoDataLines)
+                                               : say(Phrase::TooFewFrequencies, {std::to_string(m.frequencies.size())}));
     reading.measurement = std::move(m);
     return reading;
 }

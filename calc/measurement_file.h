@@ -4,7 +4,8 @@
 // The programs differ in separators, decimal commas, thousands separators,
 // quotes, comments, headers, line ends and encodings (UTF-8, 8-bit, UTF-16
 // with its byte-order mark); this reads them all, or refuses the file with one
-// Czech line that names the file and the line. The app reads the bytes from disk.
+// line in the language chosen (calc/phrase.h) that names the file and the
+// line. The app reads the bytes from disk.
 #pragma once
 
 #include <cstddef>

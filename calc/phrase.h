@@ -20,8 +20,37 @@ enum class Phrase : int {
     BandMidrange, // "Středy"
     BandTweeter,  // "Výšky"
 
-    // Measurement files (.zma, .frd) and their refusals.
-    FileTooBig, // "je větší než 16 MiB"
+    // Measurement files (.zma, .frd) and their refusals: the file's name
+    // (%1) and, where one line is wrong, its number (%2), then why.
+    MeasurementRefused,     // "Soubor „%1“: %2"
+    MeasurementLineRefused, // "Soubor „%1“, řádek %2: %3"
+    Quoted,                 // "„%1“": a text from a file, as a refusal quotes it
+    FileTooBig,             // "je větší než 16 MiB"
+    Utf16WithoutMark,       // "je v kódování UTF-16 bez značky pořadí bajtů (BOM); …"
+    TooManyDataLines,       // "víc než 200 000 řádků s daty"
+    AmbiguousCommas,        // "čárky se dají číst dvojím způsobem …"
+    InFirstColumn,          // "v 1. sloupci"
+    InSecondColumn,         // "ve 2. sloupci"
+    InThirdColumn,          // "ve 3. sloupci"
+    NotANumber,             // "%1 není číslo, ale %2": the column (InFirstColumn …), the field quoted
+    NumberNotFinite,        // "číslo %1 %2 není konečné": the field quoted, the column
+    ImpedanceColumnMissing, // "chybí 2. sloupec (impedance)"
+    LevelColumnMissing,     // "chybí 2. sloupec (hladina)"
+    FrequencyNotPositive,   // "frekvence musí být větší než 0 Hz, je %1": the field quoted
+    FrequencyTooHigh,       // "frekvence musí být nejvýše 1 MHz, je %1"
+    ImpedanceNotPositive,   // "impedance musí být větší než 0 Ohm, je %1"
+    PhaseColumnExtra,       // "má 3. sloupec (fáze), který řádek %1 nemá"
+    PhaseColumnMissing,     // "chybí 3. sloupec (fáze), který řádek %1 má"
+    NoDataLines,            // "neobsahuje žádné řádky s daty"
+    TooFewFrequencies,      // "má jen %1 různých frekvencí, měření jich potřebuje aspoň 10"
+
+    // Driver models and their faults: a number's name (%1), its limits, and
+    // its unit with a space before it (%2 or %4; nothing for a plain number).
+    ModelNumberNotPositive, // "%1 musí být větší než 0%2"
+    ModelNumberOutOfRange,  // "%1 musí být od %2 do %3%4"
+    SensitivityName,        // "citlivost dB"
+    ModelNumbersTogether,   // "%1 se zadávají jen spolu (chybí %2)": the names, those missing
+    ListOfTwo,              // "%1 a %2": the last two of a list
 
     // Designs: the drivers' depths, polarity and the baffle.
 

@@ -1305,6 +1305,149 @@ design.
     </message>
 </context>
 <context>
+    <name>zp::DesignFile</name>
+    <message>
+        <source>hloubka „depth“ „%1“ není číslo od −1000 do 1000 mm</source>
+        <translation>“depth” “%1” is not a number from −1000 to 1000 mm</translation>
+    </message>
+    <message>
+        <source>„%1“ musí být true nebo false</source>
+        <translation>“%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>poloha „position“ musí být dvojice čísel [x, y] v mm</source>
+        <translation>“position” must be a pair of numbers [x, y] in mm</translation>
+    </message>
+    <message>
+        <source>reproduktor „%1“: %2</source>
+        <translation>driver “%1”: %2</translation>
+    </message>
+    <message>
+        <source>není to objekt JSON</source>
+        <translation>it is not a JSON object</translation>
+    </message>
+    <message>
+        <source>neznámý druh „%1“ (zná „nominal“, „model“ a „measured“)</source>
+        <translation>unknown kind “%1” (known: “nominal”, “model” and “measured”)</translation>
+    </message>
+    <message>
+        <source>modelu chybí číslo „Re“</source>
+        <translation>the model lacks the number “Re”</translation>
+    </message>
+    <message>
+        <source>číslo modelu „%1“ není konečné číslo</source>
+        <translation>the model&apos;s number “%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>u souboru „%1“ chybí text „name“ nebo „text“</source>
+        <translation>file “%1” lacks the text “name” or “text”</translation>
+    </message>
+    <message>
+        <source>název souboru „%1“ má %2 bajtů, název souboru jich má nejvýše %3</source>
+        <translation>the name of file “%1” has %2 bytes; a file name has at most %3</translation>
+    </message>
+    <message>
+        <source>měření nemá soubor „zma“ ani „frd“</source>
+        <translation>the measurement has neither a “zma” nor an “frd” file</translation>
+    </message>
+    <message>
+        <source>Pe „%1“ není kladné konečné číslo (W)</source>
+        <translation>Pe “%1” is not a positive finite number (W)</translation>
+    </message>
+    <message>
+        <source>tolerance součástek „%1“ nejsou objekt {&quot;L&quot;: 2, &quot;C&quot;: 5, &quot;R&quot;: 5}</source>
+        <translation>the part tolerances “%1” are not an object {&quot;L&quot;: 2, &quot;C&quot;: 5, &quot;R&quot;: 5}</translation>
+    </message>
+    <message>
+        <source>neznámá tolerance „%1“ (zná „L“, „C“ a „R“)</source>
+        <translation>unknown tolerance “%1” (known: “L”, “C” and “R”)</translation>
+    </message>
+    <message>
+        <source>tolerance „%1“: „%2“ není číslo od 0 do méně než 100 %</source>
+        <translation>tolerance “%1”: “%2” is not a number from 0 to less than 100 %</translation>
+    </message>
+    <message>
+        <source>volba cívek „%1“ není {&quot;kind&quot;: &quot;ideal&quot;, &quot;wound&quot; nebo &quot;typed&quot;, &quot;wires&quot;: [průměry drátů v mm]}</source>
+        <translation>the choice of coils “%1” is not {&quot;kind&quot;: &quot;ideal&quot;, &quot;wound&quot; or &quot;typed&quot;, &quot;wires&quot;: [wire diameters in mm]}</translation>
+    </message>
+    <message>
+        <source>průměr drátu cívky „%1“ není číslo 0 (podle návrhu) nebo od %2 do %3 mm</source>
+        <translation>the coil wire diameter “%1” is not 0 (as designed) or a number from %2 to %3 mm</translation>
+    </message>
+    <message>
+        <source>není to text JSON (chyba na řádku %1)</source>
+        <translation>it is not JSON text (error on line %1)</translation>
+    </message>
+    <message>
+        <source>klíč „%1“ je v jednom objektu dvakrát (řádek %2)</source>
+        <translation>key “%1” appears twice in one object (line %2)</translation>
+    </message>
+    <message>
+        <source>není to návrh programu Zuvario Points (chybí „format“: „%1“)</source>
+        <translation>it is not a Zuvario Points design (“format”: “%1” is missing)</translation>
+    </message>
+    <message>
+        <source>chybí verze formátu („version“: celé číslo od 1)</source>
+        <translation>the format version is missing (“version”: a whole number from 1)</translation>
+    </message>
+    <message>
+        <source>návrh je ve formátu verze %1, tento program zná nejvýše verzi %2; otevřete ho novější verzí programu</source>
+        <translation>the design is in format version %1, this program knows at most version %2; open it with a newer version of the program</translation>
+    </message>
+    <message>
+        <source>chybí okno („calculator“)</source>
+        <translation>the window is missing (“calculator”)</translation>
+    </message>
+    <message>
+        <source>neznámé okno „%1“</source>
+        <translation>unknown window “%1”</translation>
+    </message>
+    <message>
+        <source>chybí pole okna („inputs“)</source>
+        <translation>the window&apos;s fields are missing (“inputs”)</translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá pole „%2“</source>
+        <translation>window “%1” has no field “%2”</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“</source>
+        <translation>field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>pole „%1“ nemá text (hodnota musí být v uvozovkách)</source>
+        <translation>field “%1” has no text (the value must be in quotes)</translation>
+    </message>
+    <message>
+        <source>neznámá řada hodnot „%1“ (zná „E6“, „E12“, „E24“ a „exact“)</source>
+        <translation>unknown series of values “%1” (known: “E6”, “E12”, “E24” and “exact”)</translation>
+    </message>
+    <message>
+        <source>neznámá volba křivek „%1“ (zná „computed“, „corrected“ a „best“)</source>
+        <translation>unknown choice of curves “%1” (known: “computed”, “corrected” and “best”)</translation>
+    </message>
+    <message>
+        <source>výkon zesilovače „%1“ není číslo větší než 0 a nejvýše %2 W</source>
+        <translation>the amplifier power “%1” is not a number greater than 0 and at most %2 W</translation>
+    </message>
+    <message>
+        <source>ozvučnice „baffle“ musí mít „width“ a „height“ od 10 do 10000 mm</source>
+        <translation>“baffle” must have a “width” and a “height” from 10 to 10000 mm</translation>
+    </message>
+    <message>
+        <source>cílová úroveň „%1“ není číslo od %2 do %3 dB</source>
+        <translation>the target level “%1” is not a number from %2 to %3 dB</translation>
+    </message>
+    <message>
+        <source>okno „%1“ nemá reproduktor „%2“</source>
+        <translation>window “%1” has no driver “%2”</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít: %2</source>
+        <translation>Cannot open file “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>zp::DesignSheet</name>
     <message>
         <source>Hodnoty pod ukazatelem myši se zobrazí zde.</source>
@@ -1799,6 +1942,129 @@ design.
     </message>
 </context>
 <context>
+    <name>zp::FileOutput</name>
+    <message>
+        <source>na disku není volné místo</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>byla překročena disková kvóta</source>
+        <translation>the disk quota has been exceeded</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovoluje</source>
+        <translation>the file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>přístup odepřen</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>disk je připojen jen pro čtení</source>
+        <translation>the disk is mounted read-only</translation>
+    </message>
+    <message>
+        <source>složka neexistuje</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>název souboru nebo cesty je příliš dlouhý</source>
+        <translation>the file or path name is too long</translation>
+    </message>
+    <message>
+        <source>je to složka</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>příliš mnoho symbolických odkazů za sebou</source>
+        <translation>too many symbolic links in a row</translation>
+    </message>
+    <message>
+        <source>chyba čtení nebo zápisu na zařízení</source>
+        <translation>read or write error on the device</translation>
+    </message>
+    <message>
+        <source>příliš mnoho otevřených souborů</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>soubor je právě používán</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>cíl leží na jiném disku</source>
+        <translation>the target is on another disk</translation>
+    </message>
+    <message>
+        <source>název souboru zde není platný</source>
+        <translation>the file name is not valid here</translation>
+    </message>
+    <message>
+        <source>zařízení není k dispozici</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>nedostatek paměti</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>chyba systému č. %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+    <message>
+        <source>je to složka, ne obyčejný soubor</source>
+        <translation>it is a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>je to zařízení, ne obyčejný soubor</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>je to roura (FIFO), ne obyčejný soubor</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>je to soket, ne obyčejný soubor</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>není to obyčejný soubor</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze uložit: %2</source>
+        <translation>Cannot save file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>do složky „%1“ nelze zapsat (%2)</source>
+        <translation>cannot write to folder “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>ve složce „%1“ nelze vytvořit nový soubor</source>
+        <translation>cannot create a new file in folder “%1”</translation>
+    </message>
+    <message>
+        <source>složka „%1“ neexistuje</source>
+        <translation>folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít: %2</source>
+        <translation>Cannot open file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>soubor neexistuje</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>je větší než %1 MiB</source>
+        <translation>it is larger than %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>zp::HelpViewer</name>
     <message>
         <source>Nápověda – Zuvario Points</source>
@@ -1839,6 +2105,106 @@ design.
         <source>se nekříží</source>
         <translation>do not cross</translation>
     </message>
+    <message>
+        <source>Soubor „%1“: %2</source>
+        <translation>File “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“, řádek %2: %3</source>
+        <translation>File “%1”, line %2: %3</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>je v kódování UTF-16 bez značky pořadí bajtů (BOM); uložte ho v UTF-8, nebo v UTF-16 se značkou</source>
+        <translation>is in UTF-16 without a byte-order mark (BOM); save it as UTF-8, or as UTF-16 with the mark</translation>
+    </message>
+    <message>
+        <source>víc než 200 000 řádků s daty</source>
+        <translation>more than 200 000 lines of data</translation>
+    </message>
+    <message>
+        <source>čárky se dají číst dvojím způsobem (desetinné čárky, nebo oddělovače sloupců?); oddělte sloupce středníkem, tabulátorem nebo mezerou</source>
+        <translation>the commas can be read two ways (decimal commas, or column separators?); separate the columns with semicolons, tabs or spaces</translation>
+    </message>
+    <message>
+        <source>v 1. sloupci</source>
+        <translation>column 1</translation>
+    </message>
+    <message>
+        <source>ve 2. sloupci</source>
+        <translation>column 2</translation>
+    </message>
+    <message>
+        <source>ve 3. sloupci</source>
+        <translation>column 3</translation>
+    </message>
+    <message>
+        <source>%1 není číslo, ale %2</source>
+        <translation>%1 holds %2, not a number</translation>
+    </message>
+    <message>
+        <source>číslo %1 %2 není konečné</source>
+        <translation>%2 holds %1, not a finite number</translation>
+    </message>
+    <message>
+        <source>chybí 2. sloupec (impedance)</source>
+        <translation>column 2 (impedance) is missing</translation>
+    </message>
+    <message>
+        <source>chybí 2. sloupec (hladina)</source>
+        <translation>column 2 (level) is missing</translation>
+    </message>
+    <message>
+        <source>frekvence musí být větší než 0 Hz, je %1</source>
+        <translation>the frequency must be greater than 0 Hz, it is %1</translation>
+    </message>
+    <message>
+        <source>frekvence musí být nejvýše 1 MHz, je %1</source>
+        <translation>the frequency must be at most 1 MHz, it is %1</translation>
+    </message>
+    <message>
+        <source>impedance musí být větší než 0 Ohm, je %1</source>
+        <translation>the impedance must be greater than 0 Ohm, it is %1</translation>
+    </message>
+    <message>
+        <source>má 3. sloupec (fáze), který řádek %1 nemá</source>
+        <translation>has column 3 (phase), which line %1 lacks</translation>
+    </message>
+    <message>
+        <source>chybí 3. sloupec (fáze), který řádek %1 má</source>
+        <translation>column 3 (phase) is missing, which line %1 has</translation>
+    </message>
+    <message>
+        <source>neobsahuje žádné řádky s daty</source>
+        <translation>contains no lines of data</translation>
+    </message>
+    <message>
+        <source>má jen %1 různých frekvencí, měření jich potřebuje aspoň 10</source>
+        <translation>has only %1 different frequencies; a measurement needs at least 10</translation>
+    </message>
+    <message>
+        <source>%1 musí být větší než 0%2</source>
+        <translation>%1 must be greater than 0%2</translation>
+    </message>
+    <message>
+        <source>%1 musí být od %2 do %3%4</source>
+        <translation>%1 must be from %2 to %3%4</translation>
+    </message>
+    <message>
+        <source>citlivost dB</source>
+        <translation>sensitivity</translation>
+    </message>
+    <message>
+        <source>%1 se zadávají jen spolu (chybí %2)</source>
+        <translation>%1 must be given together (%2 missing)</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>zp::Platform</name>
@@ -1877,6 +2243,29 @@ design.
     <message>
         <source>Kmitočtová charakteristika (*.frd);;Všechny soubory (*)</source>
         <translation>Frequency response (*.frd);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>zp::TypingRule</name>
+    <message>
+        <source>„%1“%2</source>
+        <translation>“%1”%2</translation>
+    </message>
+    <message>
+        <source>znak „,“, který pole nepřijme: desetinná tečka je „.“</source>
+        <translation>the character “,”, which the field does not take: the decimal point is “.”</translation>
+    </message>
+    <message>
+        <source>znak %1, který pole nepřijme</source>
+        <translation>the character %1, which the field does not take</translation>
+    </message>
+    <message>
+        <source>v poli „%1“ je %2</source>
+        <translation>field “%1” holds %2</translation>
+    </message>
+    <message>
+        <source>text pole „%1“ má %2 znaků, pole jich pojme nejvýše %3</source>
+        <translation>the text of field “%1” has %2 characters; the field holds at most %3</translation>
     </message>
 </context>
 <context>
