@@ -114,8 +114,9 @@ struct LowestImpedance {
 // One set of values for every part: how far its branches' levels stray from
 // the target (the largest deviation over every branch and frequency, dB, and
 // the root mean square of the deviations over all of them, the measure the
-// corrected design is the least of; fitted acoustically, over the bands and
-// the sum), and where its neighbouring bands cross,
+// corrected design is the least of; fitted acoustically, over the bands, the
+// sum and the pads, the corrected design the least of it with the crossing
+// terms beside it, fitParts), and where its neighbouring bands cross,
 // into the loads the sheet uses and with the drivers' sound where they have
 // one, as the sheet's crossings (crossing(); lowest pair first; empty for an
 // L-pad or a compensation), with their figures; for a crossover each band's
