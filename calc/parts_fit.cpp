@@ -669,10 +669,19 @@ void matchPads(std::span<const JointBand> bands, std::span<double> values)
             values[band.pad->r1] = matchedR1(*band.pad, values[band.pad->r2]);
 }
 
+// A band at a typed frequency where it meets its neighbour: its output's
+// level there against its target's (`at`: its place on the joint grid).
+struct CrossingTerm {
+    std::size_t band, at;
+    double targetDb;
+    double slopeDb; // the target's slope there, dB an octave
+};
+
 struct JointTarget {
     std::vector<double> omega;
     std::vector<JointBand> bands; // lowest band first
     std::vector<double> sumTargetDb; // NaN where the sum is not judged
+    std::vector<CrossingTerm> crossings;
     std::vector<std::size_t> parts;  // every band's parts, in the bands' order
     std::vector<double> ideal;       // per part of `parts`
     std::vector<std::size_t> column; // per part index: its place in `parts`
@@ -722,14 +731,49 @@ double bandDeviation(const JointBand &band, const BandOutput &o, std::size_t k)
     return band.stopSide[k] && d < 0 ? 0.0 : std::abs(d);
 }
 
-// The joint measure: the sum of the squared deviations (with the normal
-// matrix JᵀJ and the descent −Jᵀr, m × m row by row, where asked for), and
-// the largest deviation; the number of judged points.
+// The joint measure: the sum of the squared deviations and the largest
+// deviation over the bands, the sum and the pads, with the number of those
+// judged points; the squares of the crossing terms, each deviation
+// kCrossingWeight times over (the least squares minimise squares + held:
+// with the normal matrix JᵀJ and the descent −Jᵀr of both, m × m row by row,
+// where asked for); and the largest shift of a crossing (largestShift).
 struct JointMeasure {
     double squares = 0, largest = 0;
     std::size_t points = 0;
+    double held = 0, shift = 0;
+    double fitted() const { return squares + held; }
 };
 
+// How many times over a band's deviation at a typed frequency where it
+// meets its neighbour counts in the least squares: its square as ten
+// thousand points, against some seven hundred of the curves', so that the
+// fit holds every band there on its target wherever its parts can reach it,
+// and the bands cross where they were typed, at their alignment's level.
+constexpr double kCrossingWeight = 100;
+
+// A band's level at a typed frequency where it meets its neighbour less its target's (dB).
+double crossingDeviation(const CrossingTerm &c, const BandOutput &o)
+{
+    return levelDb(o.hr[c.at], o.hi[c.at]) - c.targetDb;
+}
+
+// How far two bands' crossing lies from the typed frequency where they meet,
+// in octaves, as their targets' slopes there tell it: the lower band's
+// crossingDeviation less the upper's over the difference of the slopes (a
+// dB of it moves two Linkwitz–Riley slopes' crossing by 1/12 octave, two
+// first-order ones' by 1/6). The largest over the crossings; the output of
+// band b is output(b).
+template <class Output>
+double largestShift(const JointTarget &j, Output &&output)
+{
+    double largest = 0;
+    for (std::size_t c = 0; c + 1 < j.crossings.size(); ++c)
+        if (const CrossingTerm &lower = j.crossings[c], &upper = j.crossings[c + 1]; lower.at == upper.at)
+            largest = std::max(largest, std::abs((crossingDeviation(lower, output(lower.band)) -
+                                                  crossingDeviation(upper, output(upper.band))) /
+                                                 (upper.slopeDb - lower.slopeDb)));
+    return largest;
+}
 JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, std::vector<double> *normal = nullptr,
                           std::vector<double> *descent = nullptr)
 {
@@ -745,10 +789,14 @@ JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, 
         row.assign(m, 0.0);
     }
     JointMeasure measure;
-    auto add = [&](double d) {
-        measure.squares += d * d;
-        measure.largest = std::max(measure.largest, std::abs(d));
-        ++measure.points;
+    auto add = [&](double d, bool held = false) {
+        if (held) {
+            measure.held += d * d;
+        } else {
+            measure.squares += d * d;
+            measure.largest = std::max(measure.largest, std::abs(d));
+            ++measure.points;
+        }
         if (!normal)
             return;
         // A pad's R1 follows its R2 (PadTie): its slope moves to R2's column.
@@ -803,6 +851,17 @@ JointMeasure jointMeasure(const JointTarget &j, std::span<const double> values, 
         }
         add(levelDb(sr, si) - j.sumTargetDb[k]);
     }
+    for (const CrossingTerm &c : j.crossings) {
+        const JointBand &band = j.bands[c.band];
+        const BandOutput &o = outputs[c.band];
+        if (normal) {
+            std::ranges::fill(row, 0.0);
+            for (std::size_t a = 0; a < band.parts.size(); ++a)
+                row[j.column[band.parts[a]]] = -kCrossingWeight * kDbPerNeper * o.dr[a * n + c.at];
+        }
+        add(kCrossingWeight * crossingDeviation(c, o), true);
+    }
+    measure.shift = largestShift(j, [&](std::size_t b) -> const BandOutput & { return outputs[b]; });
     // Along the matched line a pad's mismatch stays nothing: no slope.
     if (normal)
         std::ranges::fill(row, 0.0);
@@ -862,7 +921,7 @@ std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double
     std::vector<double> normal, descent, trialNormal, trialDescent, reduced, step;
     std::vector<double> trial = values;
     std::vector<std::size_t> free;
-    double cost = jointMeasure(j, values, &normal, &descent).squares;
+    double cost = jointMeasure(j, values, &normal, &descent).fitted();
     double damping = 1e-3;
     for (int iteration = 0; iteration < 100 && cost > 1e-24; ++iteration) {
         if (stop.stop_requested())
@@ -900,7 +959,7 @@ std::optional<double> jointLeastSquares(const JointTarget &j, std::vector<double
                 trial[j.parts[p]] = moved;
             }
             matchPads(j.bands, trial);
-            const double trialCost = jointMeasure(j, trial, &trialNormal, &trialDescent).squares;
+            const double trialCost = jointMeasure(j, trial, &trialNormal, &trialDescent).fitted();
             if (trialCost < cost) { // (false for NaN)
                 converged = largestStep < 1e-10 || cost - trialCost < 1e-10 * cost;
                 values = trial;
@@ -935,7 +994,13 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
     JointTarget j;
     if (model.purpose != CircuitPurpose::Crossover || model.crossovers.empty())
         return j;
-    const std::vector<double> grid = fitGrid();
+    // The fit's grid, and acoustically the typed frequencies after it for the crossing terms.
+    std::vector<double> grid = fitGrid();
+    const std::size_t onGrid = grid.size();
+    if (acoustic)
+        for (const double f : model.crossovers)
+            if (std::ranges::find(grid.begin() + std::ptrdiff_t(onGrid), grid.end(), f) == grid.end())
+                grid.push_back(f);
     const std::size_t n = grid.size();
     for (const double f : grid)
         j.omega.push_back(2 * std::numbers::pi * f);
@@ -989,10 +1054,23 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
             const std::optional<Complex> target = alignmentTarget(branch.role, sections, model.crossovers, grid[k]);
             const bool known = !std::isnan(z.real() + z.imag() + p.real() + p.imag());
             const double targetDb = target ? network::magnitudeDb(*target) : kNone;
-            const bool judged = known && targetDb > kLowestTargetDb && (!acoustic || inCrossoverRegion(grid[k], model.crossovers));
+            const bool judged = k < onGrid && known && targetDb > kLowestTargetDb &&
+                                (!acoustic || inCrossoverRegion(grid[k], model.crossovers));
             // Electrically an attenuator's loss moves the target; acoustically the output has the driver's sound.
             band.targetDb.push_back(judged ? targetDb + level + (acoustic ? 0.0 : offsetDb[b][k]) : kNone);
             band.stopSide.push_back(acoustic && beyondTypedFrequency(branch.role, grid[k], model.crossovers));
+            // Where it meets a neighbour: the woofer at the lowest typed frequency,
+            // the tweeter at the highest, a midrange at both.
+            const bool meets = k >= onGrid && ((grid[k] == f1 && branch.role != network::Role::Tweeter) ||
+                                               (grid[k] == f2 && branch.role != network::Role::Woofer));
+            if (meets && known && target) {
+                // The slope by the level's own form, over a 1/100 octave either side.
+                const double step = std::exp2(1.0 / 100);
+                const auto above = alignmentTarget(branch.role, sections, model.crossovers, grid[k] * step);
+                const auto below = alignmentTarget(branch.role, sections, model.crossovers, grid[k] / step);
+                const double slope = (network::magnitudeDb(*above) - network::magnitudeDb(*below)) * 50;
+                j.crossings.push_back({j.bands.size(), k, targetDb + level, slope});
+            }
             if (!known) {
                 band.yr.back() = 1, band.yi.back() = 0, band.pr.back() = 1, band.pi.back() = 0;
                 everyBand[k] = 0;
@@ -1019,7 +1097,7 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
         j.bands.push_back(std::move(band));
     }
     for (std::size_t k = 0; k < n; ++k) {
-        const bool inRegion = grid[k] >= f1 / 4 && grid[k] <= f2 * 4;
+        const bool inRegion = k < onGrid && grid[k] >= f1 / 4 && grid[k] <= f2 * 4;
         const double sumDb = levelDb(sumRe[k], sumIm[k]);
         j.sumTargetDb.push_back(inRegion && everyBand[k] && j.bands.size() > 1 && std::isfinite(sumDb) ? sumDb : kNone);
     }
@@ -1033,7 +1111,7 @@ JointTarget jointTargetOf(const SheetModel &model, const network::Network &loade
 bool fitJoint(const JointTarget &j, const std::vector<double> &computed, std::vector<double> &values,
               std::stop_token stop)
 {
-    double bestCost = jointMeasure(j, computed).squares;
+    double bestCost = jointMeasure(j, computed).fitted();
     std::vector<double> best = computed;
     for (const std::vector<double> *from : std::array<const std::vector<double> *, 2>{&values, &computed}) {
         std::vector<double> fitted = *from;
@@ -1076,6 +1154,9 @@ bool searchJoint(const JointTarget &j, const std::vector<double> &corrected, Ser
         if (largest > bound)
             return largest;
         largest = std::max(largest, bandLargest(j.bands[changed], trial, values, bound));
+        largest = std::max(largest, kShiftWeight * largestShift(j, [&](std::size_t b) -> const BandOutput & {
+                                        return b == changed ? trial : outputs[b];
+                                    }));
         for (std::size_t k = 0; k < n && largest <= bound; ++k) {
             if (std::isnan(j.sumTargetDb[k]))
                 continue;
@@ -1226,6 +1307,7 @@ PartSet setOf(const SheetModel &model, const network::Network &loaded, const std
             const JointMeasure measure = jointMeasure(joint, values);
             set.errorDb = measure.largest;
             set.rmsDb = measure.points > 0 ? std::sqrt(measure.squares / double(measure.points)) : 0;
+            set.crossingShift = measure.shift;
         }
     }
     const network::Network circuit = withValues(loaded, places, values);

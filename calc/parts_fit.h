@@ -41,7 +41,12 @@
 // shape the voltage, and a driver's sound has a level of its own, not 0 dB.
 // Where every band of a crossover has a sound level of its own, the fit is
 // to the sound instead (fitParts below): each band's alignment at one target
-// level, and the sum of the bands.
+// level, and the sum of the bands; and each band's level at the typed
+// frequencies where it meets its neighbour held to its target's there, so
+// that the bands cross where they were typed. Left to the sum, a driver's own
+// phase and roll-off beyond its band (a midrange falling off above the
+// crossing, a tweeter's resonance below it) would have the bands louder there
+// to fill the sum, and their crossing moved by a twelfth of an octave a dB.
 // A band's attenuator stays matched in that fit, as a builder's L-pad is: it
 // presents the driver's nominal resistance Rv, R1 + R2‖Rv = Rv, so that the
 // filter before it sees the load it was designed into (a pad free to do so
@@ -109,8 +114,9 @@ struct LowestImpedance {
 // One set of values for every part: how far its branches' levels stray from
 // the target (the largest deviation over every branch and frequency, dB, and
 // the root mean square of the deviations over all of them, the measure the
-// corrected design is the least of; fitted acoustically, over the bands and
-// the sum), and where its neighbouring bands cross,
+// corrected design is the least of; fitted acoustically, over the bands, the
+// sum and the pads, the corrected design the least of it with the crossing
+// terms beside it, fitParts), and where its neighbouring bands cross,
 // into the loads the sheet uses and with the drivers' sound where they have
 // one, as the sheet's crossings (crossing(); lowest pair first; empty for an
 // L-pad or a compensation), with their figures; for a crossover each band's
@@ -125,7 +131,17 @@ struct PartSet {
     std::vector<double> bandErrorDb = {};
     std::optional<double> sumErrorDb = {};
     std::optional<LowestImpedance> lowestImpedance = {};
+    // Fitted acoustically: how far the crossing of two bands lies from the
+    // typed frequency where they meet, in octaves, as their targets' slopes
+    // there tell it from the bands' deviations there; the largest.
+    double crossingShift = 0;
 };
+
+// What an octave of a crossing's shift counts as against the largest
+// deviation (dB) in the search for the best combination, which is the one with
+// the smallest max(errorDb, kShiftWeight · crossingShift): a crossing 5 %
+// (0.07 octave) off counts as a band 4.2 dB off its target.
+inline constexpr double kShiftWeight = 60;
 
 struct PartsFit {
     std::vector<FittedPart> parts;
@@ -155,13 +171,16 @@ struct PartsFit {
 // voltage (network::respond: polarity, the driver's sound and whatever else
 // the load carries), and the sum of the bands is aimed at the sum of the
 // targets from a quarter of the lowest to four times the highest typed
-// frequency; the least squares of all those deviations, equal weights, over
-// every part at once (each attenuator's R1 tied to its R2, and its mismatch
-// counted, as above), from the calculator's values and from each band's own
-// fit (the starts above), the better kept. The best combination then from
-// the rounded values, band by band (its filter's parts, then its
-// additions'), every combination of the block's candidates with the rest
-// held, round after round until none improves: never worse than rounding.
+// frequency; the least squares of all those deviations, equal weights, and
+// of each band's deviation at the typed frequencies where it meets its
+// neighbour a hundred times over (as ten thousand points: held there
+// wherever the parts reach), over every part at once (each attenuator's R1
+// tied to its R2, and its mismatch counted, as above), from the calculator's
+// values and from each band's own fit (the starts above), the better kept.
+// The best combination then by the smallest max(errorDb, kShiftWeight ·
+// crossingShift), from the rounded values, band by band (its filter's parts,
+// then its additions'), every combination of the block's candidates with the
+// rest held, round after round until none improves: never worse than rounding.
 // None for a model without a circuit, a
 // `loaded` of another shape, or when `stop` is requested before the end.
 std::optional<PartsFit> fitParts(const SheetModel &model, const network::Network &loaded, Series series,

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,9 +260,10 @@ TEST(AcousticFit, AnAttenuatorKeepsPresentingItsDriversImpedance)
 // below the crossover: the calculator's values, which know nothing of it,
 // leave it 2.1 dB above the Linkwitz–Riley target's −6.02 dB at the typed
 // frequency (its impedance peak lifts the voltage there); the fit to its
-// sound brings it nearer, within 1.5 dB, trading the rest against the sum,
-// which the driver's own phase keeps from being flat with every band on its
-// target's level. Below the crossover the tweeter may fall faster than its
+// sound holds both bands there on −6.02 dB (20·log10(1/2)) within 1 %, so
+// that they cross where typed, though the sum, which the driver's own phase
+// keeps from being flat with every band on its target, would rather have
+// them louder. Below the crossover the tweeter may fall faster than its
 // target (its stop band), so the fit does not bend the filter to follow it.
 TEST(AcousticFit, ATweetersResonanceIsFittedInto)
 {
@@ -287,13 +290,101 @@ TEST(AcousticFit, ATweetersResonanceIsFittedInto)
         std::vector<Complex> outputs(circuit.branches.size());
         Complex sum, input;
         network::evaluate(circuit, 2500, outputs, sum, input);
-        return network::magnitudeDb(outputs[1]) - level;
+        return std::pair(network::magnitudeDb(outputs[0]) - level, network::magnitudeDb(outputs[1]) - level);
     };
-    const double computed = tweeterAt(&FittedPart::computed), corrected = tweeterAt(&FittedPart::corrected);
+    const double computed = tweeterAt(&FittedPart::computed).second, corrected = tweeterAt(&FittedPart::corrected).second;
+    const double halfDb = 20 * std::log10(0.5);
     EXPECT_GT(computed, -6.02 + 1.5);
-    EXPECT_NEAR(corrected, -6.02, 1.5);
+    EXPECT_NEAR(corrected, halfDb, 0.01 * -halfDb);
+    EXPECT_NEAR(tweeterAt(&FittedPart::corrected).first, halfDb, 0.01 * -halfDb);
     EXPECT_LT(std::abs(corrected + 6.02), std::abs(computed + 6.02));
     EXPECT_LT(f.fit.corrected.rmsDb, f.fit.computed.rmsDb);
+}
+
+// With the example drivers in every band, each crossover's corrected design
+// holds every band at its alignment's level at the typed frequencies where
+// it meets its neighbour (evaluated here on its own): −3.01 dB, 10·log10(1/2),
+// for first-order and Butterworth slopes and the midrange's M1, −6.02 dB for
+// Linkwitz–Riley's and M1²; so its bands cross there, and the best E12
+// combination's within 5 % too. The two-way 6 dB design's woofer alone falls
+// short by its own roll-off: with its coil at a tenth of the calculator's
+// value, the edge of the reach, it stays 0.13 dB under at 3000 Hz, and its
+// bands cross within 2 %.
+TEST(AcousticFit, TheExampleDriversCrossWhereTyped)
+{
+    SheetDrivers drivers;
+    drivers.loads[std::size_t(network::Role::Woofer)] = exampleDriver("basy");
+    drivers.loads[std::size_t(network::Role::Midrange)] = exampleDriver("stredy");
+    drivers.loads[std::size_t(network::Role::Tweeter)] = exampleDriver("vysky");
+    const double halfPower = 10 * std::log10(0.5), half = 20 * std::log10(0.5);
+    struct Row {
+        Design design;
+        std::vector<double> typed;
+        double atCrossing;       // each band's target level where it meets its neighbour, dB
+        bool woofersCoilAtItsEdge;
+    } rows[] = {
+        {{"Tzuvario1", {u"3000", u"4", u"6"}}, {3000}, halfPower, true},
+        {{"Tzuvario2", {u"500", u"4000", u"4", u"8", u"6"}}, {500, 4000}, halfPower, false},
+        {{"Tzuvario3", {u"2500", u"4", u"6"}}, {2500}, half, false},
+        {{"Tzuvario4", {u"500", u"4000", u"4", u"8", u"6"}}, {500, 4000}, half, false},
+        {{"TZuvario5", {u"3000", u"4", u"6"}}, {3000}, halfPower, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.design.windowClass));
+        const Fitted f = fittedInto(row.design.windowClass, row.design.inputs, drivers);
+        ASSERT_TRUE(f.fit.acoustic);
+        const double level = *f.input.targetLevel;
+        for (const PartSet *set : {&f.fit.corrected, &f.fit.best}) {
+            ASSERT_EQ(set->crossings.size(), row.typed.size());
+            for (std::size_t i = 0; i < row.typed.size(); ++i) {
+                ASSERT_TRUE(set->crossings[i]);
+                EXPECT_NEAR(set->crossings[i]->frequency / row.typed[i], 1, set == &f.fit.corrected ? 0.02 : 0.05)
+                    << (set == &f.fit.corrected ? "corrected " : "best ") << i;
+            }
+        }
+        const network::Network corrected = withFitted(f.input.loaded, f.fit, &FittedPart::corrected);
+        for (const double typed : row.typed) {
+            std::vector<Complex> outputs(corrected.branches.size());
+            Complex sum, input;
+            network::evaluate(corrected, typed, outputs, sum, input);
+            for (std::size_t b = 0; b < corrected.branches.size(); ++b) {
+                const network::Role role = corrected.branches[b].role;
+                const bool meets = (typed == row.typed.front() && role != network::Role::Tweeter) ||
+                                   (typed == row.typed.back() && role != network::Role::Woofer);
+                if (!meets)
+                    continue;
+                const double db = network::magnitudeDb(outputs[b]) - level;
+                if (row.woofersCoilAtItsEdge && role == network::Role::Woofer) {
+                    EXPECT_NEAR(partValue(f.fit, "Lx", &FittedPart::corrected) / partValue(f.fit, "Lx", &FittedPart::computed), 0.1, 1e-9);
+                    EXPECT_LT(db, row.atCrossing);
+                } else {
+                    EXPECT_NEAR(db, row.atCrossing, 0.01 * -row.atCrossing) << typed << " band " << b;
+                }
+            }
+        }
+    }
+}
+
+// How far a set's crossing lies from the typed frequency, by its closed
+// form: the calculator's 12 dB design for a 6 Ohm woofer into a flat 8 Ohm
+// one misses its Linkwitz–Riley target at the typed frequency by Δw, the
+// tweeter by Δt (evaluated here); both slopes there are 20·log10(2) =
+// 6.02 dB an octave, so the crossing lies |Δw − Δt| / 12.04 octaves off. The corrected design meets the targets: no shift.
+TEST(AcousticFit, TheCrossingsShiftFollowsTheBandsDeviationsAtTheTypedFrequency)
+{
+    const Fitted f = fittedInto("Tzuvario3", {u"2500", u"8", u"6"}, everyBand(flatDriver(90, 8)));
+    ASSERT_TRUE(f.fit.acoustic);
+    std::vector<Complex> outputs(2);
+    Complex sum, input;
+    network::evaluate(withFitted(f.input.loaded, f.fit, &FittedPart::computed), 2500, outputs, sum, input);
+    const double half = 20 * std::log10(0.5), slope = 20 / std::numbers::ln10 * std::numbers::ln2;
+    double deviation[2];
+    for (std::size_t b = 0; b < 2; ++b)
+        deviation[b] = network::magnitudeDb(outputs[b]) - 90 - half;
+    ASSERT_GT(std::abs(deviation[0] - deviation[1]), 0.3); // the 6 Ohm woofer's filter into 8 Ohm
+    EXPECT_NEAR(f.fit.computed.crossingShift, std::abs(deviation[0] - deviation[1]) / (2 * slope),
+                1e-3 * f.fit.computed.crossingShift);
+    EXPECT_LT(f.fit.corrected.crossingShift, 1e-4);
 }
 
 // The best combination is never worse than rounding each corrected part, by
@@ -326,7 +417,8 @@ TEST(AcousticFit, TheBestCombinationIsNeverWorseThanRounding)
                 const Fitted f = fittedInto(d.windowClass, inputs, drivers, series);
                 SCOPED_TRACE(std::string(d.windowClass) + " " + seriesName(series) + " " + std::to_string(i));
                 ASSERT_TRUE(f.fit.acoustic);
-                EXPECT_LE(f.fit.best.errorDb, f.fit.rounded.errorDb + 1e-9);
+                auto measure = [](const PartSet &set) { return std::max(set.errorDb, kShiftWeight * set.crossingShift); };
+                EXPECT_LE(measure(f.fit.best), measure(f.fit.rounded) + 1e-9);
                 EXPECT_LE(f.fit.corrected.rmsDb, f.fit.computed.rmsDb + 1e-9);
                 ++designs;
             }
