@@ -1809,7 +1809,7 @@
     </message>
     <message>
         <source>, fáze dopočtena z amplitudy</source>
-        <translation>, phase computed from the magnitude</translation>
+        <translation>, phase from magnitude</translation>
     </message>
     <message>
         <source>Odpor vinutí</source>
