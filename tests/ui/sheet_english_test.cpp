@@ -392,6 +392,15 @@ private slots:
         QTRY_VERIFY(searched());
         QCOMPARE(shownTexts(sheet), czech);
         QCOMPARE(textsOf(sheet.text()), czechSheet);
+
+        // A hidden sheet is written again when it shows.
+        sheet.hide();
+        installLanguage(Language::English);
+        QCoreApplication::processEvents();
+        window->showDesignSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QTRY_VERIFY(searched());
+        compareTexts(czech, shownTexts(sheet), QStringLiteral("window shown again"));
     }
 };
 
