@@ -109,13 +109,13 @@ enum class Phrase : int {
     NoteSourceResistance, // "Odpor zdroje, který vidí reproduktor: %1 Ohm"
     NoteAmplifierImpedance, // "Impedance pro zesilovač: %1 Ohm"
     CurveSum, // "Součet"
-    CurveNominalLoad, // "%1 (nominální zátěž)"
+    CurveNominalLoad, // "nominální zátěž", in brackets after a curve's name
     CurveDriverAlone, // "Reproduktor bez členu"
     CurveWithNetwork, // "S členem"
     CurveAmplifierImpedance, // "Impedance pro zesilovač"
     CurveImpedance, // "Impedance"
-    CurveCorrected, // "%1 (opraveno)"
-    CurveBest, // "%1 (nejlepší %2)"
+    CurveCorrected, // "opraveno", in brackets after a curve's name
+    CurveBest, // "nejlepší %1", in brackets after a curve's name
     CoilWireLength, // "Délka drátu"
     CoilWireDiameter, // "Průměr drátu"
     CoilResistance, // "Odpor při 20 °C"

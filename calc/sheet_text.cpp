@@ -268,7 +268,7 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
 void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
 {
     const std::size_t n = a.frequencies.size();
-    const std::string suffix = " (" + seriesName(a.series) + ')';
+    const std::string suffix = labelledCurveName("", seriesName(a.series));
     auto slice = [n](const std::vector<double> &values, std::size_t b) {
         return std::vector<double>(values.begin() + std::ptrdiff_t(b * n), values.begin() + std::ptrdiff_t((b + 1) * n));
     };
@@ -290,7 +290,7 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
         return curves;
     };
     // Into the nominal loads, thin, after the real drivers' curves.
-    auto reference = [](const std::string &name) { return say(Phrase::CurveNominalLoad, {name}); };
+    auto reference = [](const std::string &name) { return referenceCurveName(name); };
     auto referenceCurves = [&](std::vector<double> CircuitCurves::*branches, std::vector<double> CircuitCurves::*sum,
                                std::vector<TextCurve> &curves) {
         if (!a.nominal)
@@ -611,6 +611,13 @@ std::string frequencyNumber(double hz, std::optional<int> decimals)
     return numberText(hz, shown);
 }
 
+std::string labelledCurveName(std::string_view name, std::string_view label)
+{
+    return std::string(name) + " (" + std::string(label) + ')';
+}
+
+std::string referenceCurveName(std::string_view name) { return labelledCurveName(name, say(Phrase::CurveNominalLoad)); }
+
 std::string frequencyText(double hz, std::optional<int> decimals) { return frequencyNumber(hz, decimals) + " Hz"; }
 
 std::string axisRangeText()
@@ -893,10 +900,13 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
     if (sheet.frequencies.empty())
         return;
     addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::corrected), purpose, CurveSet::Corrected,
-                 [](const std::string &name) { return say(Phrase::CurveCorrected, {name}); }, false);
+                 [](const std::string &name) { return labelledCurveName(name, say(Phrase::CurveCorrected)); }, false);
     if (!exact)
         addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::best), purpose, CurveSet::Best,
-                     [&](const std::string &name) { return say(Phrase::CurveBest, {name, seriesName(series)}); }, true);
+                     [&](const std::string &name) {
+                         return labelledCurveName(name, say(Phrase::CurveBest, {seriesName(series)}));
+                     },
+                     true);
 }
 
 void addPartsSearching(SheetText &sheet, Series series)

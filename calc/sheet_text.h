@@ -45,6 +45,11 @@ std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt)
 std::string axisRangeText();
 // "E12", or "přesné hodnoty" (in the words installed, as every text here).
 std::string seriesName(Series series);
+// A curve's name with the set or the loads it is drawn for, in brackets
+// after it, where the legend finds it: "Basy (E12)", "Součet (opraveno)".
+std::string labelledCurveName(std::string_view name, std::string_view label);
+// The name of a curve's reference into the nominal loads: "Basy (nominální zátěž)".
+std::string referenceCurveName(std::string_view name);
 // A measurement file as the drivers' list and the sheet's panel show it:
 // "basy.zma: 289 bodů, 10.0 Hz – 40960 Hz", then what was left out of it or
 // computed for it (", vynechán řádek 0 Hz", ", fáze dopočtena z amplitudy").

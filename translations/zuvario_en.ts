@@ -1600,10 +1600,6 @@
         <translation>Sum</translation>
     </message>
     <message>
-        <source>%1 (nominální zátěž)</source>
-        <translation>%1 (nominal load)</translation>
-    </message>
-    <message>
         <source>Reproduktor bez členu</source>
         <translation>Driver without network</translation>
     </message>
@@ -1614,14 +1610,6 @@
     <message>
         <source>Impedance pro zesilovač</source>
         <translation>Impedance seen by the amplifier</translation>
-    </message>
-    <message>
-        <source>%1 (opraveno)</source>
-        <translation>%1 (corrected)</translation>
-    </message>
-    <message>
-        <source>%1 (nejlepší %2)</source>
-        <translation>%1 (best %2)</translation>
     </message>
     <message>
         <source>Délka drátu</source>
@@ -1878,6 +1866,18 @@
     <message>
         <source>Jednotka</source>
         <translation>Unit</translation>
+    </message>
+    <message>
+        <source>nominální zátěž</source>
+        <translation>nominal load</translation>
+    </message>
+    <message>
+        <source>opraveno</source>
+        <translation>corrected</translation>
+    </message>
+    <message>
+        <source>nejlepší %1</source>
+        <translation>best %1</translation>
     </message>
 </context>
 <context>

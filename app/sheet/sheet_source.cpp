@@ -3,7 +3,6 @@
 #include "app/calculators/calculators.h"
 #include "app/form_facts.h"
 #include "app/sheet/plot_widget.h"
-#include "calc/phrase.h"
 
 #include <QCoreApplication>
 
@@ -125,7 +124,7 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
     const bool referenced = std::ranges::any_of(plot.curves, [over](const TextCurve &c) { return c.set == over && c.thin; });
     for (const TextCurve &c : plot.curves)
         if (c.set == over && (referenced ? c.thin : over == CurveSet::Computed && !c.dashed))
-            room << (referenced ? qtText(c.name) : qtText(say(Phrase::CurveNominalLoad, {c.name})));
+            room << qtText(referenced ? c.name : referenceCurveName(c.name));
     for (const auto &[label, style] : beneath)
         room << label;
     // The parts table's last two columns, once the search has added them.
