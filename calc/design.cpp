@@ -20,20 +20,20 @@ MeasurementFile measurementFile(std::string name, std::string bytes, Measurement
     return file;
 }
 
-void makeLoad(Driver &driver, network::Role role)
+namespace {
+
+// Why a model or measured driver cannot be used, in the words installed;
+// empty when it can. (A nominal driver's note says why it was left nominal
+// when it was chosen: kept as it was made.)
+std::string unusableNote(const Driver &driver, network::Role role)
 {
-    driver.load.reset();
-    driver.note.clear();
     switch (driver.kind) {
     case Driver::Kind::Nominal:
-        return;
+        return driver.note;
     case Driver::Kind::Model:
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
-            driver.note = modelNote(role, fault->why);
-        else
-            // The compensation is parts of the branch (calc/band_additions.h), not of the load.
-            driver.load = DriverLoad::fromModel(driver.model);
-        return;
+            return modelNote(role, fault->why);
+        return {};
     case Driver::Kind::Measured:
         break;
     }
@@ -42,8 +42,23 @@ void makeLoad(Driver &driver, network::Role role)
     for (const std::optional<MeasurementFile> *file : {&driver.zma, &driver.frd})
         if (*file && !(*file)->measurement && refusal.empty())
             refusal = (*file)->refusal;
-    if (!refusal.empty() || (!driver.zma && !driver.frd)) {
-        driver.note = nominalNote(bandName(role), refusal.empty() ? say(Phrase::DesignNoFile) : refusal);
+    if (!refusal.empty() || (!driver.zma && !driver.frd))
+        return nominalNote(bandName(role), refusal.empty() ? say(Phrase::DesignNoFile) : refusal);
+    return {};
+}
+
+} // namespace
+
+void makeLoad(Driver &driver, network::Role role)
+{
+    driver.load.reset();
+    driver.note.clear();
+    driver.note = unusableNote(driver, role);
+    if (!driver.note.empty() || driver.kind == Driver::Kind::Nominal)
+        return;
+    if (driver.kind == Driver::Kind::Model) {
+        // The compensation is parts of the branch (calc/band_additions.h), not of the load.
+        driver.load = DriverLoad::fromModel(driver.model);
         return;
     }
     const auto used = [](const std::optional<MeasurementFile> &file) {
@@ -186,8 +201,9 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
         sheet.ratedPowers[std::size_t(roles[i])] = drivers[i].ratedPower;
         sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
         sheet.additions[std::size_t(roles[i])] = {drivers[i].attenuator, drivers[i].compensated};
-        if (!drivers[i].note.empty())
-            sheet.notes.push_back(drivers[i].note);
+        // Said again, so that a change of language reaches it.
+        if (const std::string note = unusableNote(drivers[i], roles[i]); !note.empty())
+            sheet.notes.push_back(note);
     }
     return sheet;
 }

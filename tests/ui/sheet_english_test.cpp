@@ -152,8 +152,7 @@ Driver model()
 // attenuator, a compensation, a driver's own Pe too small for the program,
 // a typed wire, other tolerances and power; a two-way into one measured
 // driver and one without files, in exact values with ideal coils; the L-pad
-// and the compensation into real drivers; the coil. Made in the language
-// installed, as a choice makes its notes.
+// and the compensation into real drivers; the coil.
 std::vector<Design> designs()
 {
     std::vector<Design> made;
@@ -281,10 +280,12 @@ class SheetEnglishTest : public QObject {
 private slots:
     void cleanup() { installLanguage(Language::Czech); }
 
-    // Every text of every sheet, made in Czech, in English and in Czech again.
+    // Every text of every sheet of the same designs (made in Czech), in
+    // Czech, in English and in Czech again.
     void every_text_of_the_sheet_is_english_with_the_czech_numbers()
     {
-        const std::vector<SheetText> czech = sheetsOf(designs());
+        const std::vector<Design> made = designs();
+        const std::vector<SheetText> czech = sheetsOf(made);
         // The sheets show what they are to show: the three-way its parts to
         // buy, their figures, ratings, coils, parts list, drivers and places.
         const SheetText &threeWay = czech.front();
@@ -294,16 +295,18 @@ private slots:
         QVERIFY(std::ranges::find(threeWay.coils.header, "Zadaný drát") != threeWay.coils.header.end());
         QVERIFY(std::ranges::any_of(threeWay.notes, [](const std::string &n) { return n.starts_with("Pozor: Basy: program"); }));
         QVERIFY(!czech[4].coil.rows.empty());
+        QVERIFY(std::ranges::find(czech[1].notes, "Výšky: měření nemá žádný soubor; počítá se s nominální zátěží.") !=
+                czech[1].notes.end());
 
         installLanguage(Language::English);
-        const std::vector<SheetText> english = sheetsOf(designs());
+        const std::vector<SheetText> english = sheetsOf(made);
         QCOMPARE(english.size(), czech.size());
         for (std::size_t i = 0; i < czech.size(); ++i)
             compareTexts(textsOf(czech[i]), textsOf(english[i]), QStringLiteral("sheet %1").arg(i));
         QVERIFY(std::ranges::find(english.front().coils.header, "Typed wire") != english.front().coils.header.end());
 
         installLanguage(Language::Czech);
-        const std::vector<SheetText> again = sheetsOf(designs());
+        const std::vector<SheetText> again = sheetsOf(made);
         for (std::size_t i = 0; i < czech.size(); ++i)
             QCOMPARE(textsOf(again[i]), textsOf(czech[i]));
     }
