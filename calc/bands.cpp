@@ -20,7 +20,9 @@ const Band &bandOf(network::Role role) { return kBands[std::size_t(role)]; }
 
 } // namespace
 
-std::string bandName(network::Role role) { return std::string(bandOf(role).name); }
+std::string bandName(network::Role role) { return say(bandOf(role).name); }
+
+std::string bandNameInText(network::Role role) { return say(bandOf(role).nameInText); }
 
 std::string_view bandKey(network::Role role) { return bandOf(role).key; }
 

@@ -2,6 +2,7 @@
 
 #include "calc/bands.h"
 #include "calc/calculator_table.h"
+#include "calc/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,20 +20,20 @@ MeasurementFile measurementFile(std::string name, std::string bytes, Measurement
     return file;
 }
 
-void makeLoad(Driver &driver, network::Role role)
+namespace {
+
+// Why a model or measured driver cannot be used, in the words installed;
+// empty when it can. (A nominal driver's note says why it was left nominal
+// when it was chosen: kept as it was made.)
+std::string unusableNote(const Driver &driver, network::Role role)
 {
-    driver.load.reset();
-    driver.note.clear();
     switch (driver.kind) {
     case Driver::Kind::Nominal:
-        return;
+        return driver.note;
     case Driver::Kind::Model:
         if (const std::optional<ModelFault> fault = modelFault(driver.model))
-            driver.note = modelNote(role, fault->why);
-        else
-            // The compensation is parts of the branch (calc/band_additions.h), not of the load.
-            driver.load = DriverLoad::fromModel(driver.model);
-        return;
+            return modelNote(role, fault->why);
+        return {};
     case Driver::Kind::Measured:
         break;
     }
@@ -41,8 +42,23 @@ void makeLoad(Driver &driver, network::Role role)
     for (const std::optional<MeasurementFile> *file : {&driver.zma, &driver.frd})
         if (*file && !(*file)->measurement && refusal.empty())
             refusal = (*file)->refusal;
-    if (!refusal.empty() || (!driver.zma && !driver.frd)) {
-        driver.note = nominalNote(bandName(role), refusal.empty() ? std::string("měření nemá žádný soubor") : refusal);
+    if (!refusal.empty() || (!driver.zma && !driver.frd))
+        return nominalNote(bandName(role), refusal.empty() ? say(Phrase::DesignNoFile) : refusal);
+    return {};
+}
+
+} // namespace
+
+void makeLoad(Driver &driver, network::Role role)
+{
+    driver.load.reset();
+    driver.note.clear();
+    driver.note = unusableNote(driver, role);
+    if (!driver.note.empty() || driver.kind == Driver::Kind::Nominal)
+        return;
+    if (driver.kind == Driver::Kind::Model) {
+        // The compensation is parts of the branch (calc/band_additions.h), not of the load.
+        driver.load = DriverLoad::fromModel(driver.model);
         return;
     }
     const auto used = [](const std::optional<MeasurementFile> &file) {
@@ -54,12 +70,11 @@ void makeLoad(Driver &driver, network::Role role)
 std::optional<std::string> placementFault(const Driver &driver, const std::optional<Baffle> &baffle)
 {
     if (!(std::abs(driver.depth) <= kLargestDepth))
-        return "hloubka musí být od −1000 do 1000 mm";
+        return say(Phrase::DesignDepthRange);
     if (baffle && !(std::abs(driver.position[0]) < baffle->width / 2 && std::abs(driver.position[1]) < baffle->height / 2))
-        return "poloha musí ležet uvnitř ozvučnice (x do ±" + numberText(baffle->width / 2, 0) + " mm, y do ±" +
-               numberText(baffle->height / 2, 0) + " mm od jejího středu)";
+        return say(Phrase::DesignPositionInside, {numberText(baffle->width / 2, 0), numberText(baffle->height / 2, 0)});
     if (!std::isfinite(driver.position[0]) || !std::isfinite(driver.position[1]))
-        return "poloha musí být číslo";
+        return say(Phrase::DesignPositionNumber);
     return std::nullopt;
 }
 
@@ -67,7 +82,7 @@ std::optional<std::string> baffleFault(const Baffle &baffle)
 {
     for (const double side : {baffle.width, baffle.height})
         if (!(side >= 10 && side <= 10000))
-            return "rozměr ozvučnice musí být od 10 do 10000 mm";
+            return say(Phrase::DesignBaffleRange);
     return std::nullopt;
 }
 
@@ -152,7 +167,9 @@ bool standsOff(const Driver &driver)
 TextTable placementTable(std::span<const network::Role> roles, std::span<const Driver> drivers,
                          const std::optional<Baffle> &baffle)
 {
-    TextTable table{{"Reproduktor", "Hloubka", "Polarita", "Poloha x", "Poloha y", "Ozvučnice"}, {}};
+    TextTable table{{say(Phrase::HeaderDriver), say(Phrase::DepthsDepth), say(Phrase::DepthsPolarity),
+                     say(Phrase::DepthsPositionX), say(Phrase::DepthsPositionY), say(Phrase::DepthsBaffle)},
+                    {}};
     if (!baffle && std::ranges::none_of(drivers, standsOff))
         return table;
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
@@ -160,11 +177,12 @@ TextTable placementTable(std::span<const network::Role> roles, std::span<const D
         const bool measuredSound = d.load && d.load->responseFile();
         const auto mm = [&](double value) { return baffle ? TextCell{numberText(value, 1), "mm"} : TextCell{"–"}; };
         table.rows.push_back({TextCell{bandName(roles[i])},
-                              depthInPhase(d) ? TextCell{"ve fázi .frd"} : TextCell{numberText(d.depth, 1), "mm"},
-                              TextCell{d.reversed ? "− (obráceně)" : "+ (kalkulačka)"}, mm(d.position[0]), mm(d.position[1]),
-                              TextCell{!baffle                              ? "–"
-                                       : measuredSound && !d.infiniteBaffle ? "v měření .frd"
-                                                                            : "ohyb na hraně"}});
+                              depthInPhase(d) ? TextCell{say(Phrase::DepthsInFrdPhase)} : TextCell{numberText(d.depth, 1), "mm"},
+                              TextCell{say(d.reversed ? Phrase::DepthsReversed : Phrase::DepthsAsCalculated)},
+                              mm(d.position[0]), mm(d.position[1]),
+                              TextCell{!baffle                              ? std::string("–")
+                                       : measuredSound && !d.infiniteBaffle ? say(Phrase::DepthsInFrd)
+                                                                            : say(Phrase::DepthsEdgeDiffraction)}});
     }
     return table;
 }
@@ -177,16 +195,15 @@ SheetDrivers sheetDriversOf(std::span<const network::Role> roles, std::span<cons
     SheetDrivers sheet;
     sheet.placement = placementTable(roles, drivers, baffle);
     if (baffle)
-        sheet.notes.push_back("Ozvučnice " + numberText(baffle->width, 0) + " × " + numberText(baffle->height, 0) +
-                              " mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru "
-                              "(model, .frd měřená na nekonečné ozvučnici).");
+        sheet.notes.push_back(say(Phrase::BaffleNote, {numberText(baffle->width, 0), numberText(baffle->height, 0)}));
     for (std::size_t i = 0; i < roles.size() && i < drivers.size(); ++i) {
         sheet.loads[std::size_t(roles[i])] = drivers[i].load;
         sheet.ratedPowers[std::size_t(roles[i])] = drivers[i].ratedPower;
         sheet.acoustics[std::size_t(roles[i])] = drivers[i].acoustics;
         sheet.additions[std::size_t(roles[i])] = {drivers[i].attenuator, drivers[i].compensated};
-        if (!drivers[i].note.empty())
-            sheet.notes.push_back(drivers[i].note);
+        // Said again, so that a change of language reaches it.
+        if (const std::string note = unusableNote(drivers[i], roles[i]); !note.empty())
+            sheet.notes.push_back(note);
     }
     return sheet;
 }
@@ -208,16 +225,17 @@ SheetText sheetTextOf(const Design &design)
 
 std::string modelNote(network::Role role, const std::string &why)
 {
-    return nominalNote(bandName(role), "model nelze použít: " + why);
+    return nominalNote(bandName(role), say(Phrase::ModelUnusable, {why}));
 }
 
 std::string nominalNote(const std::string &band, std::string_view why)
 {
-    // "Soubor „…“: …" goes on inside the sentence.
-    std::string text = band + ": " + std::string(why);
-    if (why.starts_with("Soubor "))
-        text[band.size() + 2] = 's';
-    return text + "; počítá se s nominální zátěží.";
+    // A refusal that starts a sentence of its own ("Soubor „…“: …") goes on
+    // inside this one: a capital before a small letter becomes small.
+    std::string reason(why);
+    if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' && reason[1] >= 'a' && reason[1] <= 'z')
+        reason[0] = char(reason[0] - 'A' + 'a');
+    return say(Phrase::NominalNote, {band, reason});
 }
 
 } // namespace zp

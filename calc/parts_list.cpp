@@ -1,5 +1,7 @@
 #include "calc/parts_list.h"
 
+#include "calc/phrase.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -117,7 +119,8 @@ network::Network boughtCircuit(network::Network circuit, const PartsFit *fit, Se
 
 std::vector<std::string> partsListHeader()
 {
-    return {"Součástka", "Hodnota", "Kusů", "Tolerance ±", "Zatížení", "Drát Ø", "Závitů", "Odpor vinutí"};
+    return {say(Phrase::HeaderPart),    say(Phrase::HeaderValue), say(Phrase::ListCount), say(Phrase::ListTolerance),
+            say(Phrase::ListRating),    say(Phrase::ListWire),    say(Phrase::ListTurns), say(Phrase::HeaderWindingResistance)};
 }
 
 TextTable partsList(const network::Network &circuit, const PartsFit *fit, const PartRatings &ratings, Series series,
@@ -138,7 +141,7 @@ TextTable partsList(const network::Network &circuit, const PartsFit *fit, const 
                                   {shortestText(toleranceOf(rating.kind, tolerances)), "%"}};
         const bool coil = rating.kind == network::PartKind::Coil;
         if (coil)
-            row.push_back({currentText(rating.worst), "A ef."});
+            row.push_back({currentText(rating.worst), say(Phrase::UnitAmpsRms)});
         else if (rating.rating)
             row.push_back({shortestText(*rating.rating), rating.kind == network::PartKind::Resistor ? "W" : "V"});
         else

@@ -1,6 +1,7 @@
 #include "calc/sheet_text.h"
 
 #include "calc/band_additions.h"
+#include "calc/phrase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,49 +40,24 @@ std::string standardText(double value)
 
 std::string signedText(double percent) { return (percent > 0 ? "+" : "") + numberText(percent, 1); }
 
-// `pattern` with each "%1" … "%9" replaced by its argument; what an argument
-// holds is never read as a mark.
-std::string fill(std::string_view pattern, std::initializer_list<std::string> arguments)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t n = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : arguments.size();
-        if (pattern[i] == '%' && n < arguments.size()) {
-            text += arguments.begin()[n];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
-std::string lowered(std::string_view band)
-{
-    // The band names start with an ASCII capital.
-    std::string text(band);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = char(text[0] - 'A' + 'a');
-    return text;
-}
-
 // "3091 Hz (−3.01 dB)", and where the bands cross off the plot, that too.
 std::string crossingText(const std::optional<Crossing> &found, int decimals)
 {
     if (!found)
-        return "se nekříží";
+        return say(Phrase::NoCrossing);
     std::string text = frequencyText(found->frequency, decimals) + " (" + numberText(found->levelDb, 2) + " dB";
     if (!onAxis(found->frequency))
-        text += "; mimo rozsah " + axisRangeText();
+        text = say(Phrase::CrossingOffAxis, {text, axisRangeText()});
     return text + ')';
 }
 
 // What the drivers receive, and with their own ratings their Pe and its share.
 std::vector<std::string> driverPowerHeader(bool rated)
 {
-    std::vector<std::string> header{"Reproduktor", "Nejhorší sinus", "při", "Program (růžový šum)"};
+    std::vector<std::string> header{say(Phrase::HeaderDriver), say(Phrase::HeaderWorstSine), say(Phrase::HeaderAt),
+                                    say(Phrase::HeaderProgram)};
     if (rated)
-        header.insert(header.end(), {"Pe", "Podíl z Pe"});
+        header.insert(header.end(), {"Pe", say(Phrase::HeaderShareOfPe)});
     return header;
 }
 
@@ -92,7 +68,9 @@ bool anyRated(const DriverRatedPowers &ratedPowers)
 
 std::vector<std::string> partsHeader(Series series)
 {
-    return {"Součástka", "Vypočteno", series == Series::Exact ? "Přesně" : "Řada " + seriesName(series), "Odchylka"};
+    return {say(Phrase::HeaderPart), say(Phrase::HeaderCalculated),
+            series == Series::Exact ? say(Phrase::HeaderExact) : say(Phrase::HeaderSeries, {seriesName(series)}),
+            say(Phrase::HeaderDeviation)};
 }
 
 // Every table keeps its header while it has no rows, as its columns stay on screen.
@@ -100,19 +78,21 @@ SheetText withHeaders(Series series)
 {
     SheetText sheet;
     sheet.parts.header = partsHeader(series);
-    sheet.coil.header = {"Drát cívky", "Hodnota"};
-    sheet.wires.header = {"Normalizovaný drát", "Průměr", "Odpor"};
-    sheet.drivers.header = {"Reproduktor", "Druh", "Údaje"};
-    sheet.sets.header = {"Sada hodnot", "Odchylka od cíle", "RMS"};
-    sheet.setFigures.header = {"Veličina"};
-    sheet.ratings.header = {"Součástka", "Nejhorší sinus", "při", "Program (růžový šum)", "Koupit"};
+    sheet.coil.header = {say(Phrase::HeaderCoilWire), say(Phrase::HeaderValue)};
+    sheet.wires.header = {say(Phrase::HeaderStandardWire), say(Phrase::HeaderDiameter), say(Phrase::HeaderResistance)};
+    sheet.drivers.header = {say(Phrase::HeaderDriver), say(Phrase::HeaderKind), say(Phrase::HeaderData)};
+    sheet.sets.header = {say(Phrase::HeaderSet), say(Phrase::HeaderDeviationFromTarget), "RMS"};
+    sheet.setFigures.header = {say(Phrase::HeaderQuantity)};
+    sheet.ratings.header = {say(Phrase::HeaderPart), say(Phrase::HeaderWorstSine), say(Phrase::HeaderAt),
+                            say(Phrase::HeaderProgram), say(Phrase::HeaderBuy)};
     sheet.driverPower.header = driverPowerHeader(false);
-    sheet.plots = {TextPlot{"Amplituda", "dB", std::nullopt, {}, false}, TextPlot{"Fáze", "°", std::pair(-180.0, 180.0), {}, false},
-                   TextPlot{"Impedance", "Ohm", std::nullopt, {}, false}};
+    sheet.plots = {TextPlot{say(Phrase::PlotMagnitude), "dB", std::nullopt, {}, false},
+                   TextPlot{say(Phrase::PlotPhase), "°", std::pair(-180.0, 180.0), {}, false},
+                   TextPlot{say(Phrase::PlotImpedance), "Ohm", std::nullopt, {}, false}};
     return sheet;
 }
 
-std::string pairName(const CrossoverNote &c) { return bandName(c.lower) + '/' + lowered(bandName(c.upper)); }
+std::string pairName(const CrossoverNote &c) { return bandName(c.lower) + '/' + bandNameInText(c.upper); }
 
 // Each set's figures beyond its error and crossings (setFigures): per band
 // and for the sum the largest deviation, per crossing its level, the phase
@@ -123,16 +103,16 @@ std::vector<std::string> figureRows(const CircuitAnalysis &a)
     std::vector<std::string> rows;
     if (!a.crossovers.empty()) {
         for (const std::size_t b : a.bands)
-            rows.push_back("Odchylka: " + lowered(bandName(a.exact.circuit.branches[b].role)));
-        rows.push_back("Odchylka: součet");
+            rows.push_back(say(Phrase::FigureBandDeviation, {bandNameInText(a.exact.circuit.branches[b].role)}));
+        rows.push_back(say(Phrase::FigureSumDeviation));
         for (const CrossoverNote &c : a.crossovers) {
-            rows.push_back(pairName(c) + ": úroveň křížení");
-            rows.push_back(pairName(c) + ": rozdíl fází");
-            rows.push_back(pairName(c) + ": nula s obrácenou polaritou");
+            rows.push_back(say(Phrase::FigureCrossingLevel, {pairName(c)}));
+            rows.push_back(say(Phrase::FigurePhaseDifference, {pairName(c)}));
+            rows.push_back(say(Phrase::FigureReverseNull, {pairName(c)}));
         }
     }
-    rows.push_back("Nejnižší impedance");
-    rows.push_back("Nejnižší impedance při");
+    rows.push_back(say(Phrase::FigureLowestImpedance));
+    rows.push_back(say(Phrase::FigureLowestImpedanceAt));
     return rows;
 }
 
@@ -161,15 +141,15 @@ std::string driverCrossingWarning(const CrossoverNote &c)
 {
     if (!c.driversChosen)
         return {};
-    const std::string bands = bandName(c.lower) + '/' + lowered(bandName(c.upper));
+    const std::string bands = pairName(c);
     if (!c.withDrivers)
-        return fill("Pozor: s reproduktory se %1 nekříží.", {bands});
+        return say(Phrase::WarnDriversNoCrossing, {bands});
     const double change = c.withDrivers->frequency / c.typed - 1;
     if (std::abs(change) <= kDriverCrossingTolerance)
         return {};
-    return fill("Pozor: s reproduktory se %1 kříží při %2, o %3 % %4, než bylo zadáno.",
-                {bands, frequencyText(c.withDrivers->frequency, decimalsToShow(c.typed)),
-                 numberText(std::abs(change) * 100, 1), change < 0 ? "níže" : "výše"});
+    return say(Phrase::WarnDriversCrossingMoved,
+               {bands, frequencyText(c.withDrivers->frequency, decimalsToShow(c.typed)),
+                numberText(std::abs(change) * 100, 1), say(change < 0 ? Phrase::WordLower : Phrase::WordHigher)});
 }
 
 // A number of a model as it was given: "6.4", "0.8".
@@ -188,7 +168,7 @@ std::string modelText(const DriverModel &m)
     add("Qes", m.qes, "");
     add("R2", m.r2, " Ohm");
     add("L2", m.l2, " mH");
-    add("citlivost", m.sensitivity, " dB (2.83 V / 1 m)");
+    add(say(Phrase::ModelSensitivity).c_str(), m.sensitivity, " dB (2.83 V / 1 m)");
     return text;
 }
 
@@ -200,8 +180,7 @@ std::string additionsText(const network::Branch &branch)
     std::string text;
     for (const network::Section &section : branch.sections)
         if (isAddition(section) && !section.parts[1].name.empty())
-            text += fill("; kompenzace impedance %1 Ohm a %2 µF",
-                         {numberText(section.parts[0].value, 2), numberText(section.parts[1].value, 2)});
+            text += say(Phrase::DriverZobel, {numberText(section.parts[0].value, 2), numberText(section.parts[1].value, 2)});
     return text;
 }
 
@@ -214,24 +193,23 @@ TextTable driversTable(const CircuitAnalysis &a)
         const BranchDriver &d = a.drivers[i];
         const std::string added = i < a.bands.size() ? additionsText(a.exact.circuit.branches[a.bands[i]]) : std::string();
         if (!d.driver) {
-            table.rows.push_back({{bandName(d.role)}, {"nominální"}, {numberText(d.nominalResistance, 2) + " Ohm" + added}});
+            table.rows.push_back({{bandName(d.role)}, {say(Phrase::DriverNominal)}, {numberText(d.nominalResistance, 2) + " Ohm" + added}});
             continue;
         }
         const DriverLoad &driver = *d.driver;
         if (driver.kind() == DriverLoad::Kind::Model) {
             std::string text = modelText(driver.model());
             if (const auto &c = driver.compensation())
-                text += fill("; kompenzace impedance %1 Ohm a %2 µF",
-                             {numberText(c->resistance, 2), numberText(c->capacitance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"model"}, {text + added}});
+                text += say(Phrase::DriverZobel, {numberText(c->resistance, 2), numberText(c->capacitance, 2)});
+            table.rows.push_back({{bandName(d.role)}, {say(Phrase::DriverModel)}, {text + added}});
         } else {
             std::string text;
             for (const auto *file : {&driver.impedanceFile(), &driver.responseFile()})
                 if (*file)
                     text += (text.empty() ? "" : "; ") + measurementFileText(**file);
             if (!driver.impedanceFile())
-                text += fill("; impedance nominální %1 Ohm", {numberText(d.nominalResistance, 2)});
-            table.rows.push_back({{bandName(d.role)}, {"měření"}, {text + added}});
+                text += say(Phrase::DriverNominalImpedance, {numberText(d.nominalResistance, 2)});
+            table.rows.push_back({{bandName(d.role)}, {say(Phrase::DriverMeasured)}, {text + added}});
         }
     }
     return table;
@@ -244,13 +222,12 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
         // Every frequency of a note with the decimals of the typed one, so that
         // the same number always reads the same.
         const int decimals = decimalsToShow(c.typed);
-        std::string note = fill("Dělicí frekvence %1/%2: zadaná %3, s vypočtenými hodnotami %4",
-                                {bandName(c.lower), lowered(bandName(c.upper)), frequencyText(c.typed, decimals),
-                                 crossingText(c.computed, decimals)});
+        std::string note = say(Phrase::CrossoverNote,
+                               {pairName(c), frequencyText(c.typed, decimals), crossingText(c.computed, decimals)});
         if (a.standard)
-            note += fill(", s hodnotami řady %1 %2", {seriesName(a.series), crossingText(c.standard, decimals)});
+            note += say(Phrase::CrossoverWithSeries, {seriesName(a.series), crossingText(c.standard, decimals)});
         if (c.driversChosen)
-            note += ", s reproduktory " + crossingText(c.withDrivers, decimals);
+            note += say(Phrase::CrossoverWithDrivers, {crossingText(c.withDrivers, decimals)});
         notes.push_back(std::move(note));
     }
     for (const CrossoverNote &c : a.crossovers)
@@ -261,30 +238,29 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
             const FrequencyRange range = *d.driver->covered();
             // Files of one driver that share no frequency leave nothing to draw.
             if (!(range.lowest < range.highest))
-                notes.push_back(fill("%1: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se nekreslí.",
-                                     {bandName(d.role)}));
+                notes.push_back(say(Phrase::NoteNoCommonRange, {bandName(d.role)}));
             else if (range.lowest > network::kLowestFrequency || range.highest < network::kHighestFrequency)
-                notes.push_back(fill("%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.",
-                                     {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
+                notes.push_back(say(Phrase::NoteMeasurementCovers,
+                                    {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }
     // The bands without a sound level of their own, at the level they were given.
     std::string assumed;
     std::optional<double> level;
     for (const std::size_t b : a.bands)
         if (const network::Load &load = a.exact.circuit.branches[b].load; load.assumedLevelDb) {
-            const std::string name = bandName(a.exact.circuit.branches[b].role);
-            assumed += assumed.empty() ? name : " a " + lowered(name);
+            const Role role = a.exact.circuit.branches[b].role;
+            assumed = assumed.empty() ? bandName(role) : say(Phrase::BandsAnd, {assumed, bandNameInText(role)});
             level = load.assumedLevelDb;
         }
     if (level)
-        notes.push_back(fill("Úroveň bez vlastní odezvy: %1 %2 dB SPL (cílová úroveň).", {assumed, numberText(*level, 2)}));
+        notes.push_back(say(Phrase::NoteAssumedLevel, {assumed, numberText(*level, 2)}));
     if (a.targetLevel && !a.crossovers.empty())
-        notes.push_back(fill("Cílová úroveň pásem: %1 dB SPL (%2); součástky k nákupu se hledají k %3 cílům.",
-                             {numberText(*a.targetLevel, 2), a.targetTyped ? "zadaná" : "nejnižší z úrovní pásem",
-                              a.acoustic ? "akustickým" : "elektrickým"}));
+        notes.push_back(say(Phrase::NoteTargetLevel,
+                            {numberText(*a.targetLevel, 2), say(a.targetTyped ? Phrase::TargetLevelTyped : Phrase::TargetLevelLowest),
+                             say(a.acoustic ? Phrase::TargetsAcoustic : Phrase::TargetsElectrical)}));
     if (a.attenuation) {
-        notes.push_back("Odpor zdroje, který vidí reproduktor: " + numberText(a.attenuation->sourceResistance, 4) + " Ohm");
-        notes.push_back("Impedance pro zesilovač: " + numberText(a.attenuation->inputImpedance, 4) + " Ohm");
+        notes.push_back(say(Phrase::NoteSourceResistance, {numberText(a.attenuation->sourceResistance, 4)}));
+        notes.push_back(say(Phrase::NoteAmplifierImpedance, {numberText(a.attenuation->inputImpedance, 4)}));
     }
     return notes;
 }
@@ -292,7 +268,7 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
 void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
 {
     const std::size_t n = a.frequencies.size();
-    const std::string suffix = " (" + seriesName(a.series) + ')';
+    const std::string suffix = labelledCurveName("", seriesName(a.series));
     auto slice = [n](const std::vector<double> &values, std::size_t b) {
         return std::vector<double>(values.begin() + std::ptrdiff_t(b * n), values.begin() + std::ptrdiff_t((b + 1) * n));
     };
@@ -309,22 +285,22 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
                 curves.push_back({bandName(role) + (dashed ? suffix : ""), slice(c->*branches, b), int(role) % 3, dashed});
             }
             if (!(c->*sum).empty())
-                curves.push_back({"Součet" + (dashed ? suffix : ""), c->*sum, 6, dashed});
+                curves.push_back({say(Phrase::CurveSum) + (dashed ? suffix : ""), c->*sum, 6, dashed});
         }
         return curves;
     };
     // Into the nominal loads, thin, after the real drivers' curves.
-    const std::string reference = " (nominální zátěž)";
+    auto reference = [](const std::string &name) { return referenceCurveName(name); };
     auto referenceCurves = [&](std::vector<double> CircuitCurves::*branches, std::vector<double> CircuitCurves::*sum,
                                std::vector<TextCurve> &curves) {
         if (!a.nominal)
             return;
         for (const std::size_t b : a.bands) {
             const Role role = a.nominal->circuit.branches[b].role;
-            curves.push_back({bandName(role) + reference, slice(*a.nominal.*branches, b), int(role) % 3, false, true});
+            curves.push_back({reference(bandName(role)), slice(*a.nominal.*branches, b), int(role) % 3, false, true});
         }
         if (!(*a.nominal.*sum).empty())
-            curves.push_back({"Součet" + reference, *a.nominal.*sum, 6, false, true});
+            curves.push_back({reference(say(Phrase::CurveSum)), *a.nominal.*sum, 6, false, true});
     };
     TextPlot &magnitude = sheet.plots[0], &phase = sheet.plots[1], &impedance = sheet.plots[2];
     magnitude.shown = !a.exact.decibels.empty();
@@ -333,7 +309,7 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
         return d.driver && d.driver->hasSoundLevel();
     });
     if (pressure) {
-        magnitude.title = "Akustický tlak";
+        magnitude.title = say(Phrase::PlotSoundPressure);
         magnitude.unit = "dB SPL";
     }
     if (magnitude.shown) {
@@ -347,28 +323,30 @@ void circuitPlots(const CircuitAnalysis &a, SheetText &sheet)
     }
     impedance.shown = true;
     const bool compensation = a.purpose == CircuitPurpose::Compensation;
+    const std::string withNetwork = say(Phrase::CurveWithNetwork);
     if (compensation)
-        impedance.curves.push_back({"Reproduktor bez členu", a.driverOhms, 1, false});
-    impedance.curves.push_back({compensation ? "S členem" : "Impedance pro zesilovač", a.exact.ohms, 0, false});
+        impedance.curves.push_back({say(Phrase::CurveDriverAlone), a.driverOhms, 1, false});
+    const std::string forAmplifier = compensation ? withNetwork : say(Phrase::CurveAmplifierImpedance);
+    impedance.curves.push_back({forAmplifier, a.exact.ohms, 0, false});
     if (a.standard)
-        impedance.curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, a.standard->ohms, 0, true});
+        impedance.curves.push_back({(compensation ? withNetwork : say(Phrase::CurveImpedance)) + suffix, a.standard->ohms, 0, true});
     if (a.nominal)
-        impedance.curves.push_back({(compensation ? "S členem" : "Impedance pro zesilovač") + reference, a.nominal->ohms, 0, false, true});
+        impedance.curves.push_back({reference(forAmplifier), a.nominal->ohms, 0, false, true});
 }
 
 void coilTables(const CoilReport &r, SheetText &sheet)
 {
     const CoilFigures &f = r.figures;
     sheet.coil.rows = {
-        {{"Délka drátu"}, {numberText(f.wireLength, 2), "m"}},
-        {{"Průměr drátu"}, {numberText(r.coil.wireDiameter, 6), "mm"}},
-        {{"Odpor při 20 °C"}, {numberText(f.resistance, 3), "Ohm"}},
-        {{"Hmotnost mědi"}, {numberText(f.mass, 0), "g"}},
+        {{say(Phrase::CoilWireLength)}, {numberText(f.wireLength, 2), "m"}},
+        {{say(Phrase::CoilWireDiameter)}, {numberText(r.coil.wireDiameter, 6), "mm"}},
+        {{say(Phrase::CoilResistance)}, {numberText(f.resistance, 3), "Ohm"}},
+        {{say(Phrase::CoilCopperMass)}, {numberText(f.mass, 0), "g"}},
     };
     if (r.coil.driverImpedance) {
-        sheet.coil.rows.push_back({{"Podíl z impedance reproduktoru"}, {numberText(f.shareOfDriver, 2), "%"}});
+        sheet.coil.rows.push_back({{say(Phrase::CoilShareOfDriver)}, {numberText(f.shareOfDriver, 2), "%"}});
         // A loss is said as a positive number: "Ztráta −0.41 dB" would read as a gain.
-        sheet.coil.rows.push_back({{"Ztráta na odporu cívky"}, {numberText(-f.insertionLossDb, 2), "dB"}});
+        sheet.coil.rows.push_back({{say(Phrase::CoilLoss)}, {numberText(-f.insertionLossDb, 2), "dB"}});
     }
 
     // Each table's neighbours, or where the diameter lies beyond its end.
@@ -381,18 +359,19 @@ void coilTables(const CoilReport &r, SheetText &sheet)
             sheet.wires.rows.push_back({{name}, {beyond}, {}});
     };
     const std::span<const double> nominal = nominalWireDiameters();
-    add("IEC 60317, tenčí", r.nominal.thinner, fill("tenčí než %1 mm, nejtenčí v tabulce", {numberText(nominal.front(), 3)}));
-    add("IEC 60317, silnější", r.nominal.thicker,
-        fill("silnější než %1 mm, nejsilnější v tabulce", {numberText(nominal.back(), 3)}));
-    add("AWG, tenčí", r.awg.thinner,
-        fill("tenčí než AWG %1 (%2 mm)", {std::to_string(kThinnestGauge), numberText(awgDiameter(kThinnestGauge), 3)}));
-    add("AWG, silnější", r.awg.thicker,
-        fill("silnější než AWG %1 (%2 mm)", {std::to_string(kThickestGauge), numberText(awgDiameter(kThickestGauge), 3)}));
+    add(say(Phrase::WireThinner, {"IEC 60317"}), r.nominal.thinner,
+        say(Phrase::WireBelowTable, {numberText(nominal.front(), 3)}));
+    add(say(Phrase::WireThicker, {"IEC 60317"}), r.nominal.thicker,
+        say(Phrase::WireAboveTable, {numberText(nominal.back(), 3)}));
+    add(say(Phrase::WireThinner, {"AWG"}), r.awg.thinner,
+        say(Phrase::WireBelowAwg, {std::to_string(kThinnestGauge), numberText(awgDiameter(kThinnestGauge), 3)}));
+    add(say(Phrase::WireThicker, {"AWG"}), r.awg.thicker,
+        say(Phrase::WireAboveAwg, {std::to_string(kThickestGauge), numberText(awgDiameter(kThickestGauge), 3)}));
 
     if (!r.windable)
-        sheet.notes.push_back(fill("Takovou cívku nelze rozumně navinout: drát o průměru %1 mm, %2 kg mědi.",
-                                   {numberText(r.coil.wireDiameter, r.coil.wireDiameter < 1 ? 3 : 1),
-                                    numberText(f.mass / 1000, 1)}));
+        sheet.notes.push_back(say(Phrase::NoteCoilUnwindable,
+                                  {numberText(r.coil.wireDiameter, r.coil.wireDiameter < 1 ? 3 : 1),
+                                   numberText(f.mass / 1000, 1)}));
 }
 
 // A rated figure: one decimal, and more where that would round it to nothing
@@ -413,11 +392,11 @@ TextCell worstCell(const PartRating &r)
     case network::PartKind::Resistor:
         return {ratedNumber(r.worst), "W"};
     case network::PartKind::Capacitor:
-        return {ratedNumber(r.worst), "V špičkově"};
+        return {ratedNumber(r.worst), say(Phrase::UnitVoltsPeak)};
     case network::PartKind::Coil:
         break;
     }
-    return {ratedNumber(r.worst, 2), "A ef."};
+    return {ratedNumber(r.worst, 2), say(Phrase::UnitAmpsRms)};
 }
 
 TextCell programCell(const PartRating &r)
@@ -426,11 +405,11 @@ TextCell programCell(const PartRating &r)
     case network::PartKind::Resistor:
         return {ratedNumber(r.program), "W"};
     case network::PartKind::Capacitor:
-        return {ratedNumber(r.program), "V ef."};
+        return {ratedNumber(r.program), say(Phrase::UnitVoltsRms)};
     case network::PartKind::Coil:
         break;
     }
-    return {ratedNumber(r.program, 2), "A ef."};
+    return {ratedNumber(r.program, 2), say(Phrase::UnitAmpsRms)};
 }
 
 // Until the rating is done: a row "…" for each part and each driver.
@@ -438,7 +417,7 @@ void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, const Dri
 {
     const std::string searching(kSearching);
     sheet.driverPower.header = driverPowerHeader(anyRated(ratedPowers));
-    sheet.amplifier = fill("Zesilovač %1 W: %2", {shortestText(amplifierPower), searching});
+    sheet.amplifier = say(Phrase::AmplifierSearching, {shortestText(amplifierPower), searching});
     for (const std::vector<TextCell> &part : sheet.parts.rows) {
         std::vector<TextCell> row{part.front()};
         row.resize(sheet.ratings.header.size(), {searching});
@@ -455,10 +434,8 @@ void ratingsSearching(const CircuitAnalysis &a, double amplifierPower, const Dri
 std::string beyondRatingsNote(const PartRating &r, const std::string &name)
 {
     if (r.kind == network::PartKind::Resistor)
-        return fill("Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.",
-                    {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())});
-    return fill("Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.",
-                {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())});
+        return say(Phrase::WarnResistorBeyond, {name, ratedNumber(r.worst), shortestText(kResistorRatings.back())});
+    return say(Phrase::WarnCapacitorBeyond, {name, ratedNumber(r.worst), shortestText(kCapacitorRatings.back())});
 }
 
 } // namespace
@@ -468,7 +445,7 @@ void addBoughtBeyondRatings(SheetText &sheet, const PartRatings &computed, const
     for (const PartRating &r : bought.parts) {
         const auto same = std::ranges::find(computed.parts, r.name, &PartRating::name);
         if (r.beyondRatings && (same == computed.parts.end() || !same->beyondRatings))
-            sheet.notes.push_back(beyondRatingsNote(r, std::string(r.name) + " k nákupu"));
+            sheet.notes.push_back(beyondRatingsNote(r, say(Phrase::PartAsBought, {r.name})));
     }
 }
 
@@ -487,9 +464,8 @@ PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double
                }) - sheet.parts.rows.begin();
     };
     std::ranges::stable_sort(ratings.parts, {}, placeOf);
-    sheet.amplifier = fill("Zesilovač %1 W do %2 Ohm: %3 V ef.",
-                           {shortestText(ratings.amplifierPower), numberText(ratings.smallestLoad, 2),
-                            ratedNumber(ratings.voltage)});
+    sheet.amplifier = say(Phrase::AmplifierLine, {shortestText(ratings.amplifierPower), numberText(ratings.smallestLoad, 2),
+                                                  ratedNumber(ratings.voltage)});
     for (const PartRating &r : ratings.parts) {
         const std::string name(r.name);
         const bool resistor = r.kind == network::PartKind::Resistor;
@@ -514,12 +490,11 @@ PartRatings addRatings(SheetText &sheet, const network::Network &circuit, double
         const double share = d.program / *pe * 100;
         row.insert(row.end(), {{shortestText(*pe), "W"}, {ratedNumber(share), "%"}});
         if (d.program > *pe)
-            sheet.notes.push_back(fill("Pozor: %1: program dodá %2 W, více než Pe reproduktoru %3 W (%4 %).",
-                                       {bandName(d.role), ratedNumber(d.program), shortestText(*pe), ratedNumber(share)}));
+            sheet.notes.push_back(say(Phrase::WarnDriverBeyondPe,
+                                      {bandName(d.role), ratedNumber(d.program), shortestText(*pe), ratedNumber(share)}));
     }
     if (ratings.incomplete)
-        sheet.notes.push_back("Zatížení součástek a výkon do reproduktorů jsou spočteny jen na frekvencích, na kterých "
-                              "má měření reproduktorů hodnoty.");
+        sheet.notes.push_back(say(Phrase::NoteRatingsIncomplete));
     return ratings;
 }
 
@@ -529,28 +504,30 @@ namespace {
 std::vector<std::string> setNames(Series series)
 {
     if (series == Series::Exact)
-        return {"Vypočtené", "Opravené"};
-    return {"Vypočtené", "Opravené", "Opravené, zaokrouhlené na " + seriesName(series),
-            "Nejlepší kombinace " + seriesName(series)};
+        return {say(Phrase::SetCalculated), say(Phrase::SetCorrected)};
+    return {say(Phrase::SetCalculated), say(Phrase::SetCorrected), say(Phrase::SetRounded, {seriesName(series)}),
+            say(Phrase::SetBest, {seriesName(series)})};
 }
 
 // The figures' columns: the sets by short names, as narrow as the page needs them.
 std::vector<std::string> figureHeader(Series series)
 {
     if (series == Series::Exact)
-        return {"Veličina", "Vypočtené", "Opravené"};
-    return {"Veličina", "Vypočtené", "Opravené", "Zaokrouhlené", "Nejlepší " + seriesName(series)};
+        return {say(Phrase::HeaderQuantity), say(Phrase::SetCalculated), say(Phrase::SetCorrected)};
+    return {say(Phrase::HeaderQuantity), say(Phrase::SetCalculated), say(Phrase::SetCorrected), say(Phrase::FiguresRounded),
+            say(Phrase::ColumnBestOf, {seriesName(series)})};
 }
 
 // Takes back what addPartsSearching added, so that the parts to buy go in once.
 void withoutPartsToBuy(SheetText &sheet)
 {
     std::vector<std::string> &header = sheet.parts.header;
-    if (header.size() >= 2 && header[header.size() - 2] == "Opraveno") {
+    if (sheet.partsToBuyColumns && header.size() >= 2) {
         header.resize(header.size() - 2);
         for (std::vector<TextCell> &row : sheet.parts.rows)
             row.resize(row.size() - 2);
     }
+    sheet.partsToBuyColumns = false;
     sheet.sets.rows.clear();
     for (std::vector<TextCell> &row : sheet.setFigures.rows)
         row.resize(1);
@@ -560,13 +537,17 @@ void withoutPartsToBuy(SheetText &sheet)
 void addFitHeader(SheetText &sheet, Series series)
 {
     withoutPartsToBuy(sheet);
-    sheet.parts.header.push_back("Opraveno");
-    sheet.parts.header.push_back(series == Series::Exact ? "Nejlepší" : "Nejlepší " + seriesName(series));
+    sheet.parts.header.push_back(say(Phrase::ColumnCorrected));
+    sheet.parts.header.push_back(series == Series::Exact ? say(Phrase::ColumnBest)
+                                                         : say(Phrase::ColumnBestOf, {seriesName(series)}));
+    sheet.partsToBuyColumns = true;
 }
 
-// The curves of the circuit with a set's values, as circuitPlots names and colours the computed ones.
-void addSetCurves(SheetText &sheet, const network::Network &circuit, CircuitPurpose purpose, CurveSet set,
-                  const std::string &suffix, bool dashed)
+// The curves of the circuit with a set's values, as circuitPlots names and colours the computed ones,
+// each name as `named` gives it.
+template <typename Named>
+void addSetCurves(SheetText &sheet, const network::Network &circuit, CircuitPurpose purpose, CurveSet set, Named named,
+                  bool dashed)
 {
     const CircuitCurves c = curvesOf(circuit, sheet.frequencies, purpose);
     const std::size_t n = sheet.frequencies.size();
@@ -578,18 +559,19 @@ void addSetCurves(SheetText &sheet, const network::Network &circuit, CircuitPurp
             return;
         for (const std::size_t b : bands) {
             const Role role = circuit.branches[b].role;
-            plot.curves.push_back({bandName(role) + suffix,
+            plot.curves.push_back({named(bandName(role)),
                                    std::vector<double>(branches.begin() + std::ptrdiff_t(b * n),
                                                        branches.begin() + std::ptrdiff_t((b + 1) * n)),
                                    int(role) % 3, dashed, false, set});
         }
         if (!sum.empty())
-            plot.curves.push_back({"Součet" + suffix, sum, 6, dashed, false, set});
+            plot.curves.push_back({named(say(Phrase::CurveSum)), sum, 6, dashed, false, set});
     };
     add(sheet.plots[0], c.decibels, c.sumDecibels);
     add(sheet.plots[1], c.degrees, c.sumDegrees);
     const bool compensation = purpose == CircuitPurpose::Compensation;
-    sheet.plots[2].curves.push_back({(compensation ? "S členem" : "Impedance") + suffix, c.ohms, 0, dashed, false, set});
+    sheet.plots[2].curves.push_back({named(say(compensation ? Phrase::CurveWithNetwork : Phrase::CurveImpedance)), c.ohms, 0,
+                                     dashed, false, set});
 }
 
 network::Network withFitted(network::Network circuit, const PartsFit &fit, double FittedPart::*which)
@@ -629,6 +611,13 @@ std::string frequencyNumber(double hz, std::optional<int> decimals)
     return numberText(hz, shown);
 }
 
+std::string labelledCurveName(std::string_view name, std::string_view label)
+{
+    return std::string(name) + " (" + std::string(label) + ')';
+}
+
+std::string referenceCurveName(std::string_view name) { return labelledCurveName(name, say(Phrase::CurveNominalLoad)); }
+
 std::string frequencyText(double hz, std::optional<int> decimals) { return frequencyNumber(hz, decimals) + " Hz"; }
 
 std::string axisRangeText()
@@ -651,18 +640,18 @@ std::string seriesName(Series series)
     case Series::Exact:
         break;
     }
-    return "přesné hodnoty";
+    return say(Phrase::SeriesExact);
 }
 
 std::string measurementFileText(const NamedMeasurement &file)
 {
     const FrequencyRange range = coveredRange(file.measurement);
-    std::string text = fill("%1: %2 bodů, %3 – %4", {file.name, std::to_string(file.measurement.frequencies.size()),
-                                                     frequencyText(range.lowest), frequencyText(range.highest)});
+    std::string text = say(Phrase::FilePoints, {file.name, std::to_string(file.measurement.frequencies.size()),
+                                                frequencyText(range.lowest), frequencyText(range.highest)});
     if (file.measurement.zeroHertzLeftOut)
-        text += ", vynechán řádek 0 Hz";
+        text += say(Phrase::FileZeroHertzLeftOut);
     if (file.minimumPhase)
-        text += ", fáze dopočtena z amplitudy";
+        text += say(Phrase::FileMinimumPhase);
     return text;
 }
 
@@ -706,12 +695,12 @@ std::vector<std::vector<std::string>> copyRows(const TextTable &table)
         for (std::size_t c = 0; c < header.size(); ++c) {
             line.push_back(header[c]);
             if (unitPerRow[c])
-                line.push_back("Jednotka");
+                line.push_back(say(Phrase::HeaderUnit));
         }
         copied.push_back(std::move(line));
     } else {
         if (unitColumn)
-            header.insert(header.begin() + 1, "Jednotka");
+            header.insert(header.begin() + 1, say(Phrase::HeaderUnit));
         copied.push_back(header);
     }
     for (const std::vector<TextCell> &row : table.rows) {
@@ -749,9 +738,12 @@ SheetText sheetText(const SheetAnalysis &analysis, std::span<const PartField> fi
             sheet.sets.header.push_back(pairName(c));
         // Which target the parts to buy are fitted to, where it is the sound.
         if (a.acoustic)
-            sheet.sets.header[0] = "Sada (akustický cíl)";
+            sheet.sets.header[0] = say(Phrase::HeaderSetAcoustic);
         for (const std::string &name : figureRows(a))
             sheet.setFigures.rows.push_back({{name}});
+        if (!a.crossovers.empty())
+            for (const std::size_t b : a.bands)
+                sheet.figureBands.push_back(a.exact.circuit.branches[b].role);
         sheet.drivers.rows = driversTable(a).rows;
         ratingsSearching(a, amplifierPower, ratedPowers, sheet);
         circuitPlots(a, sheet);
@@ -785,7 +777,7 @@ void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const
     // After the deviation, before the parts to buy, which go last.
     constexpr std::size_t kResistanceColumn = 4;
     if (sheet.parts.header.size() >= kResistanceColumn) {
-        sheet.parts.header.insert(sheet.parts.header.begin() + kResistanceColumn, "Odpor vinutí");
+        sheet.parts.header.insert(sheet.parts.header.begin() + kResistanceColumn, say(Phrase::HeaderWindingResistance));
         for (std::vector<TextCell> &row : sheet.parts.rows) {
             const auto coil = std::ranges::find(coils, row[0].text, &wound_coil::WoundCoil::name);
             const TextCell cell = ideal || coil == coils.end() ? TextCell{kNothing}
@@ -793,10 +785,14 @@ void addCoils(SheetText &sheet, const network::Network &circuit, std::span<const
             row.insert(row.begin() + std::ptrdiff_t(std::min(kResistanceColumn, row.size())), cell);
         }
     }
-    sheet.coils.header = {"Cívka", "L", "Závity", "Šířka × hloubka", "Poloměr", "Drát návrhu", "Drát IEC", "AWG"};
+    sheet.coils.header = {say(Phrase::CoilsCoil),       "L",
+                          say(Phrase::CoilsTurns),      say(Phrase::CoilsWinding),
+                          say(Phrase::CoilsRadius),     say(Phrase::CoilsDesignWire),
+                          say(Phrase::CoilsIecWire),    "AWG"};
     if (typed)
-        sheet.coils.header.push_back("Zadaný drát");
-    sheet.coils.header.insert(sheet.coils.header.end(), {"Délka", "Hmotnost", "Odpor vinutí", "Plnění"});
+        sheet.coils.header.push_back(say(Phrase::CoilsTypedWire));
+    sheet.coils.header.insert(sheet.coils.header.end(), {say(Phrase::CoilsLength), say(Phrase::CoilsMass),
+                                                         say(Phrase::HeaderWindingResistance), say(Phrase::CoilsFill)});
     for (const wound_coil::WoundCoil &coil : coils) {
         const bool own = !coil.gauge; // wound of a typed wire
         std::vector<TextCell> row{{std::string(coil.name)},
@@ -851,20 +847,15 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         std::vector<TextCell> row{{names[s]}, {numberText(set.errorDb, 2), "dB"}, {numberText(set.rmsDb, 2), "dB"}};
         for (std::size_t i = 0; i < pairs; ++i) {
             const std::optional<Crossing> c = i < set.crossings.size() ? set.crossings[i] : std::nullopt;
-            row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{"se nekříží"});
+            row.push_back(c ? TextCell{frequencyNumber(c->frequency, decimalsOf(i)), "Hz"} : TextCell{say(Phrase::NoCrossing)});
         }
         sheet.sets.rows.push_back(std::move(row));
 
         // The set's column of figures, row by row as sheetText named them.
         std::vector<TextCell> column;
         if (pairs > 0) {
-            for (const std::vector<TextCell> &figure : sheet.setFigures.rows) {
-                if (!figure.front().text.starts_with("Odchylka: ") || figure.front().text == "Odchylka: součet")
-                    continue;
-                const auto band = std::ranges::find_if(fit.bands, [&](Role role) {
-                    return figure.front().text == "Odchylka: " + lowered(bandName(role));
-                });
-                const std::size_t b = std::size_t(band - fit.bands.begin());
+            for (const Role role : sheet.figureBands) {
+                const std::size_t b = std::size_t(std::ranges::find(fit.bands, role) - fit.bands.begin());
                 column.push_back(b < set.bandErrorDb.size() ? TextCell{numberText(set.bandErrorDb[b], 2), "dB"}
                                                             : TextCell{kNothing});
             }
@@ -889,33 +880,33 @@ void addPartsToBuy(SheetText &sheet, const PartsFit &fit, const network::Network
         auto crossingOf = [&](const PartSet &set) {
             return crossingText(i < set.crossings.size() ? set.crossings[i] : std::nullopt, decimalsOf(i));
         };
-        sheet.notes[i] += ", s opraveným návrhem " + crossingOf(fit.corrected);
+        sheet.notes[i] += say(Phrase::CrossoverWithCorrected, {crossingOf(fit.corrected)});
         if (!exact)
-            sheet.notes[i] += fill(", s nejlepší kombinací řady %1 %2", {seriesName(series), crossingOf(fit.best)});
+            sheet.notes[i] += say(Phrase::CrossoverWithBest, {seriesName(series), crossingOf(fit.best)});
         // Fitted to the sound: where the set to buy crosses acoustically.
         const PartSet &bought = exact ? fit.corrected : fit.best;
         if (fit.acoustic && i < bought.crossings.size() && bought.crossings[i])
-            sheet.notes[i] += ", akusticky " + frequencyText(bought.crossings[i]->frequency, decimalsOf(i));
+            sheet.notes[i] += say(Phrase::CrossoverAcoustic, {frequencyText(bought.crossings[i]->frequency, decimalsOf(i))});
     }
     // An amplifier sees less than the drivers promised: the set to buy's lowest impedance.
     const PartSet &bought = exact ? fit.corrected : fit.best;
     if (bought.lowestImpedance && bought.lowestImpedance->ohms < kLowestImpedanceShare * fit.smallestTypedImpedance)
-        sheet.notes.push_back(fill("Pozor: impedance pro zesilovač klesá na %1 Ohm při %2, pod 80 % nejmenší zadané "
-                                   "impedance %3 Ohm.",
-                                   {numberText(bought.lowestImpedance->ohms, 2),
-                                    frequencyText(bought.lowestImpedance->frequency),
-                                    numberText(fit.smallestTypedImpedance, 2)}));
+        sheet.notes.push_back(say(Phrase::WarnLowImpedance,
+                                  {numberText(bought.lowestImpedance->ohms, 2), frequencyText(bought.lowestImpedance->frequency),
+                                   numberText(fit.smallestTypedImpedance, 2)}));
     if (fit.corrected.errorDb > kUnreachableTargetDb)
-        sheet.notes.push_back(fill("Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory "
-                                   "dosáhnout.",
-                                   {numberText(fit.corrected.errorDb, 1)}));
+        sheet.notes.push_back(say(Phrase::WarnUnreachable, {numberText(fit.corrected.errorDb, 1)}));
 
     if (sheet.frequencies.empty())
         return;
-    addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::corrected), purpose, CurveSet::Corrected, " (opraveno)", false);
+    addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::corrected), purpose, CurveSet::Corrected,
+                 [](const std::string &name) { return labelledCurveName(name, say(Phrase::CurveCorrected)); }, false);
     if (!exact)
         addSetCurves(sheet, withFitted(loaded, fit, &FittedPart::best), purpose, CurveSet::Best,
-                     " (nejlepší " + seriesName(series) + ')', true);
+                     [&](const std::string &name) {
+                         return labelledCurveName(name, say(Phrase::CurveBest, {seriesName(series)}));
+                     },
+                     true);
 }
 
 void addPartsSearching(SheetText &sheet, Series series)
@@ -936,8 +927,6 @@ void addPartsSearching(SheetText &sheet, Series series)
 
 namespace {
 
-const char kBandKey[] = "pásmo tolerancí 5–95 %";
-const std::string_view kSpreadNoteLead = "Párová shoda";
 
 // The spread's plot: the one that shows what the circuit is for.
 TextPlot &spreadPlot(SheetText &sheet, CircuitPurpose purpose)
@@ -949,10 +938,9 @@ TextPlot &spreadPlot(SheetText &sheet, CircuitPurpose purpose)
 // in the place of the one before.
 void putSpreadNote(SheetText &sheet, CircuitPurpose purpose, const PartTolerances &t, const std::string &figures)
 {
-    std::string note = fill("%1%2 (tolerance L %3 %, C %4 %, R %5 %): %6",
-                            {std::string(kSpreadNoteLead), purpose == CircuitPurpose::Compensation ? " impedance" : "",
-                             shortestText(t.coilPercent), shortestText(t.capacitorPercent), shortestText(t.resistorPercent),
-                             figures});
+    std::string note = say(purpose == CircuitPurpose::Compensation ? Phrase::SpreadNoteImpedance : Phrase::SpreadNote,
+                           {shortestText(t.coilPercent), shortestText(t.capacitorPercent), shortestText(t.resistorPercent),
+                            figures});
     const auto before = std::ranges::find_if(sheet.notes, isSpreadNote);
     if (before != sheet.notes.end())
         *before = std::move(note);
@@ -963,7 +951,7 @@ void putSpreadNote(SheetText &sheet, CircuitPurpose purpose, const PartTolerance
 std::string pairText(const std::optional<double> &db)
 {
     return db ? "±" + numberText(*db, 2) + " dB"
-              : fill("nelze určit (bez hodnot mezi %1 a %2)", {frequencyText(kPairLowest), frequencyText(kPairHighest)});
+              : say(Phrase::SpreadUndetermined, {frequencyText(kPairLowest), frequencyText(kPairHighest)});
 }
 
 // The bands of one set's builds, around the curves it is drawn with.
@@ -987,7 +975,14 @@ void addBands(TextPlot &plot, const network::Network &circuit, const ToleranceSp
 
 } // namespace
 
-bool isSpreadNote(std::string_view note) { return note.starts_with(kSpreadNoteLead); }
+bool isSpreadNote(std::string_view note)
+{
+    // Its words up to the first fill, in the words installed: the note is made with them.
+    return std::ranges::any_of(std::array{Phrase::SpreadNote, Phrase::SpreadNoteImpedance}, [&](Phrase phrase) {
+        const std::string words = say(phrase);
+        return note.starts_with(std::string_view(words).substr(0, words.find('%')));
+    });
+}
 
 bool addSpread(SheetText &sheet, const network::Network &loaded, const PartsFit *fit, CircuitPurpose purpose,
                Series series, const PartTolerances &tolerances, std::stop_token stop)
@@ -1004,7 +999,7 @@ bool addSpread(SheetText &sheet, const network::Network &loaded, const PartsFit 
     if (!computed || stop.stop_requested())
         return false;
     TextPlot &plot = spreadPlot(sheet, purpose);
-    plot.bandKey = kBandKey;
+    plot.bandKey = say(Phrase::ToleranceBandKey);
     plot.bands.clear();
     if (plot.shown) {
         addBands(plot, loaded, *computed, CurveSet::Computed);
@@ -1013,29 +1008,28 @@ bool addSpread(SheetText &sheet, const network::Network &loaded, const PartsFit 
     }
     std::string figures = pairText(computed->pairMatchDb);
     if (best)
-        figures += ", s nejlepší kombinací " + pairText(best->pairMatchDb);
+        figures += say(Phrase::SpreadWithBest, {pairText(best->pairMatchDb)});
     putSpreadNote(sheet, purpose, tolerances, figures);
     return true;
 }
 
 void addSpreadSearching(SheetText &sheet, CircuitPurpose purpose, const PartTolerances &tolerances)
 {
-    spreadPlot(sheet, purpose).bandKey = kBandKey;
+    spreadPlot(sheet, purpose).bandKey = say(Phrase::ToleranceBandKey);
     putSpreadNote(sheet, purpose, tolerances, std::string(kSearching));
 }
 
 SheetText faultSheet(std::string_view fault, Series series)
 {
     SheetText sheet = withHeaders(series);
-    sheet.status = fill("Výpočet zastavila chyba „%1“ List proto nic neukazuje.", {std::string(fault)});
+    sheet.status = say(Phrase::StatusFault, {fault});
     return sheet;
 }
 
 SheetText emptySheet(Series series)
 {
     SheetText sheet = withHeaders(series);
-    sheet.status = "Výsledky kalkulátoru jsou prázdné (některé pole je prázdné nebo zadání nedává výsledek, viz "
-                   "nápověda). List proto nic neukazuje.";
+    sheet.status = say(Phrase::StatusEmpty);
     return sheet;
 }
 

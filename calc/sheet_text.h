@@ -43,8 +43,13 @@ std::string frequencyNumber(double hz, std::optional<int> decimals = std::nullop
 std::string frequencyText(double hz, std::optional<int> decimals = std::nullopt);
 // The sheet's axis as the notes name it: "10 Hz – 40 kHz".
 std::string axisRangeText();
-// "E12", or "přesné hodnoty".
+// "E12", or "přesné hodnoty" (in the words installed, as every text here).
 std::string seriesName(Series series);
+// A curve's name with the set or the loads it is drawn for, in brackets
+// after it, where the legend finds it: "Basy (E12)", "Součet (opraveno)".
+std::string labelledCurveName(std::string_view name, std::string_view label);
+// The name of a curve's reference into the nominal loads: "Basy (nominální zátěž)".
+std::string referenceCurveName(std::string_view name);
 // A measurement file as the drivers' list and the sheet's panel show it:
 // "basy.zma: 289 bodů, 10.0 Hz – 40960 Hz", then what was left out of it or
 // computed for it (", vynechán řádek 0 Hz", ", fáze dopočtena z amplitudy").
@@ -124,6 +129,8 @@ struct SheetText {
     // reversed null, the lowest impedance and where), a column per set; the
     // rows' names come with the quick sheet, the columns with the sets.
     TextTable setFigures;
+    std::vector<network::Role> figureBands; // whose deviation each of setFigures' first rows gives
+    bool partsToBuyColumns = false;         // the parts table ends in the corrected and the best value
     // What each part must stand and each driver receives from the amplifier
     // (calc/part_ratings.h), under the line that says the amplifier's power,
     // load and voltage; empty for a coil.

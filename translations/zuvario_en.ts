@@ -2205,6 +2205,606 @@ design.
         <source>%1 a %2</source>
         <translation>%1 and %2</translation>
     </message>
+    <message>
+        <source>Reproduktor</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>basy</source>
+        <translation>woofer</translation>
+    </message>
+    <message>
+        <source>středy</source>
+        <translation>midrange</translation>
+    </message>
+    <message>
+        <source>výšky</source>
+        <translation>tweeter</translation>
+    </message>
+    <message>
+        <source>reproduktor</source>
+        <translation>driver</translation>
+    </message>
+    <message>
+        <source>měření nemá žádný soubor</source>
+        <translation>the measurement has no file</translation>
+    </message>
+    <message>
+        <source>hloubka musí být od −1000 do 1000 mm</source>
+        <translation>the depth must be from −1000 to 1000 mm</translation>
+    </message>
+    <message>
+        <source>poloha musí ležet uvnitř ozvučnice (x do ±%1 mm, y do ±%2 mm od jejího středu)</source>
+        <translation>the position must lie inside the baffle (x within ±%1 mm, y within ±%2 mm of its centre)</translation>
+    </message>
+    <message>
+        <source>poloha musí být číslo</source>
+        <translation>the position must be a number</translation>
+    </message>
+    <message>
+        <source>rozměr ozvučnice musí být od 10 do 10000 mm</source>
+        <translation>the baffle&apos;s size must be from 10 to 10000 mm</translation>
+    </message>
+    <message>
+        <source>Hloubka</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Polarita</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Poloha x</source>
+        <translation>Position x</translation>
+    </message>
+    <message>
+        <source>Poloha y</source>
+        <translation>Position y</translation>
+    </message>
+    <message>
+        <source>Ozvučnice</source>
+        <translation>Baffle</translation>
+    </message>
+    <message>
+        <source>ve fázi .frd</source>
+        <translation>in the .frd&apos;s phase</translation>
+    </message>
+    <message>
+        <source>− (obráceně)</source>
+        <translation>− (reversed)</translation>
+    </message>
+    <message>
+        <source>+ (kalkulačka)</source>
+        <translation>+ (calculator)</translation>
+    </message>
+    <message>
+        <source>v měření .frd</source>
+        <translation>in the .frd measurement</translation>
+    </message>
+    <message>
+        <source>ohyb na hraně</source>
+        <translation>edge diffraction</translation>
+    </message>
+    <message>
+        <source>Ozvučnice %1 × %2 mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru (model, .frd měřená na nekonečné ozvučnici).</source>
+        <translation>Baffle %1 × %2 mm: edge diffraction for the drivers that radiate into half space (a model, an .frd measured on an infinite baffle).</translation>
+    </message>
+    <message>
+        <source>model nelze použít: %1</source>
+        <translation>the model cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; počítá se s nominální zátěží.</source>
+        <translation>%1: %2; the nominal load is used.</translation>
+    </message>
+    <message>
+        <source>%1; mimo rozsah %2</source>
+        <translation>%1; outside %2</translation>
+    </message>
+    <message>
+        <source>Nejhorší sinus</source>
+        <translation>Worst-case sine</translation>
+    </message>
+    <message>
+        <source>při</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>Program (růžový šum)</source>
+        <translation>Program (pink noise)</translation>
+    </message>
+    <message>
+        <source>Podíl z Pe</source>
+        <translation>Share of Pe</translation>
+    </message>
+    <message>
+        <source>Součástka</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Vypočteno</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Přesně</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Řada %1</source>
+        <translation>%1 series</translation>
+    </message>
+    <message>
+        <source>Odchylka</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Drát cívky</source>
+        <translation>Coil wire</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Normalizovaný drát</source>
+        <translation>Standard wire</translation>
+    </message>
+    <message>
+        <source>Průměr</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Odpor</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Údaje</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sada hodnot</source>
+        <translation>Set of values</translation>
+    </message>
+    <message>
+        <source>Sada (akustický cíl)</source>
+        <translation>Set (acoustic target)</translation>
+    </message>
+    <message>
+        <source>Odchylka od cíle</source>
+        <translation>Deviation from target</translation>
+    </message>
+    <message>
+        <source>Veličina</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Koupit</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>Amplituda</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>Fáze</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation>Impedance</translation>
+    </message>
+    <message>
+        <source>Akustický tlak</source>
+        <translation>Sound pressure</translation>
+    </message>
+    <message>
+        <source>Odchylka: %1</source>
+        <translation>Deviation: %1</translation>
+    </message>
+    <message>
+        <source>Odchylka: součet</source>
+        <translation>Deviation: sum</translation>
+    </message>
+    <message>
+        <source>%1: úroveň křížení</source>
+        <translation>%1: crossing level</translation>
+    </message>
+    <message>
+        <source>%1: rozdíl fází</source>
+        <translation>%1: phase difference</translation>
+    </message>
+    <message>
+        <source>%1: nula s obrácenou polaritou</source>
+        <translation>%1: reverse-polarity null</translation>
+    </message>
+    <message>
+        <source>Nejnižší impedance</source>
+        <translation>Lowest impedance</translation>
+    </message>
+    <message>
+        <source>Nejnižší impedance při</source>
+        <translation>Lowest impedance at</translation>
+    </message>
+    <message>
+        <source>Pozor: s reproduktory se %1 nekříží.</source>
+        <translation>Warning: with the drivers, %1 do not cross.</translation>
+    </message>
+    <message>
+        <source>Pozor: s reproduktory se %1 kříží při %2, o %3 % %4, než bylo zadáno.</source>
+        <translation>Warning: with the drivers, %1 cross at %2, %3 % %4 than typed.</translation>
+    </message>
+    <message>
+        <source>níže</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>výše</source>
+        <translation>higher</translation>
+    </message>
+    <message>
+        <source>citlivost</source>
+        <translation>sensitivity</translation>
+    </message>
+    <message>
+        <source>; kompenzace impedance %1 Ohm a %2 µF</source>
+        <translation>; Zobel network %1 Ohm and %2 µF</translation>
+    </message>
+    <message>
+        <source>nominální</source>
+        <translation>nominal</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>měření</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>; impedance nominální %1 Ohm</source>
+        <translation>; nominal impedance %1 Ohm</translation>
+    </message>
+    <message>
+        <source>Dělicí frekvence %1: zadaná %2, s vypočtenými hodnotami %3</source>
+        <translation>Crossover frequency %1: typed %2, with the calculated values %3</translation>
+    </message>
+    <message>
+        <source>, s hodnotami řady %1 %2</source>
+        <translation>, with %1 values %2</translation>
+    </message>
+    <message>
+        <source>, s reproduktory %1</source>
+        <translation>, with the drivers %1</translation>
+    </message>
+    <message>
+        <source>%1: měření impedance a odezvy nemají společný rozsah frekvencí; křivky se nekreslí.</source>
+        <translation>%1: the impedance and response measurements share no frequencies; no curves are drawn.</translation>
+    </message>
+    <message>
+        <source>%1: měření pokrývá %2 – %3; mimo tento rozsah se křivky nekreslí.</source>
+        <translation>%1: the measurement covers %2 – %3; no curves are drawn outside it.</translation>
+    </message>
+    <message>
+        <source>Úroveň bez vlastní odezvy: %1 %2 dB SPL (cílová úroveň).</source>
+        <translation>Level without a response of its own: %1 %2 dB SPL (target level).</translation>
+    </message>
+    <message>
+        <source>Cílová úroveň pásem: %1 dB SPL (%2); součástky k nákupu se hledají k %3 cílům.</source>
+        <translation>Target level of the bands: %1 dB SPL (%2); the parts to buy are fitted to the %3 targets.</translation>
+    </message>
+    <message>
+        <source>zadaná</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>nejnižší z úrovní pásem</source>
+        <translation>the lowest of the bands&apos; levels</translation>
+    </message>
+    <message>
+        <source>akustickým</source>
+        <translation>acoustic</translation>
+    </message>
+    <message>
+        <source>elektrickým</source>
+        <translation>electrical</translation>
+    </message>
+    <message>
+        <source>Odpor zdroje, který vidí reproduktor: %1 Ohm</source>
+        <translation>Source resistance the driver sees: %1 Ohm</translation>
+    </message>
+    <message>
+        <source>Impedance pro zesilovač: %1 Ohm</source>
+        <translation>Impedance seen by the amplifier: %1 Ohm</translation>
+    </message>
+    <message>
+        <source>Součet</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Reproduktor bez členu</source>
+        <translation>Driver without network</translation>
+    </message>
+    <message>
+        <source>S členem</source>
+        <translation>With network</translation>
+    </message>
+    <message>
+        <source>Impedance pro zesilovač</source>
+        <translation>Impedance seen by the amplifier</translation>
+    </message>
+    <message>
+        <source>Délka drátu</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>Průměr drátu</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Odpor při 20 °C</source>
+        <translation>Resistance at 20 °C</translation>
+    </message>
+    <message>
+        <source>Hmotnost mědi</source>
+        <translation>Copper mass</translation>
+    </message>
+    <message>
+        <source>Podíl z impedance reproduktoru</source>
+        <translation>Share of the driver&apos;s impedance</translation>
+    </message>
+    <message>
+        <source>Ztráta na odporu cívky</source>
+        <translation>Loss in the coil&apos;s resistance</translation>
+    </message>
+    <message>
+        <source>%1, tenčí</source>
+        <translation>%1, thinner</translation>
+    </message>
+    <message>
+        <source>%1, silnější</source>
+        <translation>%1, thicker</translation>
+    </message>
+    <message>
+        <source>tenčí než %1 mm, nejtenčí v tabulce</source>
+        <translation>thinner than %1 mm, the thinnest in the table</translation>
+    </message>
+    <message>
+        <source>silnější než %1 mm, nejsilnější v tabulce</source>
+        <translation>thicker than %1 mm, the thickest in the table</translation>
+    </message>
+    <message>
+        <source>tenčí než AWG %1 (%2 mm)</source>
+        <translation>thinner than AWG %1 (%2 mm)</translation>
+    </message>
+    <message>
+        <source>silnější než AWG %1 (%2 mm)</source>
+        <translation>thicker than AWG %1 (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Takovou cívku nelze rozumně navinout: drát o průměru %1 mm, %2 kg mědi.</source>
+        <translation>Such a coil cannot reasonably be wound: wire of %1 mm diameter, %2 kg of copper.</translation>
+    </message>
+    <message>
+        <source>V špičkově</source>
+        <translation>V peak</translation>
+    </message>
+    <message>
+        <source>V ef.</source>
+        <translation>V RMS</translation>
+    </message>
+    <message>
+        <source>A ef.</source>
+        <translation>A RMS</translation>
+    </message>
+    <message>
+        <source>Zesilovač %1 W: %2</source>
+        <translation>Amplifier %1 W: %2</translation>
+    </message>
+    <message>
+        <source>Zesilovač %1 W do %2 Ohm: %3 V ef.</source>
+        <translation>Amplifier %1 W into %2 Ohm: %3 V RMS</translation>
+    </message>
+    <message>
+        <source>Pozor: %1 ztrácí %2 W, více než unese největší běžný odpor %3 W.</source>
+        <translation>Warning: %1 dissipates %2 W, more than the largest usual resistor of %3 W takes.</translation>
+    </message>
+    <message>
+        <source>Pozor: na %1 je až %2 V špičkově, více než snese největší běžný kondenzátor %3 V.</source>
+        <translation>Warning: %1 sees up to %2 V peak, more than the largest usual capacitor of %3 V takes.</translation>
+    </message>
+    <message>
+        <source>%1 k nákupu</source>
+        <translation>%1 as bought</translation>
+    </message>
+    <message>
+        <source>Pozor: %1: program dodá %2 W, více než Pe reproduktoru %3 W (%4 %).</source>
+        <translation>Warning: %1: the program delivers %2 W, more than the driver&apos;s Pe of %3 W (%4 %).</translation>
+    </message>
+    <message>
+        <source>Zatížení součástek a výkon do reproduktorů jsou spočteny jen na frekvencích, na kterých má měření reproduktorů hodnoty.</source>
+        <translation>Part ratings and the drivers&apos; power are computed only at the frequencies where the drivers&apos; measurements have values.</translation>
+    </message>
+    <message>
+        <source>Vypočtené</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Opravené</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>Opravené, zaokrouhlené na %1</source>
+        <translation>Corrected, rounded to %1</translation>
+    </message>
+    <message>
+        <source>Nejlepší kombinace %1</source>
+        <translation>Best %1 combination</translation>
+    </message>
+    <message>
+        <source>Zaokrouhlené</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>Nejlepší %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>Opraveno</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>Nejlepší</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>, s opraveným návrhem %1</source>
+        <translation>, with the corrected design %1</translation>
+    </message>
+    <message>
+        <source>, s nejlepší kombinací řady %1 %2</source>
+        <translation>, with the best %1 combination %2</translation>
+    </message>
+    <message>
+        <source>, akusticky %1</source>
+        <translation>, acoustically %1</translation>
+    </message>
+    <message>
+        <source>Pozor: impedance pro zesilovač klesá na %1 Ohm při %2, pod 80 % nejmenší zadané impedance %3 Ohm.</source>
+        <translation>Warning: the impedance seen by the amplifier falls to %1 Ohm at %2, below 80 % of the smallest typed impedance of %3 Ohm.</translation>
+    </message>
+    <message>
+        <source>Pozor: opravený návrh se od cíle odchyluje o %1 dB; cíle nelze s těmito reproduktory dosáhnout.</source>
+        <translation>Warning: the corrected design deviates %1 dB from its target; the target cannot be reached with these drivers.</translation>
+    </message>
+    <message>
+        <source>pásmo tolerancí 5–95 %</source>
+        <translation>tolerance band 5–95 %</translation>
+    </message>
+    <message>
+        <source>Párová shoda (tolerance L %1 %, C %2 %, R %3 %): %4</source>
+        <translation>Pair match (tolerance L %1 %, C %2 %, R %3 %): %4</translation>
+    </message>
+    <message>
+        <source>Párová shoda impedance (tolerance L %1 %, C %2 %, R %3 %): %4</source>
+        <translation>Pair match of impedance (tolerance L %1 %, C %2 %, R %3 %): %4</translation>
+    </message>
+    <message>
+        <source>, s nejlepší kombinací %1</source>
+        <translation>, with the best combination %1</translation>
+    </message>
+    <message>
+        <source>nelze určit (bez hodnot mezi %1 a %2)</source>
+        <translation>cannot be determined (no values between %1 and %2)</translation>
+    </message>
+    <message>
+        <source>Výpočet zastavila chyba „%1“ List proto nic neukazuje.</source>
+        <translation>The calculation was stopped by the fault “%1” so the sheet shows nothing.</translation>
+    </message>
+    <message>
+        <source>Výsledky kalkulátoru jsou prázdné (některé pole je prázdné nebo zadání nedává výsledek, viz nápověda). List proto nic neukazuje.</source>
+        <translation>The calculator&apos;s results are empty (a field is empty or the input gives no result, see help). So the sheet shows nothing.</translation>
+    </message>
+    <message>
+        <source>přesné hodnoty</source>
+        <translation>exact values</translation>
+    </message>
+    <message>
+        <source>%1: %2 bodů, %3 – %4</source>
+        <translation>%1: %2 points, %3 – %4</translation>
+    </message>
+    <message>
+        <source>, vynechán řádek 0 Hz</source>
+        <translation>, line 0 Hz left out</translation>
+    </message>
+    <message>
+        <source>, fáze dopočtena z amplitudy</source>
+        <translation>, phase from magnitude</translation>
+    </message>
+    <message>
+        <source>Odpor vinutí</source>
+        <translation>Winding resistance</translation>
+    </message>
+    <message>
+        <source>Cívka</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Závity</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Šířka × hloubka</source>
+        <translation>Width × depth</translation>
+    </message>
+    <message>
+        <source>Poloměr</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Drát návrhu</source>
+        <translation>Design wire</translation>
+    </message>
+    <message>
+        <source>Drát IEC</source>
+        <translation>IEC wire</translation>
+    </message>
+    <message>
+        <source>Zadaný drát</source>
+        <translation>Typed wire</translation>
+    </message>
+    <message>
+        <source>Délka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Plnění</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Kusů</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Tolerance ±</source>
+        <translation>Tolerance ±</translation>
+    </message>
+    <message>
+        <source>Zatížení</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Drát Ø</source>
+        <translation>Wire Ø</translation>
+    </message>
+    <message>
+        <source>Závitů</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>nominální zátěž</source>
+        <translation>nominal load</translation>
+    </message>
+    <message>
+        <source>opraveno</source>
+        <translation>corrected</translation>
+    </message>
+    <message>
+        <source>nejlepší %1</source>
+        <translation>best %1</translation>
+    </message>
 </context>
 <context>
     <name>zp::Platform</name>
@@ -2243,6 +2843,43 @@ design.
     <message>
         <source>Kmitočtová charakteristika (*.frd);;Všechny soubory (*)</source>
         <translation>Frequency response (*.frd);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>zp::SheetDocument</name>
+    <message>
+        <source>Zadání</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Seznam součástek pro pár reproduktorů</source>
+        <translation>Parts list for a pair of speakers</translation>
+    </message>
+    <message>
+        <source>Odchylky a fáze sad</source>
+        <translation>Deviations and phases of the sets</translation>
+    </message>
+</context>
+<context>
+    <name>zp::SheetDrivers</name>
+    <message>
+        <source>Soubor „%1“: nelze otevřít, %2</source>
+        <translation>File “%1”: cannot be opened, %2</translation>
+    </message>
+</context>
+<context>
+    <name>zp::SheetPage</name>
+    <message>
+        <source>Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba „%1“</source>
+        <translation>No results shown: they do not belong to these inputs, the calculation was stopped by the fault “%1”</translation>
+    </message>
+    <message>
+        <source>vypočteno</source>
+        <translation>calculated</translation>
     </message>
 </context>
 <context>

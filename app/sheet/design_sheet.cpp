@@ -10,6 +10,7 @@
 #include "app/sheet/sheet_source.h"
 #include "app/sheet/sheet_worker.h"
 #include "app/window_setup.h"
+#include "calc/phrase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,7 +127,8 @@ QTableWidget *textTable(QWidget *parent)
     return table;
 }
 
-const char kTypedWireHeader[] = "Zadaný drát";
+// The coils table's column for a typed wire, in the words the table was made with.
+QString typedWireHeader() { return qtText(say(Phrase::CoilsTypedWire)); }
 
 // How a table's columns share its width: the coil's tables stretch over the
 // sheet; the parts and the sets stand side by side, each as wide as its words.
@@ -399,7 +401,7 @@ void DesignSheet::buildCoils()
     });
     connect(coils_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         const QTableWidgetItem *header = coils_->horizontalHeaderItem(column);
-        if (!header || header->text() != QString::fromUtf8(kTypedWireHeader) || design_.coils.kind != wound_coil::CoilChoice::Kind::Typed)
+        if (!header || header->text() != typedWireHeader() || design_.coils.kind != wound_coil::CoilChoice::Kind::Typed)
             activateCoil(std::size_t(row));
     });
     page->addStretch();
@@ -947,8 +949,12 @@ void DesignSheet::keyPressEvent(QKeyEvent *event)
 
 void DesignSheet::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    // Another language: the sheet's own texts, and its tables, notes and
+    // curves made again in the new words (the search too, on the worker).
+    if (event->type() == QEvent::LanguageChange) {
         translate_.apply();
+        refreshWhenShown();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -1042,7 +1048,7 @@ void DesignSheet::showText()
         const QSignalBlocker quiet(coils_);
         fillTable(coils_, text_.coils, Columns::AsWideAsWords);
         const bool typed = design_.coils.kind == wound_coil::CoilChoice::Kind::Typed;
-        const auto typedColumn = std::ranges::find(text_.coils.header, std::string(kTypedWireHeader));
+        const auto typedColumn = std::ranges::find(text_.coils.header, typedWireHeader().toStdString());
         for (int r = 0; r < coils_->rowCount(); ++r)
             for (int c = 0; c < coils_->columnCount(); ++c)
                 if (QTableWidgetItem *item = coils_->item(r, c)) {

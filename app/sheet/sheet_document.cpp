@@ -6,6 +6,7 @@
 #include "app/window_setup.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -204,10 +205,10 @@ double drawValues(QPainter &p, QPointF at, const SheetPage &page, int size = 9)
     const double resultsWidth = tableWidth(columnWidths({}, page.results, alignments.size(), size));
     const bool beside = inputsWidth + gap + resultsWidth <= width;
     double y = at.y();
-    y += drawHeading(p, QPointF(at.x(), y), QStringLiteral("Zadání"));
+    y += drawHeading(p, QPointF(at.x(), y), QCoreApplication::translate("zp::SheetDocument", "Zadání"));
     y += drawTable(p, QPointF(at.x(), y), {}, page.inputs, alignments, width, size).height() + 8;
     const QPointF results = beside ? QPointF(at.x() + inputsWidth + gap, at.y()) : QPointF(at.x(), y);
-    const double headingHeight = drawHeading(p, results, QStringLiteral("Výsledky"));
+    const double headingHeight = drawHeading(p, results, QCoreApplication::translate("zp::SheetDocument", "Výsledky"));
     const double resultsHeight =
         drawTable(p, results + QPointF(0, headingHeight), {}, page.results, alignments, kMargin + kContentWidth - results.x(),
                   size)
@@ -462,13 +463,13 @@ void paintSheetDocument(QPainter &p, const QRectF &paper, const SheetPage &page,
     if (((partsList && !listHere) || figuresLeft) && pages && pages->newPage()) {
         y = drawPageHeading(p, page, date);
         if (partsList && !listHere) {
-            y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Seznam součástek pro pár reproduktorů"));
+            y += drawHeading(p, QPointF(kMargin, y), QCoreApplication::translate("zp::SheetDocument", "Seznam součástek pro pár reproduktorů"));
             y += drawTable(p, QPointF(kMargin, y), qtTexts(text.partsList.header), shownRows(text.partsList),
                            numberColumns(text.partsList.header.size()))
                      .height() + 18;
         }
         if (figuresLeft) {
-            y += drawHeading(p, QPointF(kMargin, y), QStringLiteral("Odchylky a fáze sad"));
+            y += drawHeading(p, QPointF(kMargin, y), QCoreApplication::translate("zp::SheetDocument", "Odchylky a fáze sad"));
             drawTable(p, QPointF(kMargin, y), qtTexts(text.setFigures.header), shownRows(text.setFigures),
                       numberColumns(text.setFigures.header.size()));
         }

@@ -2,6 +2,7 @@
 
 #include "app/file_output.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -11,7 +12,7 @@ MeasurementChoice readMeasurementFile(const QString &path, MeasurementKind kind)
 {
     QByteArray bytes;
     if (const QString why = whyNotRead(path, qint64(kMaximumMeasurementBytes), bytes); !why.isEmpty())
-        return {std::nullopt, QStringLiteral("Soubor „%1“: nelze otevřít, %2").arg(path, why)};
+        return {std::nullopt, QCoreApplication::translate("zp::SheetDrivers", "Soubor „%1“: nelze otevřít, %2").arg(path, why)};
     // The bytes a design keeps read as the file's own: a UTF-16 file as its
     // text in UTF-8, any other as it is.
     MeasurementFile file = measurementFile(QFileInfo(path).fileName().toStdString(),

@@ -4,6 +4,7 @@
 #include "app/form_facts.h"
 #include "app/sheet/plot_widget.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -39,7 +40,8 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetTe
     });
     // After a fault the fields still show the results of the inputs before it.
     if (!state.fault.empty())
-        page.results = {{QStringLiteral("Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba „%1“")
+        page.results = {{QCoreApplication::translate("zp::SheetPage",
+                                                     "Výsledky nejsou uvedeny: k zadání nepatří, výpočet zastavila chyba „%1“")
                              .arg(qtText(state.fault))}};
     else
         page.results = rows(form.results, [&](std::size_t i) {
@@ -50,9 +52,6 @@ SheetPage sheetPage(const Calculator &row, const CalculatorState &state, SheetTe
 
 namespace {
 
-// A reference into the nominal loads is named as its curve with this after it.
-const QString kReference = QStringLiteral(" (nominální zátěž)");
-
 // What a set's thin lines are called in the legend: what its curves' names
 // end with in brackets ("opraveno", "nejlepší E12", "E12"), else "vypočteno".
 QString setLabel(const TextCurve &curve)
@@ -60,7 +59,7 @@ QString setLabel(const TextCurve &curve)
     const QString name = qtText(curve.name);
     const qsizetype open = name.lastIndexOf(QStringLiteral(" ("));
     if (open < 0 || !name.endsWith(QLatin1Char(')')))
-        return QStringLiteral("vypočteno");
+        return QCoreApplication::translate("zp::SheetPage", "vypočteno");
     return name.mid(open + 2, name.size() - open - 3);
 }
 
@@ -125,12 +124,14 @@ PlotData plotData(const SheetText &sheet, const TextPlot &plot, CurveSet over)
     const bool referenced = std::ranges::any_of(plot.curves, [over](const TextCurve &c) { return c.set == over && c.thin; });
     for (const TextCurve &c : plot.curves)
         if (c.set == over && (referenced ? c.thin : over == CurveSet::Computed && !c.dashed))
-            room << qtText(c.name) + (referenced ? QString() : kReference);
+            room << qtText(referenced ? c.name : referenceCurveName(c.name));
     for (const auto &[label, style] : beneath)
         room << label;
-    if (beneath.empty() && over == CurveSet::Computed)
-        for (const std::string &column : sheet.parts.header)
-            if (const QString name = qtText(column); name == QStringLiteral("Opraveno") || name.startsWith(QStringLiteral("Nejlepší ")))
+    // The parts table's last two columns, once the search has added them.
+    const std::vector<std::string> &header = sheet.parts.header;
+    if (beneath.empty() && over == CurveSet::Computed && sheet.partsToBuyColumns && header.size() >= 2)
+        for (auto column = header.end() - 2; column != header.end(); ++column)
+            if (const QString name = qtText(*column); !name.isEmpty())
                 room << name.front().toLower() + name.mid(1);
     if (!plot.bandKey.empty())
         room << qtText(plot.bandKey);
