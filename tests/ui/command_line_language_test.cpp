@@ -73,16 +73,6 @@ std::vector<double> numbersOf(QString text)
     return numbers;
 }
 
-// A row of the page: caption, text and unit, in columns.
-QRegularExpression pageRow(const QString &caption, const QString &text, const QString &unit)
-{
-    QStringList words;
-    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        words << QRegularExpression::escape(word);
-    return QRegularExpression(words.join(QStringLiteral("\\s+")) + QStringLiteral("\\s+") +
-                              QRegularExpression::escape(text) + QStringLiteral("\\s+") + QRegularExpression::escape(unit));
-}
-
 struct Shown {
     QString title;
     std::vector<std::pair<QString, QString>> fields; // caption and unit, in the row's field order

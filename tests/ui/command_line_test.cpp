@@ -63,16 +63,6 @@ QByteArray contentsOf(const QString &path)
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// A row of the page: caption, text and unit, in columns.
-QRegularExpression pageRow(const QString &caption, const QString &text, const QString &unit)
-{
-    QStringList words;
-    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        words << QRegularExpression::escape(word);
-    return QRegularExpression(words.join(QStringLiteral("\\s+")) + QStringLiteral("\\s+") +
-                              QRegularExpression::escape(text) + QStringLiteral("\\s+") + QRegularExpression::escape(unit));
-}
-
 struct Result {
     const char *caption, *text, *unit;
 };

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,15 @@ inline QString pdfText(const QByteArray &pdf, bool layout = false)
 // Each word of the PDF with its box in points, the page's top left at (0, 0):
 // an HTML page of <word xMin="…" yMin="…" xMax="…" yMax="…">text</word>.
 inline QString pdfBoxes(const QByteArray &pdf) { return pdfToText(pdf, {QStringLiteral("-bbox")}); }
+
+// A row of the page's -layout text: caption, text and unit, in columns.
+inline QRegularExpression pageRow(const QString &caption, const QString &text, const QString &unit)
+{
+    QStringList words;
+    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("\\s+")) + QStringLiteral("\\s+") +
+                              QRegularExpression::escape(text) + QStringLiteral("\\s+") + QRegularExpression::escape(unit));
+}
 
 } // namespace zp::test
