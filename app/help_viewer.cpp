@@ -1,5 +1,6 @@
 #include "app/help_viewer.h"
 
+#include "app/language.h"
 #include "app/program_names.h"
 #include "app/placement.h"
 
@@ -48,9 +49,10 @@ protected:
     QVariant loadResource(int, const QUrl &) override { return {}; }
 };
 
+// The document's messages, in the language installed when it is read.
 QString describedFile(const QString &path)
 {
-    return QStringLiteral("Soubor nápovědy %1 (%2)")
+    return QCoreApplication::translate("zp::HelpDocument", "Soubor nápovědy %1 (%2)")
         .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
@@ -251,6 +253,15 @@ private:
     std::vector<Element> open_;
 };
 
+// The document says its language as a web page does, <html lang="en">;
+// its contents list is headed in that language.
+bool isEnglish(const QString &html)
+{
+    static const QRegularExpression english(QStringLiteral("<html\\s[^>]*\\blang\\s*=\\s*\"en(-[^\"]*)?\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return english.match(html).hasMatch();
+}
+
 // How deep tables nest in a page as Qt built it, each table being a frame.
 int tableDepth(const QTextDocument &page)
 {
@@ -278,16 +289,18 @@ HelpDocument HelpDocument::read(const QString &path)
     // FIFO would block the read, a device or a huge file would never end it.
     const QFileInfo info(path);
     if (!info.exists()) {
-        document.problem_ = QStringLiteral("%1 chybí.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 chybí.").arg(file);
         return document;
     }
     if (!info.isFile()) {
-        document.problem_ = QStringLiteral("%1 není obyčejný soubor.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 není obyčejný soubor.").arg(file);
         return document;
     }
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale locale = installedLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                    : QLocale(QLocale::Czech, QLocale::CzechRepublic);
     auto tooLarge = [&](qint64 size) {
-        return QStringLiteral("%1 je příliš velký (%2 B, nejvýše 1 MB).").arg(file, czech.toString(size));
+        return QCoreApplication::translate("zp::HelpDocument", "%1 je příliš velký (%2 B, nejvýše 1 MB).")
+            .arg(file, locale.toString(size));
     };
     if (info.size() > kSizeLimit) {
         document.problem_ = tooLarge(info.size());
@@ -296,13 +309,13 @@ HelpDocument HelpDocument::read(const QString &path)
 
     QFile input(path);
     if (!input.open(QIODevice::ReadOnly)) {
-        document.problem_ = QStringLiteral("%1 nelze číst.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 nelze číst.").arg(file);
         return document;
     }
     // One byte over the limit tells a file that grew since it was checked.
     const QByteArray bytes = input.read(kSizeLimit + 1);
     if (input.error() != QFileDevice::NoError) {
-        document.problem_ = QStringLiteral("%1 nelze číst.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 nelze číst.").arg(file);
         return document;
     }
     if (bytes.size() > kSizeLimit) {
@@ -313,21 +326,21 @@ HelpDocument HelpDocument::read(const QString &path)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString html = utf8(bytes);
     if (utf8.hasError()) {
-        document.problem_ = QStringLiteral("%1 není v kódování UTF-8.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 není v kódování UTF-8.").arg(file);
         return document;
     }
-    const QString damaged = QStringLiteral("%1 je poškozený.").arg(file);
+    const QString damaged = QCoreApplication::translate("zp::HelpDocument", "%1 je poškozený.").arg(file);
     if (!MarkupScan(html).withinLimits()) {
         document.problem_ = damaged;
         return document;
     }
     document.topics_ = parse(html);
     if (document.topics_.empty()) {
-        document.problem_ = QStringLiteral("%1 neobsahuje žádné téma nápovědy.").arg(file);
+        document.problem_ = QCoreApplication::translate("zp::HelpDocument", "%1 neobsahuje žádné téma nápovědy.").arg(file);
         return document;
     }
     document.findSections();
-    document.makePages();
+    document.makePages(isEnglish(html));
     // The scan follows Qt's reader tag by tag, but a style sheet may still
     // change how it nests; so the tables it built are counted as well, before
     // anything lays them out.
@@ -397,9 +410,9 @@ void HelpDocument::findSections()
                 sections_.emplace(section, number);
 }
 
-void HelpDocument::makePages()
+void HelpDocument::makePages(bool english)
 {
-    QString contents = QStringLiteral("<h2>Obsah</h2><ul>");
+    QString contents = english ? QStringLiteral("<h2>Contents</h2><ul>") : QStringLiteral("<h2>Obsah</h2><ul>");
     for (const auto &[number, topic] : topics_) {
         pages_[number] = std::make_shared<HelpPage>(
             QStringLiteral("<h2>%1</h2>%2").arg(topic.title.toHtmlEscaped(), topic.html));
@@ -459,8 +472,29 @@ void HelpViewer::showTopic(int helpNumber)
         return;
     }
     visit(section->second);
+    scrollToSection(helpNumber);
+}
+
+void HelpViewer::scrollToSection(int section)
+{
     // The heading's id is its anchor; a viewer not yet shown scrolls to it when it shows.
-    browser_->scrollToAnchor(QString::number(helpNumber));
+    browser_->scrollToAnchor(QString::number(section));
+    section_ = section;
+}
+
+void HelpViewer::setDocument(std::shared_ptr<const HelpDocument> document)
+{
+    if (document == document_)
+        return;
+    document_ = std::move(document);
+    if (!showsPage_)
+        return;
+    // The same topic from the new document, at the section it was opened at;
+    // the old page's scroll means nothing in the new one.
+    const int section = section_;
+    display({current_.page, 0});
+    if (section)
+        scrollToSection(section);
 }
 
 void HelpViewer::showContents() { visit(kContentsPage); }
@@ -501,7 +535,7 @@ void HelpViewer::display(const Visit &visit)
     QTextDocument *page = visit.page == kContentsPage ? document_->contents() : document_->page(visit.page);
     if (!page) {
         missingTopic_->setHtml(
-            QStringLiteral("<p>Téma nápovědy č. %1 v souboru nápovědy není.</p>").arg(visit.page));
+            QStringLiteral("<p>%1</p>").arg(tr("Téma nápovědy č. %1 v souboru nápovědy není.").arg(visit.page)));
         page = missingTopic_;
     }
     // The page is laid out again only when it changes.
@@ -510,6 +544,7 @@ void HelpViewer::display(const Visit &visit)
     browser_->horizontalScrollBar()->setValue(0);
     browser_->verticalScrollBar()->setValue(visit.scroll);
     current_ = visit;
+    section_ = 0;
     showsPage_ = true;
     back_->setEnabled(!backward_.empty());
     forward_->setEnabled(!onward_.empty());
@@ -539,8 +574,13 @@ void HelpViewer::nameControls()
 
 void HelpViewer::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         nameControls();
+        // The line for a missing topic is the viewer's own text.
+        if (showsPage_ && browser_->document() == missingTopic_)
+            display(current_);
+        emit languageChanged();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -555,16 +595,19 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
 
 // ---- the desk ----
 
-HelpDesk::HelpDesk(QString documentPath) : documentPath_(std::move(documentPath)) {}
+HelpDesk::HelpDesk(QString czechPath, QString englishPath) : paths_{std::move(czechPath), std::move(englishPath)} {}
+
+HelpDesk::HelpDesk(QString documentPath) : HelpDesk(documentPath, documentPath) {}
 
 HelpDesk::~HelpDesk() { quit(); }
 
-QString HelpDesk::installedDocumentPath()
+QString HelpDesk::installedDocumentPath(Language language)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(language == Language::English ? kEnglishHelpFileName : kHelpFileName);
     const QString candidates[] = {
-        programDir.filePath(QString::fromLatin1(kHelpFileName)),
-        programDir.filePath(QStringLiteral("../share/zuvario-points/") + QString::fromLatin1(kHelpFileName)),
+        programDir.filePath(name),
+        programDir.filePath(QStringLiteral("../share/zuvario-points/") + name),
     };
     for (const QString &path : candidates)
         if (QFileInfo::exists(path))
@@ -572,30 +615,47 @@ QString HelpDesk::installedDocumentPath()
     return QDir::cleanPath(candidates[0]);
 }
 
+std::shared_ptr<const HelpDocument> HelpDesk::document()
+{
+    // Read once a run, usable or not: reading a damaged document again on
+    // every request would cost every request its time and its box.
+    const QString &path = paths_[std::size_t(installedLanguage())];
+    std::shared_ptr<const HelpDocument> &document = documents_[path];
+    if (!document)
+        document = std::make_shared<const HelpDocument>(HelpDocument::read(path));
+    return document;
+}
+
+void HelpDesk::followLanguage()
+{
+    // An unusable document leaves the topic shown; the next request warns of it.
+    if (const auto document = this->document(); viewer_ && document->isUsable())
+        viewer_->setDocument(document);
+}
+
 bool HelpDesk::showTopic(QWidget *asker, int helpNumber)
 {
     QWidget *owner = asker ? asker->window() : nullptr;
-    // Read once a run, usable or not: reading a damaged document again on
-    // every request would cost every request its time and its box.
-    if (!document_)
-        document_ = std::make_shared<const HelpDocument>(HelpDocument::read(documentPath_));
-    if (!document_->isUsable()) {
-        if (!warned_) {
-            warned_ = true;
+    const std::shared_ptr<const HelpDocument> document = this->document();
+    if (!document->isUsable()) {
+        if (warned_.insert(paths_[std::size_t(installedLanguage())]).second)
             QMessageBox::warning(owner, QString::fromLatin1(kApplicationTitle),
-                                 document_->problem() +
-                                     QStringLiteral("\nNápověda není k dispozici, program pracuje dál."));
-        }
+                                 QCoreApplication::translate("zp::HelpDesk",
+                                                             "%1\nNápověda není k dispozici, program pracuje dál.")
+                                     .arg(document->problem()));
         return false;
     }
 
     // Placed anew when it opens or moves to another window; left where the
     // user put it while it stays with one window.
     const bool place = !viewer_ || !viewer_->isVisible() || viewer_->parentWidget() != owner;
-    if (!viewer_)
-        viewer_ = new HelpViewer(document_, owner);
-    else if (viewer_->parentWidget() != owner)
+    if (!viewer_) {
+        viewer_ = new HelpViewer(document, owner);
+        QObject::connect(viewer_, &HelpViewer::languageChanged, viewer_, [this] { followLanguage(); });
+    } else if (viewer_->parentWidget() != owner) {
         viewer_->setParent(owner, viewer_->windowFlags());
+    }
+    viewer_->setDocument(document);
     viewer_->showTopic(helpNumber);
 
     if (place) {
@@ -632,8 +692,8 @@ void HelpDesk::quit()
     // the pages go with the application too.
     if (QCoreApplication::instance()) {
         delete viewer_.data();
-        document_.reset();
-        warned_ = false;
+        documents_.clear();
+        warned_.clear();
     }
 }
 

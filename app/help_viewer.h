@@ -3,6 +3,7 @@
 // desk that answers the windows' requests with one viewer beside the asker.
 #pragma once
 
+#include "app/language.h"
 #include "app/placement.h"
 
 #include <QPointer>
@@ -10,8 +11,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -47,8 +50,8 @@ public:
     // Checks the file before opening it (it must be a regular file, after
     // symlinks, of at most kSizeLimit bytes) and reads at most one byte more;
     // checks the markup against the limits before Qt reads it, and makes the
-    // pages. When the file is unusable, problem() says why, in Czech, naming
-    // the file.
+    // pages. When the file is unusable, problem() says why, naming the file,
+    // in the language installed.
     static HelpDocument read(const QString &path);
     static std::map<int, HelpTopic> parse(const QString &html);
 
@@ -67,7 +70,8 @@ public:
 
 private:
     void findSections();
-    void makePages();
+    // The contents list is headed in the document's language.
+    void makePages(bool english);
 
     std::map<int, HelpTopic> topics_;
     std::map<int, int> sections_;
@@ -86,8 +90,16 @@ public:
     // A section's number shows its topic scrolled to the section's heading.
     void showTopic(int helpNumber);
     void showContents();
+    // Shows the topic on display from another document (the same help in
+    // another language), at the section it was opened at.
+    void setDocument(std::shared_ptr<const HelpDocument> document);
     QString shownText() const;
     QTextBrowser *browser() const { return browser_; }
+
+signals:
+    // The program's language changed: whoever gave the document may give
+    // that of the new language.
+    void languageChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -104,6 +116,7 @@ private:
     static constexpr int kContentsPage = -1;
 
     void visit(int page);
+    void scrollToSection(int section);
     void goBack();
     void goForward();
     void display(const Visit &visit);
@@ -121,21 +134,27 @@ private:
     std::vector<Visit> backward_;
     std::vector<Visit> onward_;
     Visit current_{kContentsPage, 0};
+    // The section the current page was opened at, 0 for none.
+    int section_ = 0;
     bool showsPage_ = false;
 };
 
-// Answers help requests: reads the document once, on the first request, and
-// keeps it, usable or not; shows the topic in one viewer that moves to each
-// asking window; warns once in a box when the document is unusable.
+// Answers help requests in the language installed: reads that language's
+// document once, on its first request, and keeps it, usable or not; shows the
+// topic in one viewer that moves to each asking window and, when the language
+// changes, shows its topic from the new language's document; warns once per
+// document in a box when it is unusable.
 class HelpDesk {
 public:
+    HelpDesk(QString czechPath, QString englishPath);
+    // One document for both languages.
     explicit HelpDesk(QString documentPath);
     ~HelpDesk();
     HelpDesk(const HelpDesk &) = delete;
     HelpDesk &operator=(const HelpDesk &) = delete;
 
-    // Where the document lies: beside the program, or in the installed data folder.
-    static QString installedDocumentPath();
+    // Where a language's document lies: beside the program, or in the installed data folder.
+    static QString installedDocumentPath(Language language);
 
     // False when the document cannot be used, after the warning box on the
     // first such request.
@@ -145,9 +164,14 @@ public:
     HelpViewer *viewer() const { return viewer_; }
 
 private:
-    QString documentPath_;
-    std::shared_ptr<const HelpDocument> document_;
-    bool warned_ = false;
+    // The installed language's document, read on its first request.
+    std::shared_ptr<const HelpDocument> document();
+    void followLanguage();
+
+    std::array<QString, 2> paths_; // by Language
+    std::map<QString, std::shared_ptr<const HelpDocument>> documents_; // by path
+    std::set<QString> warned_; // paths whose document was found unusable
+
     // The viewer is a child of the asking window, so a modal calculator does
     // not block it; it may go when that window goes.
     QPointer<HelpViewer> viewer_;

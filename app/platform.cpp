@@ -85,7 +85,8 @@ private:
     HelpDesk &desk()
     {
         if (!desk_)
-            desk_ = std::make_unique<HelpDesk>(HelpDesk::installedDocumentPath());
+            desk_ = std::make_unique<HelpDesk>(HelpDesk::installedDocumentPath(Language::Czech),
+                                               HelpDesk::installedDocumentPath(Language::English));
         return *desk_;
     }
 

@@ -6,6 +6,7 @@ namespace zp {
 
 inline constexpr char kApplicationTitle[] = "Zuvario Points1.1";
 inline constexpr char kHelpFileName[] = "ZUVARIO.HLP";
+inline constexpr char kEnglishHelpFileName[] = "ZUVARIO_EN.HLP";
 // The user's settings of the program (QSettings' organisation and application):
 // ~/.config/zuvario-points/zuvario-points.conf.
 inline constexpr char kSettingsName[] = "zuvario-points";

@@ -2065,6 +2065,50 @@ design.
     </message>
 </context>
 <context>
+    <name>zp::HelpDesk</name>
+    <message>
+        <source>%1
+Nápověda není k dispozici, program pracuje dál.</source>
+        <translation>%1
+The help is not available; the program carries on.</translation>
+    </message>
+</context>
+<context>
+    <name>zp::HelpDocument</name>
+    <message>
+        <source>Soubor nápovědy %1 (%2)</source>
+        <translation>Help file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 chybí.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 není obyčejný soubor.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 je příliš velký (%2 B, nejvýše 1 MB).</source>
+        <translation>%1 is too large (%2 B, at most 1 MB).</translation>
+    </message>
+    <message>
+        <source>%1 nelze číst.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 není v kódování UTF-8.</source>
+        <translation>%1 is not in UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>%1 je poškozený.</source>
+        <translation>%1 is damaged.</translation>
+    </message>
+    <message>
+        <source>%1 neobsahuje žádné téma nápovědy.</source>
+        <translation>%1 holds no help topic.</translation>
+    </message>
+</context>
+<context>
     <name>zp::HelpViewer</name>
     <message>
         <source>Nápověda – Zuvario Points</source>
@@ -2081,6 +2125,10 @@ design.
     <message>
         <source>Obsah</source>
         <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Téma nápovědy č. %1 v souboru nápovědy není.</source>
+        <translation>Help topic %1 is not in the help file.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "calc/crossover_3way_12db.h"
 #include "calc/crossover_3way_6db.h"
 #include "app/help_viewer.h"
+#include "app/language.h"
 #include "app/sheet/design_sheet.h"
 #include "calc/inductance_check.h"
 #include "calc/inductance_compensation.h"
@@ -32,6 +33,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,10 +47,11 @@ using namespace zp::test;
 namespace {
 
 const QString kDocumentPath = QStringLiteral(ZUVARIO_HELP_DOCUMENT);
+const QString kEnglishDocumentPath = QStringLiteral(ZUVARIO_ENGLISH_HELP_DOCUMENT);
 
-QString documentSource()
+QString documentSource(const QString &path = kDocumentPath)
 {
-    QFile file(kDocumentPath);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -60,6 +63,50 @@ QString topicText(const HelpDocument &document, int number)
     QTextDocument page;
     page.setHtml(document.topics().at(number).html);
     return page.toPlainText();
+}
+
+// Each topic's title and text as the reader sees them.
+std::map<int, QString> topicTexts(const QString &path)
+{
+    const HelpDocument document = HelpDocument::read(path);
+    std::map<int, QString> texts;
+    for (const auto &[number, topic] : document.topics())
+        texts[number] = topic.title + QLatin1Char('\n') + topicText(document, number);
+    return texts;
+}
+
+// The numbers a text writes, each as often as it writes it. A comma between
+// digits is read as a decimal point: the Czech decimal comma is the English
+// point, and a file's text quoted as it stands reads alike in both (an
+// English thousands separator would not: 10,000 is no Czech 10000).
+QMap<QString, int> numbersOf(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
+    QMap<QString, int> numbers;
+    for (const auto &match : number.globalMatch(text))
+        ++numbers[match.captured().replace(QLatin1Char(','), QLatin1Char('.'))];
+    return numbers;
+}
+
+// The English texts of the translation's contexts, as a window shows them:
+// without the Alt letter's "&", the spaces around and a menu item's shortcut.
+std::map<QString, QSet<QString>> englishWindowTexts()
+{
+    QFile file(QStringLiteral(ZUVARIO_TRANSLATION));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QString, QSet<QString>> texts;
+    QXmlStreamReader ts(&file);
+    QString context;
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("translation"))
+            texts[context] << ts.readElementText().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
+    }
+    return texts;
 }
 
 QList<HelpViewer *> viewers()
@@ -289,6 +336,181 @@ private slots:
         for (int i = 0; i < outcome.count; ++i)
             QVERIFY2(text.contains(QString::fromStdString(outcome.texts[std::size_t(i)])),
                      outcome.texts[std::size_t(i)].c_str());
+    }
+
+    // ---- the English document ----
+
+    void the_english_document_has_the_czech_topics_sections_and_links_in_their_order()
+    {
+        static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression anchorOrLink(QStringLiteral("<h[1-6]\\s+id=\"[^\"]*\"|href=\"[^\"]*\""));
+        auto skeleton = [](const QString &path) {
+            QStringList found;
+            for (const auto &match : anchorOrLink.globalMatch(documentSource(path).remove(comment)))
+                found << match.captured();
+            return found;
+        };
+        const QStringList czech = skeleton(kDocumentPath);
+        QVERIFY(czech.size() > 30);
+        QCOMPARE(skeleton(kEnglishDocumentPath), czech);
+        const HelpDocument english = HelpDocument::read(kEnglishDocumentPath);
+        QVERIFY2(english.isUsable(), qPrintable(english.problem()));
+        QCOMPARE(english.topics().size(), std::size_t{10});
+        QCOMPARE(english.topics().at(1).title, QStringLiteral("Two-way 6 dB crossover"));
+        QVERIFY(documentSource(kEnglishDocumentPath).contains(QStringLiteral("<html lang=\"en\">")));
+    }
+
+    // The formulas and the worked examples are the Czech ones, digit for digit.
+    void each_english_topic_writes_the_numbers_of_the_czech_topic()
+    {
+        const std::map<int, QString> czech = topicTexts(kDocumentPath);
+        const std::map<int, QString> english = topicTexts(kEnglishDocumentPath);
+        QCOMPARE(english.size(), czech.size());
+        int numbers = 0;
+        for (const auto &[number, text] : czech) {
+            const QMap<QString, int> expected = numbersOf(text);
+            QCOMPARE(numbersOf(english.at(number)), expected);
+            for (const int count : expected)
+                numbers += count;
+        }
+        QVERIFY(numbers > 300);
+        // A topic of its own numbers, not its neighbour's: the 12 dB example's 2500 Hz is not the 6 dB one's.
+        QVERIFY(!numbersOf(english.at(1)).contains(QStringLiteral("2500")));
+    }
+
+    void the_english_document_writes_no_czech_letter_but_in_proper_names_and_no_decimal_comma()
+    {
+        // The language menu's entry for Czech is written in Czech.
+        const QStringList properNames{QStringLiteral("Čeština")};
+        QString source = documentSource(kEnglishDocumentPath);
+        QVERIFY(source.size() > 10000);
+        for (const QString &name : properNames)
+            source.remove(name);
+        static const QRegularExpression czechLetter(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+        const QRegularExpressionMatch found = czechLetter.match(source);
+        QVERIFY2(!found.hasMatch(), qPrintable(source.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
+        // Nor a Czech decimal comma, but in a file's text, a window's or a
+        // command line option's, quoted as it stands.
+        static const QRegularExpression quotedOrCode(QStringLiteral("“[^”]*”|<code>.*?</code>|--[a-z]+ \\S+"));
+        static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+        const QString prose = source.remove(quotedOrCode);
+        const QRegularExpressionMatch comma = decimalComma.match(prose);
+        QVERIFY2(!comma.hasMatch(), qPrintable(prose.mid(std::max<qsizetype>(0, comma.capturedStart() - 40), 80)));
+    }
+
+    // A text in “…” is what the English window of the topic writes: its
+    // caption, a field's caption, a group's, a button's, a menu item.
+    void each_english_quoted_window_text_is_the_english_windows_own()
+    {
+        const std::map<QString, QSet<QString>> translated = englishWindowTexts();
+        const std::map<int, QStringList> windowsOfTopic{
+            {1, {"Tzuvario1", "Tzuvario8"}}, {2, {"Tzuvario2"}},  {3, {"Tzuvario3"}},
+            {4, {"Tzuvario4"}},               {5, {"TZuvario5"}},  {6, {"TZuvario7"}},
+            {7, {"Tzuvario6"}},               {8, {"Tzuvario8", "Tzuvario888"}},
+            {9, {"TAbout", "Tzuvariop"}},     {10, {"Tzuvariop", "zp::HelpViewer"}},
+        };
+        const std::map<int, QString> english = topicTexts(kEnglishDocumentPath);
+        static const QRegularExpression quoted(QStringLiteral("“([^”]*)”"));
+        int quotes = 0;
+        for (const auto &[number, contexts] : windowsOfTopic) {
+            // The decimal point, and the calculator's menu item for its sheet.
+            QSet<QString> texts{QStringLiteral(".")};
+            for (const QString &context : contexts + QStringList{"zp::CalculatorWindow"}) {
+                QVERIFY2(translated.count(context), qPrintable(context));
+                texts += translated.at(context);
+            }
+            // The design sheet's part quotes the sheet's tables and notes too,
+            // which the sheet does not yet write in English.
+            QString text = english.at(number);
+            if (number == 10)
+                text.truncate(text.indexOf(QStringLiteral("\nDesign sheet\n")));
+            QVERIFY(!text.isEmpty());
+            for (const auto &match : quoted.globalMatch(text)) {
+                QVERIFY2(texts.contains(match.captured(1)), qPrintable(QStringLiteral("topic %1: %2").arg(number).arg(match.captured())));
+                ++quotes;
+            }
+        }
+        QVERIFY(quotes > 100);
+    }
+
+    void the_help_speaks_the_language_spoken_and_follows_a_change_while_open()
+    {
+        const auto czechAgain = qScopeGuard([] { installLanguage(Language::Czech); });
+        HelpDesk desk(kDocumentPath, kEnglishDocumentPath);
+        QWidget asker;
+        asker.show();
+        QVERIFY(desk.showTopic(&asker, 3));
+        HelpViewer *viewer = desk.viewer();
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 12 dB")));
+
+        installLanguage(Language::English);
+        QTRY_VERIFY(viewer->shownText().startsWith(QStringLiteral("Two-way 12 dB crossover")));
+        QCOMPARE(desk.viewer(), viewer);
+        viewer->showContents();
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Contents")));
+        QVERIFY(desk.showTopic(&asker, 6));
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Impedance compensation")));
+        viewer->showTopic(42);
+        QCOMPARE(viewer->shownText(), QStringLiteral("Help topic 42 is not in the help file."));
+
+        installLanguage(Language::Czech);
+        QTRY_COMPARE(viewer->shownText(), QStringLiteral("Téma nápovědy č. 42 v souboru nápovědy není."));
+        QTRY_VERIFY(viewer->findChild<QAction *>("back")->isEnabled());
+        clickTool(viewer, "back");
+        QVERIFY(viewer->shownText().startsWith(QStringLiteral("Kompenzace indukčnosti")));
+
+        // Opened at the sheet's part, the new language's page opens there too.
+        QVERIFY(desk.showTopic(&asker, DesignSheet::kHelpTopic));
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const auto topBlock = [viewer] { return viewer->browser()->cursorForPosition(QPoint(8, 4)).block().text(); };
+        QTRY_COMPARE(topBlock(), QStringLiteral("Návrhový list"));
+        installLanguage(Language::English);
+        QTRY_VERIFY(viewer->shownText().startsWith(QStringLiteral("Zuvario Points – main window")));
+        QTRY_COMPARE(topBlock(), QStringLiteral("Design sheet"));
+
+        // The desktop's help finds the English document beside the program.
+        desk.quit();
+        installLanguage(Language::English);
+        setPlatform(nullptr);
+        const auto quitHelp = qScopeGuard([] { platform().quitHelp(); });
+        platform().showHelpTopic(nullptr, 8);
+        QVERIFY(openViewer());
+        QVERIFY(openViewer()->shownText().startsWith(QStringLiteral("Air-core coil design and inductance check")));
+    }
+
+    void an_unusable_document_is_explained_in_english_when_the_program_speaks_english()
+    {
+        const auto czechAgain = qScopeGuard([] { installLanguage(Language::Czech); });
+        installLanguage(Language::English);
+        QCOMPARE(HelpDocument::read(QStringLiteral("/nonexistent/ZUVARIO_EN.HLP")).problem(),
+                 QStringLiteral("Help file ZUVARIO_EN.HLP (/nonexistent/ZUVARIO_EN.HLP) is missing."));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUVARIO_EN.HLP"));
+        QVERIFY(writeFile(path, QByteArray(HelpDocument::kSizeLimit + 1, ' ')));
+        QVERIFY(HelpDocument::read(path).problem().endsWith(QStringLiteral(" is too large (1,048,577 B, at most 1 MB).")));
+        QVERIFY(writeFile(path, "<html><body><p>Nothing.</p></body></html>"));
+        QVERIFY(HelpDocument::read(path).problem().endsWith(QStringLiteral(" holds no help topic.")));
+
+        ModalGuard guard;
+        HelpDesk desk(kDocumentPath, QStringLiteral("/nonexistent/ZUVARIO_EN.HLP"));
+        QString shown;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        poll.start(20);
+        QVERIFY(!desk.showTopic(nullptr, 1));
+        QCOMPARE(shown, QStringLiteral("Help file ZUVARIO_EN.HLP (/nonexistent/ZUVARIO_EN.HLP) is missing.\n"
+                                       "The help is not available; the program carries on."));
+        // The Czech document is there for Czech.
+        installLanguage(Language::Czech);
+        QVERIFY(desk.showTopic(nullptr, 1));
+        QVERIFY(desk.viewer()->shownText().startsWith(QStringLiteral("Dvoupásmová výhybka 6 dB")));
+        QVERIFY(!guard.tripped);
     }
 
     // ---- unusable documents ----
