@@ -232,17 +232,11 @@ QStringList printedTexts(const SheetText &sheet)
     return texts;
 }
 
-// The calculator's own captions on the page come from its form, translated
-// with it: here they stand aside, so that the page shows the sheet's words.
+// The page of a design, its calculator's captions from the form as the
+// window shows them in the language installed.
 SheetPage pageOf(const Design &d, const SheetText &sheet)
 {
-    const Calculator &row = *calculatorOfClass(d.calculator->windowClass);
-    SheetPage page = sheetPage(row, stateOf(d), sheet);
-    page.caption = QStringLiteral("caption");
-    for (std::vector<QStringList> *fields : {&page.inputs, &page.results})
-        for (QStringList &field : *fields)
-            field.front() = QStringLiteral("field");
-    return page;
+    return sheetPage(*calculatorOfClass(d.calculator->windowClass), stateOf(d), sheet);
 }
 
 // What a window shows of its sheet: every table's header and cells, the
