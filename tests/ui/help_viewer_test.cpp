@@ -112,23 +112,42 @@ std::map<QString, QSet<QString>> englishWindowTexts()
     return texts;
 }
 
-// Each message of the translation: its Czech source and its English text.
-std::vector<std::pair<QString, QString>> translationMessages()
+// Each message of the translation: its context, its Czech source and its
+// English text.
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+std::vector<Message> translationMessages()
 {
     QFile file(QStringLiteral(ZUVARIO_TRANSLATION));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    std::vector<std::pair<QString, QString>> messages;
+    std::vector<Message> messages;
     QXmlStreamReader ts(&file);
+    QString context;
     while (ts.readNextStartElement() || !ts.atEnd()) {
         if (!ts.isStartElement())
             continue;
-        if (ts.name() == QLatin1String("source"))
-            messages.emplace_back(ts.readElementText(), QString());
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source"))
+            messages.push_back({context, ts.readElementText(), QString()});
         else if (ts.name() == QLatin1String("translation") && !messages.empty())
-            messages.back().second = ts.readElementText();
+            messages.back().translation = ts.readElementText();
     }
     return messages;
+}
+
+// The design sheet's part of a document as the reader sees it.
+QString designSheetPart(const QString &path)
+{
+    const QString source = documentSource(path);
+    QTextDocument part;
+    part.setHtml(source.mid(source.indexOf(QStringLiteral("<h3 id=\"11\">"))));
+    return part.toPlainText();
 }
 
 // The texts quoted in a document's part, outermost quotes only: a quote may
@@ -599,10 +618,10 @@ private slots:
         };
         QStringList texts;
         QString caption;
-        for (const auto &[source, translation] : translationMessages()) {
-            const QString text = english ? translation : source;
+        for (const Message &message : translationMessages()) {
+            const QString text = english ? message.translation : message.source;
             texts << QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
-            if (source == QStringLiteral("Dvoupásmová výhybka prvního řádu (6dB)"))
+            if (message.source == QStringLiteral("Dvoupásmová výhybka prvního řádu (6dB)"))
                 caption = text;
         }
         QVERIFY(texts.size() > 500 && !caption.isEmpty());
@@ -612,11 +631,8 @@ private slots:
         // The names the program proposes for the page and the design of that day.
         allowed << proposedPdfName(caption, QDate(2026, 12, 16)) << proposedDesignName(caption, QDate(2026, 12, 16));
 
-        const QString source = documentSource(path);
-        QTextDocument part;
-        part.setHtml(source.mid(source.indexOf(QStringLiteral("<h3 id=\"11\">"))));
-        const QStringList quotes = english ? quotesIn(part.toPlainText(), u'“', u'”')
-                                           : quotesIn(part.toPlainText(), u'„', u'“');
+        const QString part = designSheetPart(path);
+        const QStringList quotes = english ? quotesIn(part, u'“', u'”') : quotesIn(part, u'„', u'“');
         QVERIFY(quotes.size() > 100);
         QStringList unknown;
         for (const QString &quote : quotes) {
@@ -627,6 +643,40 @@ private slots:
                 unknown << quote;
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral("\n"))));
+    }
+
+    void each_alt_letter_of_the_design_sheet_part_is_one_the_sheet_underlines_data()
+    {
+        each_quote_of_the_design_sheet_part_is_a_text_the_program_writes_data();
+    }
+
+    // An Alt letter the part names is an "&" of the sheet's or its drivers'
+    // panel's texts in that language, a band's initial (the panel underlines
+    // the first letter of its name) or the target level's R.
+    void each_alt_letter_of_the_design_sheet_part_is_one_the_sheet_underlines()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, english);
+        QSet<QChar> underlined{u'R'};
+        static const QRegularExpression mnemonic(QStringLiteral("&(\\w)"));
+        const QStringList bands{"Basy", "Středy", "Výšky", "Reproduktor"};
+        for (const Message &message : translationMessages()) {
+            if (message.context != QStringLiteral("zp::DesignSheet") && message.context != QStringLiteral("zp::DriverPanel"))
+                continue;
+            const QString text = english ? message.translation : message.source;
+            for (const auto &found : mnemonic.globalMatch(text))
+                underlined << found.captured(1).at(0).toUpper();
+            if (message.context == QStringLiteral("zp::DriverPanel") && bands.contains(message.source) && !text.isEmpty())
+                underlined << text.at(0).toUpper();
+        }
+        QVERIFY(underlined.size() > 15);
+        static const QRegularExpression named(QStringLiteral("\\bAlt\\+(\\w)\\b"));
+        int letters = 0;
+        for (const auto &found : named.globalMatch(designSheetPart(path))) {
+            QVERIFY2(underlined.contains(found.captured(1).at(0)), qPrintable(found.captured()));
+            ++letters;
+        }
+        QVERIFY(letters > 15);
     }
 
     void the_help_speaks_the_language_spoken_and_follows_a_change_while_open()
