@@ -10,6 +10,7 @@
 #include "calc/crossover_3way_6db.h"
 #include "app/help_viewer.h"
 #include "app/language.h"
+#include "app/proposed_names.h"
 #include "app/sheet/design_sheet.h"
 #include "calc/inductance_check.h"
 #include "calc/inductance_compensation.h"
@@ -34,6 +35,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
+
+#include <unordered_map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +111,149 @@ std::map<QString, QSet<QString>> englishWindowTexts()
     }
     return texts;
 }
+
+// Each message of the translation: its context, its Czech source and its
+// English text.
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+std::vector<Message> translationMessages()
+{
+    QFile file(QStringLiteral(ZUVARIO_TRANSLATION));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Message> messages;
+    QXmlStreamReader ts(&file);
+    QString context;
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source"))
+            messages.push_back({context, ts.readElementText(), QString()});
+        else if (ts.name() == QLatin1String("translation") && !messages.empty())
+            messages.back().translation = ts.readElementText();
+    }
+    return messages;
+}
+
+// The design sheet's part of a document as the reader sees it.
+QString designSheetPart(const QString &path)
+{
+    const QString source = documentSource(path);
+    QTextDocument part;
+    part.setHtml(source.mid(source.indexOf(QStringLiteral("<h3 id=\"11\">"))));
+    return part.toPlainText();
+}
+
+// The texts quoted in a document's part, outermost quotes only: a quote may
+// hold a quoted file name ("File “basy.zma”, line 12: …").
+QStringList quotesIn(const QString &text, QChar open, QChar close)
+{
+    QStringList quotes;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == open && depth++ == 0)
+            start = i + 1;
+        else if (text[i] == close && depth > 0 && --depth == 0)
+            quotes << text.mid(start, i - start);
+    }
+    return quotes;
+}
+
+// Whether a quote of the help is what the program writes with `text`. In the
+// text a fill (%1…%9) stands for any text; in the quote "…" or a lone N
+// stands for what the help leaves open. The quote may also be a clause of
+// the text: from its start, a fill, a bracket or after ", ", "; ", ": " to
+// its end, a fill or a punctuation mark. At least two thirds of the quote's
+// letters must be the text's own rather than a fill's, so that a fill cannot
+// pass a wrong word; a quote without letters is no pattern of anything.
+class QuoteMatch {
+public:
+    explicit QuoteMatch(const QString &quote)
+    {
+        static const QRegularExpression open(QStringLiteral("…|\\bN\\b"));
+        quote_ = QString(quote).replace(open, QString(kAny));
+        // A unit after a number and a name quoted inside the quote are what a
+        // fill writes: they are not counted.
+        static const QRegularExpression fillsOwn(QStringLiteral("(?<=[\\d\\x{E000}]|[\\d\\x{E000}] )[A-Za-z]{1,3}\\b|[“„][^”“]*[”“]"));
+        counted_.assign(std::size_t(quote_.size()), true);
+        for (const auto &found : fillsOwn.globalMatch(quote_))
+            std::fill_n(counted_.begin() + found.capturedStart(), found.capturedLength(), false);
+        for (qsizetype i = 0; i < quote_.size(); ++i)
+            letters_ += counts(i) ? 1 : 0;
+    }
+
+    bool isTextOf(const QString &text)
+    {
+        static const QRegularExpression fill(QStringLiteral("%[1-9]"));
+        if (letters_ == 0)
+            return false;
+        text_ = QString(text).replace(fill, QString(kAny));
+        memo_.clear();
+        int best = kNoMatch;
+        for (qsizetype j = 0; j <= text_.size(); ++j)
+            if (isClauseBoundary(j))
+                best = std::max(best, ownLetters(0, j));
+        return best != kNoMatch && 3 * best >= 2 * letters_;
+    }
+
+private:
+    static constexpr QChar kAny = QChar(0xE000);
+    static constexpr int kNoMatch = -1;
+
+    bool isClauseBoundary(qsizetype j) const
+    {
+        const auto at = [this](qsizetype k) { return k >= 0 && k < text_.size() ? text_[k] : QChar(); };
+        const QString stops = QStringLiteral(",;:.)");
+        return j == 0 || j == text_.size() || at(j - 1) == kAny || at(j) == kAny || at(j - 1) == QLatin1Char('(')
+            || stops.contains(at(j)) || (at(j - 1) == QLatin1Char(' ') && (at(j - 2) == kAny || stops.contains(at(j - 2))))
+            || (at(j) == QLatin1Char(' ') && (at(j + 1) == kAny || stops.contains(at(j - 1))));
+    }
+
+    bool counts(qsizetype i) const { return counted_[std::size_t(i)] && quote_[i].isLetter(); }
+
+    // The most letters of the quote from i on that the text from j on writes
+    // itself, or kNoMatch.
+    int ownLetters(qsizetype i, qsizetype j)
+    {
+        const auto known = memo_.find(i * (text_.size() + 1) + j);
+        if (known != memo_.end())
+            return known->second;
+        int best = kNoMatch;
+        if (i == quote_.size() && isClauseBoundary(j))
+            best = 0;
+        const bool textLeft = j < text_.size();
+        if (i < quote_.size() && quote_[i] == kAny) {
+            best = std::max(best, ownLetters(i + 1, j));
+            if (textLeft)
+                best = std::max(best, ownLetters(i, j + 1));
+        }
+        if (textLeft && text_[j] == kAny) {
+            best = std::max(best, ownLetters(i, j + 1));
+            if (i < quote_.size())
+                best = std::max(best, ownLetters(i + 1, j));
+        }
+        if (i < quote_.size() && textLeft && quote_[i] != kAny && quote_[i] == text_[j]) {
+            const int rest = ownLetters(i + 1, j + 1);
+            if (rest != kNoMatch)
+                best = std::max(best, rest + (counts(i) ? 1 : 0));
+        }
+        memo_[i * (text_.size() + 1) + j] = best;
+        return best;
+    }
+
+    QString quote_;
+    QString text_;
+    std::vector<bool> counted_;
+    int letters_ = 0;
+    std::unordered_map<qsizetype, int> memo_; // the states reached: few where the text differs early
+};
 
 QList<HelpViewer *> viewers()
 {
@@ -432,6 +578,105 @@ private slots:
             }
         }
         QVERIFY(quotes > 100);
+    }
+
+    // The design sheet's part quotes the sheet's tables, notes, curves and
+    // page too: each quote is a text of the program in the document's
+    // language (a fill or the quote's "…" standing for a number or name), or
+    // one of a few the program writes alike in both languages or composes.
+    void each_quote_of_the_design_sheet_part_is_a_text_the_program_writes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Czech") << kDocumentPath << false;
+        QTest::newRow("English") << kEnglishDocumentPath << true;
+    }
+
+    void each_quote_of_the_design_sheet_part_is_a_text_the_program_writes()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, english);
+        // Czech and English: the marks for no value, the CSV's minus, the
+        // decimal point, a design not saved and a cell still computed; texts
+        // written alike in both languages (a column, the driver's rating and
+        // its key); typed numbers and the pair match's; a window named on the
+        // command line; texts the sheet composes of two (a CSV column with
+        // its unit, a curve's addition, a part named in a warning, a reason
+        // in a note, the pair match with the best combination's).
+        const std::vector<std::pair<QString, QString>> exceptions{
+            {"–", "–"}, {"-", "-"}, {".", "."}, {"*", "*"}, {"…", "…"},
+            {"RMS", "RMS"}, {"Pe [W]", "Pe [W]"}, {"Pe", "Pe"},
+            {"1.000,5", "1.000,5"}, {"1,000.5", "1,000.5"}, {"1.000.000", "1.000.000"}, {"1.000", "1.000"}, {"1,000", "1,000"},
+            {"±N dB", "±N dB"},
+            {"Tzuvario1", "Tzuvario1"},
+            {"Hodnota [Ohm]", "Value [Ohm]"}, {"(nominální zátěž)", "(nominal load)"},
+            {"Pozor: R1 k nákupu …", "Warning: R1 as bought …"},
+            {"Basy: soubor „…“: nelze otevřít, …; počítá se s nominální zátěží.",
+             "Woofer: file “…”: cannot be opened, …; the nominal load is used."},
+            {"Párová shoda (tolerance L 2 %, C 5 %, R 5 %): ±0.42 dB, s nejlepší kombinací ±0.40 dB",
+             "Pair match (tolerance L 2 %, C 5 %, R 5 %): ±0.42 dB, with the best combination ±0.40 dB"},
+        };
+        QStringList texts;
+        QString caption;
+        for (const Message &message : translationMessages()) {
+            const QString text = english ? message.translation : message.source;
+            texts << QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
+            if (message.source == QStringLiteral("Dvoupásmová výhybka prvního řádu (6dB)"))
+                caption = text;
+        }
+        QVERIFY(texts.size() > 500 && !caption.isEmpty());
+        QSet<QString> allowed;
+        for (const auto &[czech, inEnglish] : exceptions)
+            allowed << (english ? inEnglish : czech);
+        // The names the program proposes for the page and the design of that day.
+        allowed << proposedPdfName(caption, QDate(2026, 12, 16)) << proposedDesignName(caption, QDate(2026, 12, 16));
+
+        const QString part = designSheetPart(path);
+        const QStringList quotes = english ? quotesIn(part, u'“', u'”') : quotesIn(part, u'„', u'“');
+        QVERIFY(quotes.size() > 100);
+        QStringList unknown;
+        for (const QString &quote : quotes) {
+            if (allowed.contains(quote))
+                continue;
+            QuoteMatch match(quote);
+            if (std::none_of(texts.begin(), texts.end(), [&](const QString &text) { return match.isTextOf(text); }))
+                unknown << quote;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral("\n"))));
+    }
+
+    void each_alt_letter_of_the_design_sheet_part_is_one_the_sheet_underlines_data()
+    {
+        each_quote_of_the_design_sheet_part_is_a_text_the_program_writes_data();
+    }
+
+    // An Alt letter the part names is an "&" of the sheet's or its drivers'
+    // panel's texts in that language, a band's initial (the panel underlines
+    // the first letter of its name) or the target level's R.
+    void each_alt_letter_of_the_design_sheet_part_is_one_the_sheet_underlines()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, english);
+        QSet<QChar> underlined{u'R'};
+        static const QRegularExpression mnemonic(QStringLiteral("&(\\w)"));
+        const QStringList bands{"Basy", "Středy", "Výšky", "Reproduktor"};
+        for (const Message &message : translationMessages()) {
+            if (message.context != QStringLiteral("zp::DesignSheet") && message.context != QStringLiteral("zp::DriverPanel"))
+                continue;
+            const QString text = english ? message.translation : message.source;
+            for (const auto &found : mnemonic.globalMatch(text))
+                underlined << found.captured(1).at(0).toUpper();
+            if (message.context == QStringLiteral("zp::DriverPanel") && bands.contains(message.source) && !text.isEmpty())
+                underlined << text.at(0).toUpper();
+        }
+        QVERIFY(underlined.size() > 15);
+        static const QRegularExpression named(QStringLiteral("\\bAlt\\+(\\w)\\b"));
+        int letters = 0;
+        for (const auto &found : named.globalMatch(designSheetPart(path))) {
+            QVERIFY2(underlined.contains(found.captured(1).at(0)), qPrintable(found.captured()));
+            ++letters;
+        }
+        QVERIFY(letters > 15);
     }
 
     void the_help_speaks_the_language_spoken_and_follows_a_change_while_open()
