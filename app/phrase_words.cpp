@@ -76,6 +76,7 @@ constexpr PhraseSource kSources[] = {
     {Phrase::BaffleNote, QT_TRANSLATE_NOOP("zp::Phrase", "Ozvučnice %1 × %2 mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru (model, .frd měřená na nekonečné ozvučnici).")},
     {Phrase::ModelUnusable, QT_TRANSLATE_NOOP("zp::Phrase", "model nelze použít: %1")},
     {Phrase::NominalNote, QT_TRANSLATE_NOOP("zp::Phrase", "%1: %2; počítá se s nominální zátěží.")},
+    {Phrase::DepthEstimateNote, QT_TRANSLATE_NOOP("zp::Phrase", "Odhad hloubky akustického středu z fáze .frd: %1 (sklon fáze nad minimální fází v propustném pásmu).")},
 
     // The design sheet: its tables, notes, curves and warnings.
     {Phrase::NoCrossing, QT_TRANSLATE_NOOP("zp::Phrase", "se nekříží")},

@@ -1,6 +1,7 @@
 #include "calc/depth_estimate.h"
 
 #include "calc/baffle.h"
+#include "calc/driver_load.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,12 +4,12 @@
 // is the speed of sound times τ.
 #pragma once
 
-#include "calc/driver_load.h"
-
 #include <optional>
 #include <vector>
 
 namespace zp {
+
+struct NamedMeasurement; // calc/driver_load.h
 
 // The measured phase less the minimum phase of the magnitude, unwrapped from
 // the lowest frequency up (radians), at the file's own frequencies. None for

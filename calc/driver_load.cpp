@@ -71,6 +71,8 @@ std::shared_ptr<const DriverLoad> DriverLoad::fromMeasurements(std::optional<Nam
     load->kind_ = Kind::Measured;
     load->impedanceFile_ = std::move(impedance);
     load->responseFile_ = std::move(response);
+    if (load->responseFile_)
+        load->responseExcess_ = excessPhaseOf(*load->responseFile_);
     load->sample();
     return load;
 }

@@ -5,6 +5,7 @@
 // when the driver is chosen, so that a keystroke only walks the ladder.
 #pragma once
 
+#include "calc/depth_estimate.h"
 #include "calc/driver_model.h"
 #include "calc/measurement_file.h"
 
@@ -53,6 +54,9 @@ public:
     const DriverModel &model() const { return model_; }
     const std::optional<NamedMeasurement> &impedanceFile() const { return impedanceFile_; }
     const std::optional<NamedMeasurement> &responseFile() const { return responseFile_; }
+    // The response file's excess phase (excessPhaseOf), found once with the
+    // load: its minimum phase costs far more than a keystroke's sheet.
+    const std::optional<ExcessPhase> &responseExcess() const { return responseExcess_; }
     // The compensation in the circuit; none when it is not switched on.
     const std::optional<ImpedanceCompensation> &compensation() const { return compensation_; }
 
@@ -89,6 +93,7 @@ private:
     Kind kind_ = Kind::Model;
     DriverModel model_;
     std::optional<NamedMeasurement> impedanceFile_, responseFile_;
+    std::optional<ExcessPhase> responseExcess_;
     std::optional<ImpedanceCompensation> compensation_;
     OnGrid grid_;
 };

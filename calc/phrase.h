@@ -76,6 +76,7 @@ enum class Phrase : int {
     BaffleNote, // "Ozvučnice %1 × %2 mm: ohyb vlny na její hraně u reproduktorů, které vyzařují do poloprostoru (model, .frd měřená na nekonečné ozvučnici)."
     ModelUnusable, // "model nelze použít: %1"
     NominalNote, // "%1: %2; počítá se s nominální zátěží."
+    DepthEstimateNote, // "Odhad hloubky akustického středu z fáze .frd: %1 (sklon fáze nad minimální fází v propustném pásmu).": the bands, each "Basy 12 mm", with ", " between
 
     // The design sheet: its tables, notes, curves and warnings.
     NoCrossing, // "se nekříží"

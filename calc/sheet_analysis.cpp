@@ -261,6 +261,14 @@ FrequencyRange passband(network::Role role, std::span<const double> crossovers)
     return {low, high};
 }
 
+std::optional<double> estimatedDepthMm(const DriverLoad &driver, network::Role role, std::span<const double> crossovers)
+{
+    if (!driver.responseExcess())
+        return std::nullopt;
+    const FrequencyRange range = passband(role, crossovers);
+    return estimatedDepthMm(*driver.responseExcess(), range.lowest, range.highest);
+}
+
 network::Network withDrivers(network::Network circuit, const CircuitDrivers &drivers, std::span<const double> crossovers,
                              std::optional<double> typedLevel)
 {

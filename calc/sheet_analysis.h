@@ -88,6 +88,10 @@ network::Network withDrivers(network::Network circuit, const CircuitDrivers &dri
 // crossover frequencies (Hz).
 FrequencyRange passband(network::Role role, std::span<const double> crossovers);
 
+// The depth of the band's driver estimated from its .frd's excess phase over
+// the band's passband (calc/depth_estimate.h), mm; none without a measured phase.
+std::optional<double> estimatedDepthMm(const DriverLoad &driver, network::Role role, std::span<const double> crossovers);
+
 // The circuit with each band's factor of where its driver stands (depth,
 // polarity, baffle) in its load, by role; none leaves the band as it is.
 using CircuitAcoustics = std::array<std::shared_ptr<const BandAcoustics>, 4>;

@@ -243,6 +243,15 @@ std::vector<std::string> circuitNotes(const CircuitAnalysis &a)
                 notes.push_back(say(Phrase::NoteMeasurementCovers,
                                     {bandName(d.role), frequencyText(range.lowest), frequencyText(range.highest)}));
         }
+    // Each depth estimated from a measured .frd phase, for the builder to
+    // check the typed depths against (and, with a common time reference, the
+    // phase itself).
+    std::string estimates;
+    for (const BranchDriver &d : a.drivers)
+        if (const std::optional<double> mm = d.driver ? estimatedDepthMm(*d.driver, d.role, a.markers) : std::nullopt)
+            estimates += (estimates.empty() ? "" : ", ") + bandName(d.role) + " " + numberText(*mm, 0) + " mm";
+    if (!estimates.empty())
+        notes.push_back(say(Phrase::DepthEstimateNote, {estimates}));
     // The bands without a sound level of their own, at the level they were given.
     std::string assumed;
     std::optional<double> level;

@@ -2853,6 +2853,10 @@ The help is not available; the program carries on.</translation>
         <source>nejlepší %1</source>
         <translation>best %1</translation>
     </message>
+    <message>
+        <source>Odhad hloubky akustického středu z fáze .frd: %1 (sklon fáze nad minimální fází v propustném pásmu).</source>
+        <translation>Acoustic-centre depth estimated from the .frd phase: %1 (slope of the phase beyond the minimum phase in the passband).</translation>
+    </message>
 </context>
 <context>
     <name>zp::Platform</name>

@@ -569,12 +569,8 @@ void DriverPanel::showEstimates()
         const Driver &driver = design_.drivers[i];
         const std::shared_ptr<const NamedMeasurement> frd =
             driver.kind == Driver::Kind::Measured && driver.frd ? driver.frd->measurement : nullptr;
-        if (frd != band.estimatedFrom) {
-            band.estimatedFrom = frd;
-            band.excess = frd ? excessPhaseOf(*frd) : std::nullopt;
-        }
-        const FrequencyRange range = passband(row_.drivers[i], crossovers);
-        band.estimated = band.excess ? estimatedDepthMm(*band.excess, range.lowest, range.highest) : std::nullopt;
+        // The excess phase as the driver's load found it, the same the sheet's note estimates from.
+        band.estimated = frd && driver.load ? estimatedDepthMm(*driver.load, row_.drivers[i], crossovers) : std::nullopt;
         band.estimate->setText(band.estimated ? tr("odhad %1 mm").arg(qtText(zp::numberText(*band.estimated, 0)))
                                               : tr("odhad –"));
         band.estimate->setAccessibleName(tr("%1: odhad hloubky z fáze .frd").arg(shownName(i)));

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "app/sheet/retranslation.h"
-#include "calc/depth_estimate.h"
 #include "calc/design.h"
 
 #include <QGroupBox>
@@ -82,8 +81,6 @@ private:
         QLabel *estimate = nullptr;
         QPushButton *useEstimate = nullptr;
         QCheckBox *timeReference = nullptr, *infiniteBaffle = nullptr;
-        std::shared_ptr<const NamedMeasurement> estimatedFrom; // the .frd the excess phase is of
-        std::optional<ExcessPhase> excess;
         std::optional<double> estimated; // mm
     };
 

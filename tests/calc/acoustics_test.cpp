@@ -11,9 +11,11 @@
 #include "calc/measurement_file.h"
 #include "calc/parts_fit.h"
 #include "calc/sheet_analysis.h"
+#include "calc/sheet_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -164,6 +166,43 @@ TEST(DepthEstimate, a_delay_of_a_tenth_of_a_millisecond_is_34_3_mm)
     }
     // A phase computed from the magnitude has no excess.
     EXPECT_FALSE(excessPhaseOf(readResponse(frdOf(woofer, 1e-4, false))).has_value());
+}
+
+TEST(DepthEstimate, the_sheet_notes_each_band_whose_frd_phase_was_measured)
+{
+    // The two-way 12 dB crossover for 3000 Hz, each band an .frd alone: the
+    // woofer's as it is, the tweeter's 0.1 ms late (343 m/s · 0.1 ms = 34.3 mm).
+    DriverModel woofer;
+    woofer.re = 6.2, woofer.le = 0.6, woofer.fs = 45, woofer.qms = 3.2, woofer.qes = 0.45, woofer.sensitivity = 88;
+    DriverModel tweeter;
+    tweeter.re = 5.6, tweeter.le = 0.05, tweeter.fs = 900, tweeter.qms = 2.5, tweeter.qes = 0.9, tweeter.sensitivity = 91;
+    const std::string note = "Odhad hloubky akustického středu z fáze .frd: ";
+    const std::string why = " (sklon fáze nad minimální fází v propustném pásmu).";
+    struct Case {
+        const char *what;
+        bool wooferPhase, tweeterPhase; // measured, else computed from the magnitude
+        std::string expected;           // the note; empty: none
+    };
+    for (const Case &c : {Case{"both measured", true, true, note + "Basy 0 mm, Výšky 34 mm" + why},
+                          Case{"the woofer's computed", false, true, note + "Výšky 34 mm" + why},
+                          Case{"the tweeter's computed", true, false, note + "Basy 0 mm" + why},
+                          Case{"both computed", false, false, ""}}) {
+        const CalculatorFormula &row = *formulaOfClass("Tzuvario3");
+        Design design = designOf(row, {u"3000", u"8", u"8"});
+        design.coils.kind = wound_coil::CoilChoice::Kind::Ideal;
+        const std::string files[] = {frdOf(woofer, 0, c.wooferPhase), frdOf(tweeter, 1e-4, c.tweeterPhase)};
+        for (std::size_t band = 0; band < design.drivers.size(); ++band) {
+            design.drivers[band].kind = Driver::Kind::Measured;
+            design.drivers[band].frd = measurementFile("model.frd", files[band], MeasurementKind::Response);
+            makeLoad(design.drivers[band], row.drivers[band]);
+        }
+        const std::vector<std::string> notes = sheetTextOf(design).notes;
+        const auto found = std::ranges::find_if(notes, [&](const std::string &n) { return n.starts_with(note); });
+        if (c.expected.empty())
+            EXPECT_EQ(found, notes.end()) << c.what << ": " << *found;
+        else
+            EXPECT_EQ(found == notes.end() ? std::string() : *found, c.expected) << c.what;
+    }
 }
 
 // Two flat drivers: a response of 90 dB and zero phase, an impedance of 8 Ohm.

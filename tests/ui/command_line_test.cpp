@@ -619,6 +619,10 @@ private slots:
                                       QStringLiteral("Cílová úroveň pásem: 84.50 dB SPL (zadaná)"), QStringLiteral(", akusticky ")})
             QVERIFY2(text.contains(wanted), qPrintable(wanted + QStringLiteral(" not on the page:\n") + text));
         QVERIFY(!text.contains(QStringLiteral("Ra1v")));
+        // The example tweeter's .frd has its phase measured: the page gives its depth's estimate.
+        const QRegularExpression estimate(QStringLiteral("Odhad hloubky akustického středu z fáze \\.frd: Výšky \u2212?\\d+ mm "
+                                                         "\\(sklon fáze nad minimální fází v propustném pásmu\\)\\."));
+        QVERIFY2(text.contains(estimate), qPrintable(text));
     }
 
     void help_lists_every_window_and_its_fields()

@@ -298,6 +298,19 @@ private slots:
         for (std::size_t i = 0; i < czech.size(); ++i)
             compareTexts(textsOf(czech[i]), textsOf(english[i]), QStringLiteral("sheet %1").arg(i));
         QVERIFY(std::ranges::find(english.front().coils.header, "Typed wire") != english.front().coils.header.end());
+        // The example woofer's and tweeter's .frd have their phase measured:
+        // the depths estimated from it, in English words with the same numbers.
+        const QRegularExpression czechEstimate(QStringLiteral("^Odhad hloubky akustického středu z fáze \\.frd: "
+                                                              "Basy (\u2212?\\d+) mm, Výšky (\u2212?\\d+) mm "
+                                                              "\\(sklon fáze nad minimální fází v propustném pásmu\\)\\.$"));
+        const QStringList czechNotes = qtTexts(czech.front().notes), englishNotes = qtTexts(english.front().notes);
+        const qsizetype at = czechNotes.indexOf(czechEstimate);
+        QVERIFY2(at >= 0, qPrintable(czechNotes.join(QLatin1Char('\n'))));
+        const QRegularExpressionMatch depths = czechEstimate.match(czechNotes[at]);
+        QCOMPARE(englishNotes.value(at),
+                 QStringLiteral("Acoustic-centre depth estimated from the .frd phase: Woofer %1 mm, Tweeter %2 mm "
+                                "(slope of the phase beyond the minimum phase in the passband).")
+                     .arg(depths.captured(1), depths.captured(2)));
 
         installLanguage(Language::Czech);
         const std::vector<SheetText> again = sheetsOf(made);
