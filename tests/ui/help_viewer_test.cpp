@@ -91,27 +91,6 @@ QMap<QString, int> numbersOf(const QString &text)
     return numbers;
 }
 
-// The English texts of the translation's contexts, as a window shows them:
-// without the Alt letter's "&", the spaces around and a menu item's shortcut.
-std::map<QString, QSet<QString>> englishWindowTexts()
-{
-    QFile file(QStringLiteral(ZUVARIO_TRANSLATION));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    std::map<QString, QSet<QString>> texts;
-    QXmlStreamReader ts(&file);
-    QString context;
-    while (ts.readNextStartElement() || !ts.atEnd()) {
-        if (!ts.isStartElement())
-            continue;
-        if (ts.name() == QLatin1String("name"))
-            context = ts.readElementText();
-        else if (ts.name() == QLatin1String("translation"))
-            texts[context] << ts.readElementText().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
-    }
-    return texts;
-}
-
 // Each message of the translation: its context, its Czech source and its
 // English text.
 struct Message {
@@ -139,6 +118,16 @@ std::vector<Message> translationMessages()
             messages.back().translation = ts.readElementText();
     }
     return messages;
+}
+
+// The English texts of the translation's contexts, as a window shows them:
+// without the Alt letter's "&", the spaces around and a menu item's shortcut.
+std::map<QString, QSet<QString>> englishWindowTexts()
+{
+    std::map<QString, QSet<QString>> texts;
+    for (const Message &message : translationMessages())
+        texts[message.context] << QString(message.translation).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
+    return texts;
 }
 
 // The design sheet's part of a document as the reader sees it.
